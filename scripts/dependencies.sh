@@ -1,0 +1,30 @@
+# Sourced by run.sh and test.sh: installs the Debian packages Rankora needs,
+# skipping apt-get entirely when every one of them is already there.
+rankora_packages=(
+  g++ cmake make pkg-config
+  libicu-dev
+  qt6-base-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  cmark
+  fonts-liberation2
+)
+
+rankora_install_dependencies() {
+  local missing=()
+  local package
+  for package in "${rankora_packages[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+  fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

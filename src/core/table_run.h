@@ -1,0 +1,20 @@
+#pragma once
+
+#include <random>
+
+#include "core/league_state.h"
+#include "core/output_pane.h"
+#include "core/settings.h"
+
+namespace rankora {
+
+/// One "Create table" run up to the standings. Returns false without a word
+/// when settings.liga_plik names no existing regular file, and false after
+/// printing the error report when reading fails; true when the standings in
+/// `state` are ready. Lots, when on, come from a freshly seeded engine.
+bool TworzTabele(const Settings& settings, LeagueState& state, OutputPane& pane);
+
+/// The same with the lots drawn from `random` (tests fix its seed).
+bool TworzTabele(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random);
+
+}  // namespace rankora

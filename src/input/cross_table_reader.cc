@@ -1,0 +1,1 @@
+#include "input/cross_table_reader.h"

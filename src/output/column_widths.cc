@@ -1,0 +1,1 @@
+#include "output/column_widths.h"

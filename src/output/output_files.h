@@ -1,0 +1,39 @@
+#pragma once
+
+// The seam between the printers and the disk: the program writes real files,
+// tests record what would have been written.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace rankora {
+
+/// One output file being written. Lines are UTF-8 without their line end;
+/// the file encodes them and adds the line end.
+class OutputFile {
+ public:
+  virtual ~OutputFile() = default;
+  /// Returns false and says why when the line could not be written.
+  virtual bool WriteLine(std::string_view line, std::string& error) = 0;
+  /// Returns false and says why when the file could not be completed.
+  virtual bool Close(std::string& error) = 0;
+};
+
+class OutputFiles {
+ public:
+  virtual ~OutputFiles() = default;
+  /// Creates the file at `path`, or empties it when it exists, to be written
+  /// in `encoding`. Returns null and says why in `error` when it cannot.
+  virtual std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding,
+                                             std::string& error) = 0;
+};
+
+/// Real files on disk.
+class DiskOutputFiles : public OutputFiles {
+ public:
+  std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding,
+                                     std::string& error) override;
+};
+
+}  // namespace rankora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <random>
+
+#include "core/league_state.h"
+#include "core/settings.h"
+
+namespace rankora {
+
+/// Orders the league just read: moves the teams of settings.wykluczeni to
+/// the bottom, orders by the basic rule and resolves every tied group.
+/// Leaves `miejsce` a permutation and `punkty` as read.
+void UporzadkujTabele(const Settings& settings, LeagueState& state);
+
+/// Draws a distinct lot for every team into `losowanie` (already n entries).
+void PrzeprowadzLosowanie(LeagueState& state, std::mt19937_64& random);
+
+}  // namespace rankora

@@ -1,0 +1,51 @@
+#pragma once
+
+// Small helpers shared by the tests: a scratch folder that cleans up after
+// itself and whole-file reads and writes.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace rankora::testing {
+
+/// A fresh empty folder under the system's temporary folder, removed with
+/// everything in it when the object goes.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  /// Writes `bytes` to `name` inside the folder and returns its full path.
+  std::string Write(std::string_view name, std::string_view bytes) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// The bytes of a file; empty when it cannot be read.
+std::string ReadFileBytes(const std::filesystem::path& path);
+
+/// The folder of real seasons, or empty when it is absent. Inline, so that
+/// it sees the folder the calling test executable was built with.
+inline std::filesystem::path SeasonsDir() {
+#ifdef RANKORA_SEASONS_DIR
+  const std::filesystem::path dir(RANKORA_SEASONS_DIR);
+  std::error_code ignored;
+  if (std::filesystem::is_directory(dir, ignored)) return dir;
+#endif
+  return {};
+}
+
+/// The data folder next to the calling test's sources.
+inline std::filesystem::path TestDataDir() {
+#ifdef RANKORA_TEST_DATA_DIR
+  return std::filesystem::path(RANKORA_TEST_DATA_DIR);
+#else
+  return {};
+#endif
+}
+
+}  // namespace rankora::testing
