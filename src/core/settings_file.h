@@ -2,6 +2,30 @@
 
 // The settings file "rankora.ini": its in-memory image, the load at start,
 // the change of one setting and the save at the end.
+//
+// How the load reads a file, hand-edited ones included (UTF-8; a leading
+// byte-order mark is skipped; lines end in "\n" or "\r\n"):
+// - Blank lines and lines starting with "#" or ";" are comments and dropped.
+// - "[name]" opens a section; the name is taken exactly as it stands.
+// - "key = value" or "key : value": split at the first "=" or ":", blanks
+//   around key and value dropped, the key lower-cased (ASCII letters).
+// - Any other line, a key line with an empty key, and key lines before the
+//   first section header are skipped; the next save drops them.
+// - A section that appears again continues the first one; a key that appears
+//   again in a section keeps the first one's place and takes the later value.
+// - In the values of the 42 stored keys "%%" reads as "%" and "%(key)s" as
+//   the value of that key in the same section (itself resolved the same way).
+//   Any other "%", a key that is not there, a chain of references deeper than
+//   ten, a value that is not valid UTF-8, or an integer key whose text is not
+//   a whole number that fits 64 bits: the value is unreadable and its default
+//   takes its place.
+// - Everything else (foreign sections and keys, stored keys standing in a
+//   section not their own) is kept in the image exactly as it stood in the
+//   file, undecodable bytes included, and written back unchanged, so no
+//   reading of a file loses what the program does not understand.
+// The image holds the stored keys' values as typed; the save writes each "%"
+// in them as "%%" so that they read back the same. A line break in a name or
+// value cannot be written on one line and is saved as a blank.
 
 #include <cstdint>
 #include <string>
@@ -28,20 +52,24 @@ struct SettingsImage {
 
 /// Loads the settings file at `path` into `image` and `settings`, creating
 /// the skeleton file first when nothing of that name exists and
-/// `create_when_missing` is set. Every problem ends in a default; nothing is
+/// `create_when_missing` is set. Something of that name that is not a regular
+/// file, or cannot be read, counts as an empty file. Every problem ends in a default; nothing is
 /// reported. Derives the output encoding at the end.
 void WczytajUstawienia(Settings& settings, SettingsImage& image, const std::string& path = "rankora.ini",
                        bool create_when_missing = true);
 
 /// Sets the stored setting `key` of `section` and writes its text into the
-/// image (in place, or appended to the section).
+/// image (in place, or appended to the section; the section is appended when
+/// missing). Changes nothing when `key` is not a stored key of `section`, or
+/// when an integer key is given a text that is not a whole number.
 void ZmienUstawienie(Settings& settings, SettingsImage& image, std::string_view section, std::string_view key,
                      std::int64_t value);
 void ZmienUstawienie(Settings& settings, SettingsImage& image, std::string_view section, std::string_view key,
                      std::string_view value);
 
 /// Writes the image to `path`, replacing the file whole (through a temporary
-/// file renamed over it). Returns false and says why in `error` when the
+/// file in the same folder renamed over it; through a symbolic link, the file
+/// it points to is replaced). Returns false and says why in `error` when the
 /// file could not be written; the old file is then left as it was.
 bool ZapiszUstawienia(const SettingsImage& image, std::string& error, const std::string& path = "rankora.ini");
 

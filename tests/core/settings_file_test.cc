@@ -1,0 +1,389 @@
+#include "core/settings_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "support/test_support.h"
+
+namespace rankora {
+namespace {
+
+using testing::ReadFileBytes;
+using testing::ScratchDir;
+using testing::TestDataDir;
+
+constexpr std::string_view kSkeleton = "[System punktacji]\n[Kryteria]\n[Tabele]\n[Oznaczenia]\n";
+
+// Loads `ini` as the settings file and saves the image straight back.
+struct RoundTrip {
+  explicit RoundTrip(std::string_view ini) {
+    path = dir.Write("rankora.ini", ini);
+    WczytajUstawienia(settings, image, path);
+  }
+  std::string Saved() {
+    std::string error;
+    EXPECT_TRUE(ZapiszUstawienia(image, error, path)) << error;
+    return ReadFileBytes(path);
+  }
+  ScratchDir dir;
+  std::string path;
+  Settings settings;
+  SettingsImage image;
+};
+
+std::string Section(const SettingsImage& image, std::string_view name) {
+  std::string text;
+  for (const auto& section : image.sections) {
+    if (section.name != name) continue;
+    for (const auto& [key, value] : section.entries) text += key + "=" + value + "\n";
+  }
+  return text;
+}
+
+std::vector<std::string> SectionNames(const SettingsImage& image) {
+  std::vector<std::string> names;
+  for (const auto& section : image.sections) names.push_back(section.name);
+  return names;
+}
+
+TEST(SettingsFile, FirstStartCreatesSkeletonAndSavesEveryKeyInOrder) {
+  ScratchDir dir;
+  const std::string path = (dir.path() / "rankora.ini").string();
+  Settings settings;
+  settings.limit_remisow = 77;  // the load puts every field to its default
+  SettingsImage image;
+  WczytajUstawienia(settings, image, path);
+  EXPECT_EQ(ReadFileBytes(path), kSkeleton);
+  EXPECT_EQ(settings.limit_remisow, 10);
+  EXPECT_EQ(settings.separator_danych_w_pliku_csv_z_danymi, ";");
+  EXPECT_EQ(settings.kodowanie_znakow_wynikowe, "utf-8");
+
+  std::string error;
+  ASSERT_TRUE(ZapiszUstawienia(image, error, path)) << error;
+  EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(TestDataDir() / "first_start_saved.ini"));
+
+  // The saved file reads back to the same image.
+  SettingsImage reread;
+  WczytajUstawienia(settings, reread, path);
+  ASSERT_TRUE(ZapiszUstawienia(reread, error, path)) << error;
+  EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(TestDataDir() / "first_start_saved.ini"));
+}
+
+TEST(SettingsFile, LoadWithoutCreatingLeavesNoFile) {
+  ScratchDir dir;
+  const std::string path = (dir.path() / "rankora.ini").string();
+  Settings settings;
+  SettingsImage image;
+  WczytajUstawienia(settings, image, path, /*create_when_missing=*/false);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(SectionNames(image), (std::vector<std::string>{"System punktacji", "Kryteria", "Tabele", "Oznaczenia"}));
+  EXPECT_EQ(settings.punkty_za_zwyciestwo, 3);
+}
+
+TEST(SettingsFile, UnreadableIntegerTakesItsDefaultInPlace) {
+  struct Case {
+    const char* name;
+    const char* text;
+  } cases[] = {
+      {"word", "ten"},        {"fraction", "1.5"}, {"empty", ""}, {"too large for 64 bits", "9223372036854775808"},
+      {"lone percent", "5%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoundTrip trip(std::string("[System punktacji]\npunkty_za_zwyciestwo = 2\nlimit_remisow = ") + c.text +
+                   "\nsystem_polski = 1\n");
+    EXPECT_EQ(trip.settings.limit_remisow, 10);
+    EXPECT_EQ(trip.settings.system_polski, 1);
+    const std::string saved = trip.Saved();
+    EXPECT_EQ(saved.substr(0, saved.find("\n\n")),
+              "[System punktacji]\npunkty_za_zwyciestwo = 2\nlimit_remisow = 10\nsystem_polski = 1\n"
+              "system_albanski = 0\nsystem_bulgarski = 0\nsystem_francuski = 0\nsystem_grecki = 0\n"
+              "system_iracki = 0\nsystem_irlandzki = 0\nsystem_radziecki = 0");
+  }
+}
+
+TEST(SettingsFile, IntegersKeepTheirTextAndAnyValue) {
+  RoundTrip trip(
+      "[System punktacji]\nlimit_remisow =  -0042 \nsystem_polski = 1\nsystem_grecki = 1\n"
+      "[Tabele]\nwynik_jako_tabela_pelna = 2\n"
+      "[Kryteria]\nliczba_punktow = 0\n");
+  EXPECT_EQ(trip.settings.limit_remisow, -42);
+  // No ranges and no combinations are checked: two national flags stay on,
+  // no basic rule is on, and a flag stored as 2 loads as 2.
+  EXPECT_EQ(trip.settings.system_polski, 1);
+  EXPECT_EQ(trip.settings.system_grecki, 1);
+  EXPECT_EQ(trip.settings.liczba_punktow, 0);
+  EXPECT_EQ(trip.settings.wynik_jako_tabela_pelna, 2);
+  EXPECT_FALSE(On(trip.settings.wynik_jako_tabela_pelna));
+  const std::string saved = trip.Saved();
+  EXPECT_NE(saved.find("limit_remisow = -0042\n"), std::string::npos);
+  EXPECT_NE(saved.find("wynik_jako_tabela_pelna = 2\n"), std::string::npos);
+}
+
+TEST(SettingsFile, OneSectionWithOneKeyGetsTheRestInFixedOrder) {
+  RoundTrip trip("[Tabele]\nwynik_jako_tabela_pelna = 0\n");
+  EXPECT_EQ(trip.settings.wynik_jako_tabela_pelna, 0);
+  EXPECT_EQ(SectionNames(trip.image),
+            (std::vector<std::string>{"Tabele", "System punktacji", "Kryteria", "Oznaczenia"}));
+  const std::string saved = trip.Saved();
+  EXPECT_EQ(saved.substr(0, saved.find("\n\n") + 2),
+            "[Tabele]\nwynik_jako_tabela_pelna = 0\nwynik_jako_tabela_istotna = 1\n"
+            "wynik_jako_tabela_standardowa = 1\nwynik_jako_posortowana_tabela_krzyzowa = 0\n"
+            "zapis_wyniku_do_pliku_txt = 1\nzapis_wyniku_do_pliku_csv = 1\n\n");
+  EXPECT_NE(saved.find("\n\n[System punktacji]\npunkty_za_zwyciestwo = 3\n"), std::string::npos);
+}
+
+TEST(SettingsFile, TextValues) {
+  struct Case {
+    const char* name;
+    const char* line;
+    const char* value;
+  } cases[] = {
+      {"semicolon is a value, not a comment", "separator_danych_w_pliku_csv_z_danymi = ;", ";"},
+      {"hash inside a value", "separator_danych_w_pliku_csv_z_danymi = #;", "#;"},
+      {"blanks around are dropped", "separator_danych_w_pliku_csv_z_danymi =   , \t", ","},
+      {"blanks only read empty", "separator_danych_w_pliku_csv_z_danymi =    ", ""},
+      {"colon as the separator", "separator_danych_w_pliku_csv_z_danymi : |", "|"},
+      {"only the first separator splits", "separator_danych_w_pliku_csv_z_danymi = a=b:c", "a=b:c"},
+      {"empty value kept", "separator_danych_w_pliku_csv_z_danymi =", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoundTrip trip(std::string("[Oznaczenia]\n") + c.line + "\r\n");
+    EXPECT_EQ(trip.settings.separator_danych_w_pliku_csv_z_danymi, c.value);
+    // Read back after a save, the value stays the same.
+    const std::string saved = trip.Saved();
+    EXPECT_NE(saved.find("separator_danych_w_pliku_csv_z_danymi = " + std::string(c.value) + "\n"), std::string::npos);
+    Settings again;
+    SettingsImage image;
+    WczytajUstawienia(again, image, trip.path);
+    EXPECT_EQ(again.separator_danych_w_pliku_csv_z_danymi, c.value);
+  }
+}
+
+TEST(SettingsFile, KeyCaseIsIgnoredSectionCaseIsNot) {
+  RoundTrip trip(
+      "[System punktacji]\nLimit_REMISOW = 7\n"
+      "[tabele]\nwynik_jako_tabela_pelna = 0\n");
+  EXPECT_EQ(trip.settings.limit_remisow, 7);
+  EXPECT_EQ(trip.settings.wynik_jako_tabela_pelna, 1);
+  EXPECT_EQ(SectionNames(trip.image),
+            (std::vector<std::string>{"System punktacji", "tabele", "Kryteria", "Tabele", "Oznaczenia"}));
+  const std::string saved = trip.Saved();
+  EXPECT_EQ(saved.find("[System punktacji]\nlimit_remisow = 7\npunkty_za_zwyciestwo = 3\n"), 0u);
+  EXPECT_NE(saved.find("\n[tabele]\nwynik_jako_tabela_pelna = 0\n\n[Kryteria]\n"), std::string::npos);
+  EXPECT_NE(saved.find("\n[Tabele]\nwynik_jako_tabela_istotna = 1\n"), std::string::npos);
+}
+
+TEST(SettingsFile, CommentsAreDroppedForeignEntriesKept) {
+  RoundTrip trip(
+      "# written by hand\n"
+      "[Oznaczenia]\n"
+      "  ; the data separator\n"
+      "moj_klucz = moja wartosc\n"
+      "separator_wyniku = :\n"
+      "stray line of no kind\n"
+      "[Inne]\n"
+      "kolor = 50% niebieski\n"
+      "limit_remisow = 3\n");
+  EXPECT_EQ(trip.settings.separator_wyniku, ":");
+  EXPECT_EQ(trip.settings.limit_remisow, 10);  // it stands in a section not its own
+  const std::string saved = trip.Saved();
+  EXPECT_EQ(saved.find('#'), std::string::npos);
+  EXPECT_EQ(saved.find("the data separator"), std::string::npos);
+  EXPECT_EQ(saved.find("stray"), std::string::npos);
+  EXPECT_EQ(saved.find("[Oznaczenia]\nmoj_klucz = moja wartosc\nseparator_wyniku = :\noznaczenie_walkowera = *\n"), 0u);
+  // Foreign values are written back as they stood, "%" included.
+  EXPECT_NE(saved.find("\n[Inne]\nkolor = 50% niebieski\nlimit_remisow = 3\n\n"), std::string::npos);
+}
+
+TEST(SettingsFile, PercentEscapesInStoredValues) {
+  struct Case {
+    const char* name;
+    const char* line;
+    const char* value;  // what the load reads; the default "-" when unreadable
+  } cases[] = {
+      {"doubled", "separator_wyniku = 100%%", "100%"},
+      {"reference", "separator_wyniku = <%(znak)s>", "<:>"},
+      {"reference in other case", "separator_wyniku = %(ZNAK)s", ":"},
+      {"reference through a reference", "separator_wyniku = %(dalej)s%(dalej)s", "::"},
+      {"reference to a stored key", "separator_wyniku = %(kodowanie_znakow)s", "ascii"},
+      {"lone percent", "separator_wyniku = 5%", "-"},
+      {"other letter after the name", "separator_wyniku = %(znak)d", "-"},
+      {"missing key", "separator_wyniku = %(brak)s", "-"},
+      {"unclosed name", "separator_wyniku = %(znak", "-"},
+      {"referred value unreadable", "separator_wyniku = %(zly)s", "-"},
+      {"cycle", "separator_wyniku = %(petla)s", "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoundTrip trip(std::string("[Oznaczenia]\nznak = :\ndalej = %(znak)s\nzly = 7%\npetla = %(petla)s\n") +
+                   "kodowanie_znakow = ascii\n" + c.line + "\n");
+    EXPECT_EQ(trip.settings.separator_wyniku, c.value);
+    // Foreign values stay raw.
+    EXPECT_NE(Section(trip.image, "Oznaczenia").find("dalej=%(znak)s\n"), std::string::npos);
+  }
+}
+
+TEST(SettingsFile, TypedValuesWithPercentReadBackAsTyped) {
+  const char* typed[] = {"%", "%%", "50%", "%(separator_wyniku)s", "a%b%%c%"};
+  for (const char* value : typed) {
+    SCOPED_TRACE(value);
+    RoundTrip trip("");
+    ZmienUstawienie(trip.settings, trip.image, "Oznaczenia", "oznaczenie_walkowera", std::string_view(value));
+    EXPECT_EQ(trip.settings.oznaczenie_walkowera, value);
+    trip.Saved();
+    Settings again;
+    SettingsImage image;
+    WczytajUstawienia(again, image, trip.path);
+    EXPECT_EQ(again.oznaczenie_walkowera, value);
+    EXPECT_NE(Section(image, "Oznaczenia").find("oznaczenie_walkowera=" + std::string(value) + "\n"),
+              std::string::npos);
+  }
+}
+
+TEST(SettingsFile, RepeatedSectionsAndKeys) {
+  RoundTrip trip(
+      "system_polski = 1\n"  // before any section: ignored
+      "[System punktacji]\nlimit_remisow = 5\nsystem_grecki = 1\n"
+      "[Kryteria]\nliczba_punktow = 1\n"
+      "[System punktacji]\nlimit_remisow = 6\nobcy = x\n");
+  EXPECT_EQ(trip.settings.system_polski, 0);
+  EXPECT_EQ(trip.settings.limit_remisow, 6);
+  EXPECT_EQ(SectionNames(trip.image),
+            (std::vector<std::string>{"System punktacji", "Kryteria", "Tabele", "Oznaczenia"}));
+  EXPECT_EQ(Section(trip.image, "System punktacji")
+                .find("limit_remisow=6\nsystem_grecki=1\nobcy=x\npunkty_za_zwyciestwo=3\n"),
+            0u);
+}
+
+TEST(SettingsFile, UndecodableBytesLoseNothing) {
+  RoundTrip trip(
+      "\xEF\xBB\xBF[Oznaczenia]\n"
+      "separator_wyniku = \xFF\n"
+      "oznaczenie_walkowera = \xC5\x82\n"
+      "[Ob\xE9\x63y]\nklucz = warto\xB6\xE6\n");
+  EXPECT_EQ(trip.settings.separator_wyniku, "-");
+  EXPECT_EQ(trip.settings.oznaczenie_walkowera, "\xC5\x82");
+  const std::string saved = trip.Saved();
+  EXPECT_EQ(saved.find("[Oznaczenia]\nseparator_wyniku = -\noznaczenie_walkowera = \xC5\x82\n"), 0u);
+  EXPECT_NE(saved.find("\n[Ob\xE9\x63y]\nklucz = warto\xB6\xE6\n\n"), std::string::npos);
+}
+
+TEST(SettingsFile, ChangeKeepsSettingsAndImageInStep) {
+  Settings settings;
+  SettingsImage image;
+  image.sections.push_back({"Kryteria", {{"obcy", "1"}, {"kryterium_rankingu", "0"}}});
+  ZmienUstawienie(settings, image, "Kryteria", "kryterium_rankingu", std::int64_t{1});
+  ZmienUstawienie(settings, image, "Kryteria", "kryterium_bramek_zdobytych_w_minitabelce_dla_3", std::int64_t{1});
+  ZmienUstawienie(settings, image, "System punktacji", "limit_remisow", std::int64_t{-3});
+  ZmienUstawienie(settings, image, "Oznaczenia", "separator_wyniku", std::string_view(" : "));
+  EXPECT_EQ(settings.kryterium_rankingu, 1);
+  EXPECT_EQ(settings.kryterium_bramek_zdobytych_w_minitabelce[0], 0);
+  EXPECT_EQ(settings.kryterium_bramek_zdobytych_w_minitabelce[1], 1);
+  EXPECT_EQ(settings.limit_remisow, -3);
+  EXPECT_EQ(settings.separator_wyniku, " : ");
+  EXPECT_EQ(Section(image, "Kryteria"),
+            "obcy=1\nkryterium_rankingu=1\nkryterium_bramek_zdobytych_w_minitabelce_dla_3=1\n");
+  EXPECT_EQ(SectionNames(image), (std::vector<std::string>{"Kryteria", "System punktacji", "Oznaczenia"}));
+  EXPECT_EQ(Section(image, "System punktacji"), "limit_remisow=-3\n");
+  EXPECT_EQ(Section(image, "Oznaczenia"), "separator_wyniku= : \n");
+
+  // What is not a stored key of that section changes nothing.
+  const SettingsImage before = image;
+  ZmienUstawienie(settings, image, "Kryteria", "no_such_key", std::int64_t{1});
+  ZmienUstawienie(settings, image, "Tabele", "limit_remisow", std::int64_t{1});
+  ZmienUstawienie(settings, image, "System punktacji", "limit_remisow", std::string_view("ten"));
+  EXPECT_EQ(settings.limit_remisow, -3);
+  EXPECT_EQ(SectionNames(image), SectionNames(before));
+  EXPECT_EQ(Section(image, "Kryteria"), Section(before, "Kryteria"));
+}
+
+TEST(SettingsFile, LineBreakInAValueCannotSplitTheFile) {
+  RoundTrip trip("");
+  ZmienUstawienie(trip.settings, trip.image, "Oznaczenia", "separator_wyniku", std::string_view("a\n[Tabele]\nb"));
+  trip.Saved();
+  Settings again;
+  SettingsImage image;
+  WczytajUstawienia(again, image, trip.path);
+  EXPECT_EQ(again.separator_wyniku, "a [Tabele] b");
+  EXPECT_EQ(SectionNames(image), (std::vector<std::string>{"System punktacji", "Kryteria", "Tabele", "Oznaczenia"}));
+}
+
+TEST(SettingsFile, SaveThatCannotBeginReportsWhy) {
+  ScratchDir dir;
+  const std::string blocker = dir.Write("plik", "not a folder");
+  SettingsImage image;
+  image.sections.push_back({"Tabele", {}});
+  std::string error;
+  EXPECT_FALSE(ZapiszUstawienia(image, error, blocker + "/rankora.ini"));
+  EXPECT_EQ(error, "Cannot save the settings to \"" + blocker +
+                       "/rankora.ini\": cannot create a file beside it: Not a directory");
+  EXPECT_EQ(ReadFileBytes(blocker), "not a folder");
+}
+
+// A file size limit makes every write past it fail, as a full disk would.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &old_limit_);
+    rlimit limit = old_limit_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_limit_);
+    ::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit old_limit_{};
+  sighandler_t old_handler_;
+};
+
+TEST(SettingsFile, SaveThatCannotCompleteLeavesTheOldFileIntact) {
+  const std::string old_file = "[Tabele]\nwynik_jako_tabela_pelna = 0\n";
+  RoundTrip trip(old_file);
+  std::string error;
+  bool saved = true;
+  {
+    FileSizeLimit limit(64);
+    saved = ZapiszUstawienia(trip.image, error, trip.path);
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(error, "Cannot save the settings to \"" + trip.path + "\": cannot write it: File too large");
+  EXPECT_EQ(ReadFileBytes(trip.path), old_file);
+  // The half-written temporary file is gone too.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(trip.dir.path()), {}), 1);
+}
+
+TEST(SettingsFile, SaveThroughALinkReplacesTheFileItPointsTo) {
+  RoundTrip trip("[Tabele]\n");
+  const auto link = trip.dir.path() / "link.ini";
+  std::filesystem::create_symlink(trip.path, link);
+  std::string error;
+  ASSERT_TRUE(ZapiszUstawienia(trip.image, error, link.string())) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadFileBytes(trip.path).find("[Tabele]\nwynik_jako_tabela_istotna = 1\n"), 0u);
+}
+
+TEST(SettingsFile, SomethingElseOfThatNameIsReadAsEmpty) {
+  ScratchDir dir;
+  const auto path = dir.path() / "rankora.ini";
+  std::filesystem::create_directory(path);
+  Settings settings;
+  SettingsImage image;
+  WczytajUstawienia(settings, image, path.string());
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_EQ(settings.limit_remisow, 10);
+  std::string error;
+  EXPECT_FALSE(ZapiszUstawienia(image, error, path.string()));
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+}  // namespace
+}  // namespace rankora
