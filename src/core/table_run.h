@@ -17,4 +17,11 @@ bool TworzTabele(const Settings& settings, LeagueState& state, OutputPane& pane)
 /// The same with the lots drawn from `random` (tests fix its seed).
 bool TworzTabele(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random);
 
+/// Rebuilds the run fields of `state` for the league just read: the level
+/// lists (n - 1 levels with repetition, none for n <= 1; else one) left
+/// empty, the mini records of every level left unallocated until a
+/// mini-table of that level starts, `miejsce` zeros, no shared places, no
+/// lots yet.
+void PrepareRunFields(const Settings& settings, LeagueState& state);
+
 }  // namespace rankora

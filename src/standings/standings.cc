@@ -1,1 +1,45 @@
 #include "standings/standings.h"
+
+#include <vector>
+
+#include "standings/standings_order.h"
+#include "standings/tie_key.h"
+
+namespace rankora {
+
+std::int64_t LotRange(int n) {
+  std::int64_t range = 9;
+  for (int rest = n / 10; rest > 0; rest /= 10) range = range * 10 + 9;
+  return range < 99 ? 99 : range;
+}
+
+void PrzeprowadzLosowanie(LeagueState& state, std::mt19937_64& random) {
+  const std::int64_t zakres = LotRange(state.n);
+  std::uniform_int_distribution<std::int64_t> draw(0, zakres);
+  // The range always holds more numbers than there are teams, so redrawing
+  // a taken number ends; marking taken numbers makes each check constant.
+  std::vector<bool> taken(static_cast<std::size_t>(zakres) + 1, false);
+  state.losowanie.assign(static_cast<std::size_t>(state.n), 0);
+  for (std::int64_t& lot : state.losowanie) {
+    std::int64_t number = draw(random);
+    while (taken[static_cast<std::size_t>(number)]) number = draw(random);
+    taken[static_cast<std::size_t>(number)] = true;
+    lot = number;
+  }
+}
+
+void UporzadkujTabele(const Settings& settings, LeagueState& state) {
+  // The moved teams' points are never lowered in `punkty` itself: the basic
+  // keys carry the lowering, so the true points stay in place throughout.
+  state.punkty_oryginal.resize(static_cast<std::size_t>(state.n), 0);
+  for (const std::int64_t w : settings.wykluczeni) {
+    if (w >= 1 && w <= state.n) {
+      state.punkty_oryginal[static_cast<std::size_t>(w - 1)] = state.punkty[static_cast<std::size_t>(w - 1)];
+    }
+  }
+  const std::vector<TieKey> lista_punktowa = BasicKeys(settings, state);
+  StworzTabeleTylkoPunktami(state, lista_punktowa);
+  SkorygujTabeleRozstrzygajacRemisy(settings, state, lista_punktowa);
+}
+
+}  // namespace rankora

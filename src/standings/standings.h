@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <random>
 
 #include "core/league_state.h"
@@ -14,5 +15,9 @@ void UporzadkujTabele(const Settings& settings, LeagueState& state);
 
 /// Draws a distinct lot for every team into `losowanie` (already n entries).
 void PrzeprowadzLosowanie(LeagueState& state, std::mt19937_64& random);
+
+/// The largest lot of a league of `n` teams: as many nines as `n` has
+/// digits, but at least 99.
+std::int64_t LotRange(int n);
 
 }  // namespace rankora

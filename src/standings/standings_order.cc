@@ -1,0 +1,75 @@
+#include "standings/standings_order.h"
+
+#include <cstdint>
+
+#include "standings/basic_rule.h"
+#include "standings/mini_table.h"
+#include "standings/remaining_criteria.h"
+
+namespace rankora {
+
+namespace {
+
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+// How many times each team is named among the teams moved to the bottom.
+std::vector<std::int64_t> TimesMovedDown(const Settings& settings, int n) {
+  std::vector<std::int64_t> times(At(n), 0);
+  for (const std::int64_t w : settings.wykluczeni) {
+    if (w >= 1 && w <= n) ++times[static_cast<std::size_t>(w - 1)];
+  }
+  return times;
+}
+
+std::int64_t ValueOrZero(const TeamValues& values, std::size_t team) { return team < values.size() ? values[team] : 0; }
+
+}  // namespace
+
+std::vector<TieKey> BasicKeys(const Settings& settings, const LeagueState& state) {
+  const std::vector<std::int64_t> moved = TimesMovedDown(settings, state.n);
+  std::vector<TieKey> keys(At(state.n));
+  for (std::size_t t = 0; t < keys.size(); ++t) {
+    PointsRecord record;
+    // The lowering orders the moved teams among themselves; the first part
+    // of the key keeps all of them below every other team.
+    record.points = static_cast<WideInt>(state.punkty[t]) - 100 * static_cast<WideInt>(moved[t]);
+    record.games = state.mecze[t];
+    record.games_home = ValueOrZero(state.mecze_dom, t);
+    record.games_away = ValueOrZero(state.mecze_wyjazd, t);
+    keys[t].Add(moved[t] == 0 ? 1 : 0);
+    keys[t].Add(BasicValue(settings, record));
+  }
+  return keys;
+}
+
+void StworzTabeleTylkoPunktami(LeagueState& state, const std::vector<TieKey>& lista_punktowa) {
+  state.miejsce.resize(At(state.n));
+  for (int p = 0; p < state.n; ++p) state.miejsce[At(p)] = p;
+  std::vector<TieKey> keys = lista_punktowa;
+  SelectionOrder(state.miejsce, keys, 0, state.n);
+}
+
+void SkorygujTabeleRozstrzygajacRemisy(const Settings& settings, LeagueState& state,
+                                       const std::vector<TieKey>& lista_punktowa) {
+  // The tie-breakers reorder only within a group of equal keys, so the keys
+  // by position taken now stay valid for the whole walk.
+  std::vector<TieKey> by_position(At(state.n));
+  for (int p = 0; p < state.n; ++p) by_position[At(p)] = lista_punktowa[At(state.miejsce[At(p)])];
+  int p = 0;
+  while (p < state.n - 1) {
+    const int c = EqualRun(by_position, p);
+    if (c >= 2) {
+      if (state.lista_remisujacych_na_liscie_punktowej.empty()) state.lista_remisujacych_na_liscie_punktowej.resize(1);
+      TeamList& tied = state.lista_remisujacych_na_liscie_punktowej[0];
+      for (int q = p; q < p + c; ++q) tied.push_back(state.miejsce[At(q)]);
+      if (On(settings.kryterium_meczow_bezposrednich)) {
+        ZrobMiniTabelke(settings, state, 0, p, p + c);
+      } else {
+        UzyjPozostalychKryteriow(settings, state, p, p + c);
+      }
+    }
+    p += c;
+  }
+}
+
+}  // namespace rankora

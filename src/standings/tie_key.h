@@ -1,0 +1,47 @@
+#pragma once
+
+// The key that orders teams inside the standings: a short row of whole
+// numbers compared criterion by criterion, the first weighing most. Values are
+// 128-bit so that differences and quotients of 64-bit statistics stay exact.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/league_state.h"
+
+namespace rankora {
+
+__extension__ typedef __int128 WideInt;
+
+/// Enough parts for the longest key: seven remaining criteria.
+inline constexpr int kMaxKeyParts = 7;
+
+struct TieKey {
+  std::array<WideInt, kMaxKeyParts> parts{};
+  int size = 0;
+
+  void Add(WideInt value) { parts[static_cast<std::size_t>(size++)] = value; }
+};
+
+inline bool operator==(const TieKey& a, const TieKey& b) { return a.parts == b.parts; }
+
+/// True when `a` ranks strictly above `b`: the first differing part decides.
+bool Greater(const TieKey& a, const TieKey& b);
+
+/// Puts the positions [start, stop) of `miejsce` into descending order of
+/// their keys. `keys` holds one key per position of the stretch (keys[0]
+/// belongs to `start`) and is reordered along with the teams. For each
+/// position in turn, the first strictly greatest key at or after it is
+/// exchanged into it, so teams with equal keys need not keep their order.
+void SelectionOrder(TeamList& miejsce, std::vector<TieKey>& keys, int start, int stop);
+
+/// The number of positions from `from` on (within `keys`) whose key equals
+/// keys[from]; after SelectionOrder they are next to each other.
+int EqualRun(const std::vector<TieKey>& keys, int from);
+
+/// 1000 * numerator / denominator, truncated toward zero; 0 when the
+/// denominator is 0.
+WideInt ThousandthsQuotient(WideInt numerator, WideInt denominator);
+
+}  // namespace rankora

@@ -1,0 +1,144 @@
+#include "standings/standings_order.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "standings/standings.h"
+#include "test_league.h"
+
+namespace rankora {
+namespace {
+
+using testing::MakeLeague;
+using testing::NoTieBreakers;
+using testing::Order;
+using testing::Parts;
+
+TEST(StandingsOrder, BasicValueFollowsTheChosenRule) {
+  enum Rule { kPoints, kPerGame, kRatio, kNone, kPointsAndRatio };
+  enum System { kPlain, kIrish, kAlbanian };
+  struct Case {
+    const char* name;
+    Rule rule;
+    System system;
+    std::int64_t win;
+    std::int64_t points, games, home, away;
+    std::vector<std::int64_t> wykluczeni;
+    std::vector<std::int64_t> key;  // stays above the moved teams, basic value
+  };
+  const Case cases[] = {
+      {"points", kPoints, kPlain, 3, 10, 7, 0, 0, {}, {1, 10}},
+      {"points per game", kPerGame, kPlain, 3, 10, 7, 0, 0, {}, {1, 1428}},
+      {"points per game of a moved team", kPerGame, kPlain, 3, 10, 7, 0, 0, {1}, {0, -12857}},
+      {"points per game without games", kPerGame, kPlain, 3, 10, 0, 0, 0, {}, {1, 0}},
+      {"points ratio", kRatio, kPlain, 3, 10, 7, 0, 0, {}, {1, 476}},
+      {"points ratio, Irish: an away game is worth one more", kRatio, kIrish, 3, 10, 7, 4, 3, {}, {1, 416}},
+      {"points ratio, Albanian", kRatio, kAlbanian, 2, 10, 7, 3, 4, {}, {1, 555}},
+      {"points ratio, Irish, base games but no result", kRatio, kIrish, 3, 10, 5, 0, 0, {}, {1, 0}},
+      {"points ratio with no points for a win", kRatio, kPlain, 0, 10, 7, 0, 0, {}, {1, 0}},
+      {"a moved team without games keeps 0", kRatio, kPlain, 3, 10, 0, 0, 0, {1}, {0, 0}},
+      {"no rule chosen ranks by points", kNone, kPlain, 3, 10, 7, 0, 0, {}, {1, 10}},
+      {"named twice is lowered twice", kPoints, kPlain, 3, 250, 7, 0, 0, {1, 1}, {0, 50}},
+      {"the first rule chosen decides", kPointsAndRatio, kPlain, 3, 10, 7, 0, 0, {}, {1, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings settings;
+    settings.liczba_punktow = c.rule == kPoints || c.rule == kPointsAndRatio ? 1 : 0;
+    settings.srednia_punktow = c.rule == kPerGame ? 1 : 0;
+    settings.iloraz_punktow = c.rule == kRatio || c.rule == kPointsAndRatio ? 1 : 0;
+    settings.system_irlandzki = c.system == kIrish ? 1 : 0;
+    settings.system_albanski = c.system == kAlbanian ? 1 : 0;
+    settings.punkty_za_zwyciestwo = c.win;
+    settings.wykluczeni = c.wykluczeni;
+    LeagueState s = MakeLeague(settings, 1, {});
+    s.punkty[0] = c.points;
+    s.mecze[0] = c.games;
+    if (c.system != kPlain) s.mecze_dom[0] = c.home, s.mecze_wyjazd[0] = c.away;
+    EXPECT_EQ(Parts(BasicKeys(settings, s)[0]), c.key);
+  }
+}
+
+TEST(StandingsOrder, EqualPointsLeaveTheFileOrderUnstable) {
+  const Settings settings = NoTieBreakers();
+  LeagueState s = MakeLeague(settings, 3, {});
+  s.punkty = {5, 5, 7};
+  const std::vector<TieKey> keys = BasicKeys(settings, s);
+  StworzTabeleTylkoPunktami(s, keys);
+  EXPECT_EQ(s.miejsce, (std::vector<int>{2, 1, 0}));
+
+  SkorygujTabeleRozstrzygajacRemisy(settings, s, keys);
+  EXPECT_EQ(s.miejsce, (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(s.lista_remisujacych_na_liscie_punktowej[0], (std::vector<int>{1, 0}));
+  EXPECT_EQ(s.ex_aequo, std::vector<int>{2});
+}
+
+TEST(StandingsOrder, TiedListHoldsExactlyTheTeamsSharingAKey) {
+  struct Case {
+    const char* name;
+    std::vector<std::int64_t> points;
+    std::vector<int> tied;
+    std::vector<int> ex_aequo;
+  };
+  const Case cases[] = {
+      {"one team", {4}, {}, {}},
+      {"all keys differ", {4, 9, 1, 6}, {}, {}},
+      {"all on one key", {3, 3, 3, 3}, {0, 1, 2, 3}, {1, 2, 3}},
+      {"two groups", {2, 8, 2, 8, 5}, {1, 3, 0, 2}, {1, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Settings settings = NoTieBreakers();
+    LeagueState s = MakeLeague(settings, static_cast<int>(c.points.size()), {});
+    s.punkty = c.points;
+    UporzadkujTabele(settings, s);
+    EXPECT_EQ(s.lista_remisujacych_na_liscie_punktowej[0], c.tied);
+    EXPECT_EQ(s.ex_aequo, c.ex_aequo);
+  }
+}
+
+TEST(StandingsOrder, MovedTeamsGoBelowEveryOtherTeam) {
+  struct Case {
+    const char* name;
+    std::vector<std::int64_t> points;
+    std::vector<std::int64_t> wykluczeni;
+    std::vector<std::string> order;
+  };
+  const Case cases[] = {
+      {"150 points against 40 to 80", {80, 150, 40, 60}, {2}, {"T0", "T3", "T2", "T1"}},
+      {"50 points against 40 to 80 is not tied with them", {80, 50, 40, 60}, {2}, {"T0", "T3", "T2", "T1"}},
+      {"two moved teams keep their own order", {10, 30, 20, 5}, {2, 3}, {"T0", "T3", "T1", "T2"}},
+      {"named twice goes lower still", {300, 250, 160, 0}, {2, 2, 3}, {"T0", "T3", "T2", "T1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings settings = NoTieBreakers();
+    settings.wykluczeni = c.wykluczeni;
+    LeagueState s = MakeLeague(settings, static_cast<int>(c.points.size()), {});
+    s.punkty = c.points;
+    UporzadkujTabele(settings, s);
+    EXPECT_EQ(Order(s), c.order);
+    EXPECT_EQ(s.punkty, c.points);
+    EXPECT_TRUE(s.lista_remisujacych_na_liscie_punktowej[0].empty());
+  }
+}
+
+TEST(StandingsOrder, LevelMovedTeamsAreTieBrokenAmongThemselves) {
+  Settings settings = NoTieBreakers();
+  settings.kryterium_liczby_zwyciestw = 1;
+  settings.wykluczeni = {1, 3};
+  LeagueState s = MakeLeague(settings, 4, {});
+  s.punkty = {40, 40, 40, 40};
+  s.zwyciestwa = {3, 9, 7, 1};
+  UporzadkujTabele(settings, s);
+  EXPECT_EQ(Order(s), (std::vector<std::string>{"T1", "T3", "T2", "T0"}));
+  EXPECT_EQ(s.lista_remisujacych_na_liscie_punktowej[0], (std::vector<int>{1, 3, 2, 0}));
+  EXPECT_EQ(s.punkty, (std::vector<std::int64_t>{40, 40, 40, 40}));
+  EXPECT_EQ(s.punkty_oryginal, (std::vector<std::int64_t>{40, 0, 40, 0}));
+}
+
+}  // namespace
+}  // namespace rankora
