@@ -1,0 +1,22 @@
+#include "ui/desktop.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace rankora {
+
+QString SystemDesktop::ChooseCsvFile(QWidget* parent, const QString& start_path) {
+  const QFileInfo start(start_path);
+  const QString start_dir = start_path.isEmpty() ? QString() : start.absolutePath();
+  return QFileDialog::getOpenFileName(parent, QStringLiteral("Search"), start_dir, QStringLiteral("CSV files (*.csv)"));
+}
+
+void SystemDesktop::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+void SystemDesktop::ShowError(QWidget* parent, const QString& text) {
+  QMessageBox::warning(parent, QStringLiteral("Rankora"), text);
+}
+
+}  // namespace rankora

@@ -1,0 +1,278 @@
+#include "ui/main_window.h"
+
+// Every handler first does its own work and then finishes the event the same
+// way: all check boxes are copied into Settings and the output encoding is
+// derived again. Check boxes also raise an event of their own on every
+// change, and "Create table" copies them once more before the run, so a run
+// always sees what the window shows.
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <exception>
+#include <string>
+
+#include "core/front_end_rules.h"
+#include "output/create_table.h"
+#include "ui/window_layout.h"
+
+namespace rankora {
+
+namespace {
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QPlainTextEdit& PaneWidget(QTabWidget& tabs) { return *tabs.findChild<QPlainTextEdit*>(QString::fromLatin1(kPaneKey)); }
+
+// The first local file ending in ".csv" (any case) among dropped items.
+QString DroppedCsvPath(const QMimeData* mime) {
+  if (mime == nullptr || !mime->hasUrls()) return {};
+  for (const QUrl& url : mime->urls()) {
+    if (url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(u"csv", Qt::CaseInsensitive) == 0) {
+      return url.toLocalFile();
+    }
+  }
+  return {};
+}
+
+constexpr int kTablesTab = 1;
+
+}  // namespace
+
+MainWindow::MainWindow(const WindowRecords& records, const WindowLinks& links)
+    : records_(records), links_(links), tabs_(BuildTabs(records.settings)), pane_(PaneWidget(*tabs_)) {
+  setWindowTitle(QStringLiteral("Rankora"));
+  setAcceptDrops(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs_);
+  // A flag stored as 2 shows ticked; make it count as ticked too.
+  CopyCheckBoxes();
+  ConnectInputs();
+  ConnectButtons();
+  ConnectRadios();
+  ConnectCheckBoxes();
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { HandleEvent([] {}); });
+}
+
+template <typename T>
+T* MainWindow::Control(std::string_view key) const {
+  return tabs_->findChild<T*>(Text(key));
+}
+
+// No exception may leave a Qt slot: whatever the engine throws ends up in the
+// pane, and the event is still finished.
+template <typename Handler>
+void MainWindow::HandleEvent(Handler&& own_handling) {
+  try {
+    own_handling();
+  } catch (const std::exception& error) {
+    ReportError(error.what());
+  } catch (...) {
+    ReportError("unknown failure");
+  }
+  try {
+    FinishEvent();
+  } catch (const std::exception& error) {
+    ReportError(error.what());
+  }
+  pane_.Flush();
+}
+
+void MainWindow::ReportError(const char* what) {
+  pane_.Print("");
+  pane_.Print(std::string("Error: ") + what);
+}
+
+void MainWindow::ConnectInputs() {
+  connect(Control<QLineEdit>(kCsvPathKey), &QLineEdit::textChanged, this,
+          [this](const QString& text) { HandleEvent([&] { OnCsvPathChanged(text); }); });
+  connect(Control<QLineEdit>(kDrawLimitKey), &QLineEdit::textChanged, this,
+          [this](const QString& text) { HandleEvent([&] { OnDrawLimit(text); }); });
+  for (const TextSettingInput& input : kTextSettingInputs) {
+    connect(Control<QLineEdit>(input.key), &QLineEdit::textChanged, this,
+            [this, &input](const QString& text) { HandleEvent([&] { OnTextSetting(input, text); }); });
+  }
+  connect(Control<QLineEdit>(kExcludedTeamsKey), &QLineEdit::textChanged, this,
+          [this](const QString& text) { HandleEvent([&] { OnExcludedTeams(text); }); });
+  // The name beside "other" is taken only when that radio is chosen.
+  connect(Control<QLineEdit>(kOtherEncodingNameKey), &QLineEdit::textChanged, this, [this] { HandleEvent([] {}); });
+}
+
+void MainWindow::ConnectButtons() {
+  auto* create = Control<QPushButton>(kCreateTableKey);
+  connect(create, &QPushButton::clicked, this, [this] { HandleEvent([this] { OnCreateTable(); }); });
+  for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, create, &QPushButton::click);
+  }
+  connect(Control<QPushButton>(kSearchButtonName), &QPushButton::clicked, this, [this] { OnSearch(); });
+  connect(Control<QPushButton>(kHelpKey), &QPushButton::clicked, this, [this] { HandleEvent([this] { OnHelp(); }); });
+  connect(Control<QPushButton>(kWebsiteKey), &QPushButton::clicked, this,
+          [this] { HandleEvent([this] { records_.desktop.OpenUrl(QUrl(links_.home_page)); }); });
+}
+
+// Radios raise their event on every click, also on the one already chosen:
+// choosing "other" again is how a newly typed encoding name is taken.
+void MainWindow::ConnectRadios() {
+  for (const PointSystemRadio& radio : kPointSystemRadios) {
+    connect(Control<QRadioButton>(radio.key), &QRadioButton::clicked, this,
+            [this, &radio] { HandleEvent([&] { OnPointSystem(radio); }); });
+  }
+  for (const BasicRuleRadio& radio : kBasicRuleRadios) {
+    connect(Control<QRadioButton>(radio.key), &QRadioButton::clicked, this,
+            [this, &radio] { HandleEvent([&] { OnBasicRule(radio); }); });
+  }
+  for (const EncodingRadio& radio : kEncodingRadios) {
+    const std::string key = std::string(kEncodingKeyPrefix) + std::string(radio.name);
+    connect(Control<QRadioButton>(key), &QRadioButton::clicked, this,
+            [this, &radio] { HandleEvent([&] { OnEncoding(radio.name); }); });
+  }
+  connect(Control<QRadioButton>(kOtherEncodingKey), &QRadioButton::clicked, this,
+          [this] { HandleEvent([this] { OnOtherEncoding(); }); });
+}
+
+void MainWindow::ConnectCheckBoxes() {
+  for (const CheckBoxControl& control : kCheckBoxes) {
+    connect(Control<QCheckBox>(control.key), &QCheckBox::toggled, this, [this] { HandleEvent([] {}); });
+  }
+}
+
+void MainWindow::Store(std::string_view key, std::int64_t value) {
+  ZmienUstawienie(records_.settings, records_.image, FindSettingKey(key)->section, key, value);
+}
+
+void MainWindow::Store(std::string_view key, std::string_view value) {
+  ZmienUstawienie(records_.settings, records_.image, FindSettingKey(key)->section, key, value);
+}
+
+void MainWindow::CopyCheckBoxes() {
+  for (const CheckBoxControl& control : kCheckBoxes) {
+    Store(control.setting, std::int64_t{Control<QCheckBox>(control.key)->isChecked() ? 1 : 0});
+  }
+}
+
+void MainWindow::FinishEvent() {
+  CopyCheckBoxes();
+  UstalKodowanieWynikowe(records_.settings);
+}
+
+void MainWindow::OnCsvPathChanged(const QString& path) {
+  records_.settings.liga_plik = path.toStdString();
+  records_.settings.liga = LeagueNameFromPath(records_.settings.liga_plik);
+  MarkMissingFile();
+}
+
+void MainWindow::OnSearch() {
+  auto* input = Control<QLineEdit>(kCsvPathKey);
+  const QString chosen = records_.desktop.ChooseCsvFile(this, input->text());
+  // Setting the text raises the input's own event, as typing would.
+  if (!chosen.isEmpty()) input->setText(QDir::fromNativeSeparators(chosen));
+}
+
+void MainWindow::OnCreateTable() {
+  MarkMissingFile();
+  CopyCheckBoxes();
+  CreateTables(records_.settings, records_.state, records_.widths, pane_, records_.files);
+}
+
+void MainWindow::OnPointSystem(const PointSystemRadio& radio) {
+  Store("punkty_za_zwyciestwo", radio.points);
+  for (std::string_view flag : kNationalFlags) Store(flag, std::int64_t{flag == radio.flag ? 1 : 0});
+}
+
+// While the user retypes the limit the text is often no number; the last
+// whole number stays in force.
+void MainWindow::OnDrawLimit(const QString& text) {
+  std::int64_t limit = 0;
+  if (ParseWholeNumber(text.toStdString(), limit)) Store("limit_remisow", limit);
+}
+
+void MainWindow::OnBasicRule(const BasicRuleRadio& radio) {
+  for (const BasicRuleRadio& rule : kBasicRuleRadios) {
+    Store(rule.setting, std::int64_t{rule.key == radio.key ? 1 : 0});
+  }
+}
+
+void MainWindow::OnTextSetting(const TextSettingInput& input, const QString& text) {
+  Store(input.setting, text.toStdString());
+}
+
+void MainWindow::OnExcludedTeams(const QString& text) {
+  ParseExcludedTeams(text.toStdString(), records_.settings.wykluczeni);
+}
+
+void MainWindow::OnHelp() {
+  if (links_.manual_path.isEmpty()) {
+    pane_.Print("");
+    pane_.Print("The user manual was not found next to the program.");
+    return;
+  }
+  records_.desktop.OpenUrl(QUrl::fromLocalFile(links_.manual_path));
+}
+
+void MainWindow::OnEncoding(std::string_view name) { Store("kodowanie_znakow", name); }
+
+void MainWindow::OnOtherEncoding() {
+  std::string name = Control<QLineEdit>(kOtherEncodingNameKey)->text().toStdString();
+  for (char& c : name) {
+    if (c == ' ') c = '-';
+  }
+  Store("kodowanie_znakow", name);
+}
+
+// "Create table" does nothing for a path that names no file; the input says
+// so plainly instead of leaving the user to wonder.
+void MainWindow::MarkMissingFile() {
+  auto* input = Control<QLineEdit>(kCsvPathKey);
+  const bool missing = !input->text().isEmpty() && !QFileInfo(input->text()).isFile();
+  input->setProperty("missingFile", missing);
+  QPalette palette;
+  if (missing) palette.setColor(QPalette::Base, QColor(0xff, 0xd8, 0xd8));
+  input->setPalette(missing ? palette : QPalette());
+  input->setToolTip(missing ? QStringLiteral("No file at this path.") : QString());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  std::string error;
+  bool saved = false;
+  try {
+    saved = ZapiszUstawienia(records_.image, error);
+  } catch (const std::exception& failure) {
+    error = failure.what();
+  }
+  if (!saved) {
+    records_.desktop.ShowError(this, QStringLiteral("The settings could not be saved to %1.\n%2")
+                                         .arg(Text(kSettingsFileName), QString::fromStdString(error)));
+  }
+  event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedCsvPath(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString path = DroppedCsvPath(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  tabs_->setCurrentIndex(kTablesTab);
+  Control<QLineEdit>(kCsvPathKey)->setText(path);
+}
+
+std::unique_ptr<MainWindow> ZbudujOkno(const WindowRecords& records, const WindowLinks& links) {
+  return std::make_unique<MainWindow>(records, links);
+}
+
+}  // namespace rankora

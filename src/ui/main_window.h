@@ -1,0 +1,93 @@
+#pragma once
+
+// The main window. Its controls keep Settings (and the settings file's
+// image) in step as they change, "Create table" runs the tables into the
+// pane, and closing the window saves the settings file.
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "core/league_state.h"
+#include "core/settings.h"
+#include "core/settings_file.h"
+#include "output/column_widths.h"
+#include "output/output_files.h"
+#include "ui/desktop.h"
+#include "ui/text_pane.h"
+#include "ui/window_controls.h"
+
+class QTabWidget;
+
+namespace rankora {
+
+/// The records the window works on, owned by the program's top level.
+struct WindowRecords {
+  Settings& settings;
+  SettingsImage& image;
+  LeagueState& state;
+  ColumnWidths& widths;
+  OutputFiles& files;
+  Desktop& desktop;
+};
+
+/// Where "help" and "website" lead.
+struct WindowLinks {
+  QString manual_path;  // empty when no manual was found
+  QString home_page;
+};
+
+class MainWindow final : public QWidget {
+ public:
+  /// Builds every control from `records.settings`. A check box whose stored
+  /// flag is neither 0 nor 1 shows ticked, and its setting becomes 1 at once,
+  /// so what the window shows is what a table run uses.
+  MainWindow(const WindowRecords& records, const WindowLinks& links);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  template <typename T>
+  T* Control(std::string_view key) const;
+  template <typename Handler>
+  void HandleEvent(Handler&& own_handling);
+  void ReportError(const char* what);
+
+  void ConnectInputs();
+  void ConnectButtons();
+  void ConnectRadios();
+  void ConnectCheckBoxes();
+
+  void Store(std::string_view key, std::int64_t value);
+  void Store(std::string_view key, std::string_view value);
+  void CopyCheckBoxes();
+  void FinishEvent();
+
+  void OnCsvPathChanged(const QString& path);
+  void OnSearch();
+  void OnCreateTable();
+  void OnPointSystem(const PointSystemRadio& radio);
+  void OnDrawLimit(const QString& text);
+  void OnBasicRule(const BasicRuleRadio& radio);
+  void OnTextSetting(const TextSettingInput& input, const QString& text);
+  void OnExcludedTeams(const QString& text);
+  void OnHelp();
+  void OnEncoding(std::string_view name);
+  void OnOtherEncoding();
+  void MarkMissingFile();
+
+  WindowRecords records_;
+  WindowLinks links_;
+  QTabWidget* tabs_;
+  TextPane pane_;
+};
+
+/// Builds the window from the loaded settings; the caller shows it.
+std::unique_ptr<MainWindow> ZbudujOkno(const WindowRecords& records, const WindowLinks& links);
+
+}  // namespace rankora
