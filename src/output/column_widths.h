@@ -1,7 +1,7 @@
 #pragma once
 
-// Widths of the TXT columns of one run, and the text helpers every printer
-// shares. Lengths count code points, not bytes.
+// Widths of the TXT columns of one run, measured once after the standings
+// are made and read by every printer. Lengths count code points.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include "core/league_state.h"
 #include "core/settings.h"
+#include "output/text_layout.h"
 
 namespace rankora {
 
@@ -42,16 +43,17 @@ struct ColumnWidths {
   int ile_cyfr_mini_iloraz_punktow = 5;
 };
 
-/// Fills `widths` for the run just made.
+/// Fills `widths` for the run just made. Widths of columns that the settings
+/// leave out keep their defaults.
 void PoliczSzerokosciKolumn(const Settings& settings, const LeagueState& state, ColumnWidths& widths);
 
-/// Number of code points of a UTF-8 text.
-int CodePoints(std::string_view text);
+/// The widest whole number of a list (0 for an empty list).
+int IleZnakow(const TeamValues& values);
 
-/// Left-justify with blanks / right-justify with blanks / right-justify with
-/// em dashes, to `width` code points; a longer text is returned whole.
-std::string pad_right(std::string_view text, int width);
-std::string pad_left(std::string_view text, int width);
-std::string dash_left(std::string_view text, int width);
+/// The widest a - b over the teams, written with a "+" before a positive value.
+int IleZnakowRoznicyZPlusem(const TeamValues& a, const TeamValues& b);
+
+/// The widest goal-average text over the teams (a scored, b conceded).
+int IleZnakowIlorazu(const TeamValues& a, const TeamValues& b);
 
 }  // namespace rankora

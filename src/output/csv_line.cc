@@ -1,0 +1,36 @@
+#include "output/csv_line.h"
+
+#include "output/number_text.h"
+
+namespace rankora {
+
+void CsvLine::StartCell() {
+  if (!empty_) text_ += ';';
+  empty_ = false;
+}
+
+void CsvLine::Add(std::string_view cell) {
+  StartCell();
+  if (cell.find_first_of(";\"\r\n") == std::string_view::npos) {
+    text_.append(cell);
+    return;
+  }
+  text_ += '"';
+  for (const char c : cell) {
+    if (c == '"') text_ += '"';
+    text_ += c;
+  }
+  text_ += '"';
+}
+
+void CsvLine::Add(std::int64_t value) {
+  StartCell();
+  text_ += WholeText(value);
+}
+
+void CsvLine::Clear() {
+  text_.clear();
+  empty_ = true;
+}
+
+}  // namespace rankora

@@ -1,0 +1,28 @@
+#pragma once
+
+// One line of an output CSV file: cells joined by ";", whatever separator
+// the input file used.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rankora {
+
+class CsvLine {
+ public:
+  /// Adds a cell. A cell holding ";", a double quote, CR or LF is written in
+  /// double quotes with its quotes doubled, so that it cannot split or end
+  /// the row; every other cell is written as it stands.
+  void Add(std::string_view cell);
+  void Add(std::int64_t value);
+  const std::string& text() const { return text_; }
+  void Clear();
+
+ private:
+  void StartCell();
+  std::string text_;
+  bool empty_ = true;
+};
+
+}  // namespace rankora

@@ -1,0 +1,28 @@
+#pragma once
+
+// Padding and measuring of texts for the fixed-pitch tables. Lengths count
+// code points: every character, the em dash included, takes one column.
+
+#include <string>
+#include <string_view>
+
+namespace rankora {
+
+/// Number of code points of a UTF-8 text.
+int CodePoints(std::string_view text);
+
+/// Left-justify with blanks / right-justify with blanks / right-justify with
+/// em dashes, to `width` code points; a longer text is returned whole.
+std::string pad_right(std::string_view text, int width);
+std::string pad_left(std::string_view text, int width);
+std::string dash_left(std::string_view text, int width);
+
+// The same, appended to a line being built, so that long lines grow in place.
+void AppendPadRight(std::string& line, std::string_view text, int width);
+void AppendPadLeft(std::string& line, std::string_view text, int width);
+void AppendDashLeft(std::string& line, std::string_view text, int width);
+
+/// Appends `count` blanks (none when `count` is not positive).
+void AppendBlanks(std::string& line, int count);
+
+}  // namespace rankora

@@ -1,0 +1,125 @@
+#pragma once
+
+// Hand-built league states for the printer tests: a league as a finished
+// table run would leave it, without running the reader or the ordering.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/league_state.h"
+
+namespace rankora::testing {
+
+/// A league of the named teams (in file order) without results: every
+/// statistic 0, standings in file order, forfeit mark "*".
+inline LeagueState NewLeague(const std::vector<std::string>& names) {
+  LeagueState s;
+  s.n = static_cast<int>(names.size());
+  s.nazwa = names;
+  s.mecze_zbramki.Reset(s.n, kNoResult);
+  s.mecze_sbramki.Reset(s.n, kNoResult);
+  s.walkower.Reset(s.n, 0);
+  s.walkower_znak = "*";
+  s.ranking.assign(names.size(), 0);
+  for (TeamValues* values : BaseStatistics(s)) values->assign(names.size(), 0);
+  s.punkty_oryginal.assign(names.size(), 0);
+  for (int t = 0; t < s.n; ++t) s.miejsce.push_back(t);
+  return s;
+}
+
+/// Records a result and adds it to both teams' statistics, 3-1-0.
+inline void AddResult(LeagueState& s, int host, int guest, std::int64_t host_goals, std::int64_t guest_goals,
+                      bool forfeit = false) {
+  s.mecze_zbramki(host, guest) = host_goals;
+  s.mecze_sbramki(host, guest) = guest_goals;
+  s.walkower(host, guest) = forfeit ? 1 : 0;
+  const auto h = static_cast<std::size_t>(host);
+  const auto g = static_cast<std::size_t>(guest);
+  ++s.mecze[h];
+  ++s.mecze[g];
+  s.zbramki[h] += host_goals;
+  s.sbramki[h] += guest_goals;
+  s.zbramki_dom[h] += host_goals;
+  s.sbramki_dom[h] += guest_goals;
+  s.zbramki[g] += guest_goals;
+  s.sbramki[g] += host_goals;
+  s.zbramki_wyjazd[g] += guest_goals;
+  s.sbramki_wyjazd[g] += host_goals;
+  if (host_goals != guest_goals) {
+    const bool host_won = host_goals > guest_goals;
+    const std::size_t winner = host_won ? h : g;
+    const std::size_t loser = host_won ? g : h;
+    s.punkty[winner] += 3;
+    ++s.zwyciestwa[winner];
+    ++s.porazki[loser];
+    ++(host_won ? s.zwyciestwa_dom : s.zwyciestwa_wyjazd)[winner];
+    ++(host_won ? s.porazki_wyjazd : s.porazki_dom)[loser];
+    return;
+  }
+  for (const std::size_t team : {h, g}) {
+    ++s.punkty[team];
+    ++s.remisy[team];
+  }
+  ++s.remisy_dom[h];
+  ++s.remisy_wyjazd[g];
+}
+
+/// Adds the next head-to-head level with its tied and applied teams.
+inline void AddLevel(LeagueState& s, const TeamList& tied, const TeamList& applied) {
+  s.lista_remisujacych_na_liscie_punktowej.push_back(tied);
+  s.lista_zastosowano_kryterium_meczow_bezposrednich.push_back(applied);
+  s.liczba_powtorzen_kryterium_meczow_bezposrednich = static_cast<int>(s.lista_remisujacych_na_liscie_punktowej.size());
+}
+
+struct MiniRecord {
+  std::int64_t games = 0, points = 0, scored = 0, conceded = 0, away_scored = 0;
+  std::int64_t home_games = 0, away_games = 0;
+};
+
+/// Sets a team's mini-table record at a level (home and away games too when
+/// `home_away`).
+inline void SetMini(LeagueState& s, int level, int team, const MiniRecord& r, bool home_away = false) {
+  EnsureMiniLevel(s, level, home_away);
+  const auto p = static_cast<std::size_t>(level);
+  const auto t = static_cast<std::size_t>(team);
+  s.mini_mecze[p][t] = r.games;
+  s.mini_punkty[p][t] = r.points;
+  s.mini_zbramki[p][t] = r.scored;
+  s.mini_sbramki[p][t] = r.conceded;
+  s.mini_zbramki_wyjazd[p][t] = r.away_scored;
+  if (home_away) {
+    s.mini_mecze_dom[p][t] = r.home_games;
+    s.mini_mecze_wyjazd[p][t] = r.away_games;
+  }
+}
+
+// Team numbers of the worked-example league, in file order.
+inline constexpr int kCharlie = 0, kAlpha = 1, kDelta = 2, kBravo = 3;
+
+/// The four-team league used throughout: table order Alpha, Bravo, Charlie
+/// Utd, Delta; Alpha's home win over Delta a forfeit; Delta against Charlie
+/// Utd without a result; Bravo and Charlie Utd level on 8 points and split
+/// by their mini-table at level 0. The file lists the teams in another order
+/// than the table, so every printer must go through `miejsce`.
+inline LeagueState WorkedExampleLeague() {
+  LeagueState s = NewLeague({"Charlie Utd", "Alpha", "Delta", "Bravo"});
+  AddResult(s, kAlpha, kBravo, 2, 1);
+  AddResult(s, kAlpha, kCharlie, 0, 0);
+  AddResult(s, kAlpha, kDelta, 3, 0, true);
+  AddResult(s, kBravo, kAlpha, 1, 1);
+  AddResult(s, kBravo, kCharlie, 3, 1);
+  AddResult(s, kBravo, kDelta, 10, 0);
+  AddResult(s, kCharlie, kAlpha, 1, 0);
+  AddResult(s, kCharlie, kBravo, 1, 1);
+  AddResult(s, kCharlie, kDelta, 2, 1);
+  AddResult(s, kDelta, kAlpha, 0, 2);
+  AddResult(s, kDelta, kBravo, 2, 1);
+  s.miejsce = {kAlpha, kBravo, kCharlie, kDelta};
+  AddLevel(s, {kBravo, kCharlie}, {kBravo, kCharlie});
+  SetMini(s, 0, kBravo, {.games = 2, .points = 4, .scored = 4, .conceded = 2, .away_scored = 1});
+  SetMini(s, 0, kCharlie, {.games = 2, .points = 1, .scored = 2, .conceded = 4, .away_scored = 1});
+  return s;
+}
+
+}  // namespace rankora::testing
