@@ -1,0 +1,43 @@
+#pragma once
+
+// The command line of rankora-cli turned into plain data, and the texts of
+// --help and --version.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/settings_file.h"
+
+namespace rankora {
+
+struct SettingChange {
+  std::string key;
+  std::string value;
+};
+
+struct CliOptions {
+  enum class Action { kRun, kHelp, kVersion };
+  Action action = Action::kRun;
+  std::string ini_path = std::string(kSettingsFileName);
+  bool ini_given = false;
+  std::vector<SettingChange> changes;  // in the order given
+  std::optional<std::string> excluded;
+  std::string file;
+};
+
+/// Reads the arguments (without the program name). Only the form is checked
+/// here; keys, numbers and paths are checked when they are applied. Returns
+/// false with a one-line message (without the program prefix) when the
+/// arguments are not ones rankora-cli takes. --help and --version end the
+/// reading where they stand.
+bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& options, std::string& error);
+
+/// The usage, the options and every stored setting with its section, default
+/// and meaning.
+std::string HelpText();
+
+std::string VersionText();
+
+}  // namespace rankora

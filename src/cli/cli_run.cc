@@ -1,0 +1,91 @@
+#include "cli/cli_run.h"
+
+#include <filesystem>
+
+#include "core/front_end_rules.h"
+#include "core/league_state.h"
+#include "output/column_widths.h"
+#include "output/create_table.h"
+#include "output/output_files.h"
+
+namespace rankora {
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+bool IsRegularFile(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(path, ignored);
+}
+
+std::string LowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+bool ApplyChange(const SettingChange& change, Settings& settings, SettingsImage& image, std::string& error) {
+  const SettingKey* key = FindSettingKey(LowerAscii(change.key));
+  if (key == nullptr) {
+    error = "--set: " + Quoted(change.key) + " is not a setting (see rankora-cli --help)";
+    return false;
+  }
+  if (key->kind == SettingKind::kText) {
+    ZmienUstawienie(settings, image, key->section, key->key, std::string_view(change.value));
+    return true;
+  }
+  std::int64_t number = 0;
+  if (!ParseWholeNumber(change.value, number)) {
+    error = "--set: " + std::string(key->key) + " needs a whole number, not " + Quoted(change.value);
+    return false;
+  }
+  ZmienUstawienie(settings, image, key->section, key->key, number);
+  return true;
+}
+
+}  // namespace
+
+void StreamPane::Print(std::string_view line) {
+  out_.write(line.data(), static_cast<std::streamsize>(line.size()));
+  out_.put('\n');
+}
+
+bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImage& image, std::string& error) {
+  // A settings file named on purpose must be there; the default one may not be.
+  if (options.ini_given && !IsRegularFile(options.ini_path)) {
+    error = "--ini: " + Quoted(options.ini_path) + " is not an existing file";
+    return false;
+  }
+  WczytajUstawienia(settings, image, options.ini_path, /*create_when_missing=*/false);
+  for (const SettingChange& change : options.changes) {
+    if (!ApplyChange(change, settings, image, error)) return false;
+  }
+  UstalKodowanieWynikowe(settings);
+  if (options.excluded && !ParseExcludedTeams(*options.excluded, settings.wykluczeni)) {
+    error = "--exclude: " + Quoted(*options.excluded) + " is not a list of team numbers such as 5,18";
+    return false;
+  }
+  if (!IsRegularFile(options.file)) {
+    error = Quoted(options.file) + " is not an existing file";
+    return false;
+  }
+  settings.liga_plik = options.file;
+  settings.liga = LeagueNameFromPath(options.file);
+  return true;
+}
+
+int MakeTables(const Settings& settings, OutputPane& pane, std::ostream& errors) {
+  std::string error;
+  // The window goes on without the folder too; each file it then cannot
+  // write is reported in the pane.
+  if (!EnsureOutputFolder(settings, error)) errors << "rankora-cli: " << error << "\n";
+  LeagueState state;
+  ColumnWidths widths;
+  DiskOutputFiles files;
+  return CreateTables(settings, state, widths, pane, files) ? kExitSuccess : kExitReadingFailed;
+}
+
+}  // namespace rankora

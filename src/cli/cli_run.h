@@ -1,0 +1,45 @@
+#pragma once
+
+// What rankora-cli does once its arguments are read: load the settings as
+// the window does, apply the changes from the command line, and make the
+// tables as one press of "Create table" does.
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "cli/cli_options.h"
+#include "core/output_pane.h"
+#include "core/settings.h"
+#include "core/settings_file.h"
+
+namespace rankora {
+
+enum CliExitCode {
+  kExitSuccess = 0,
+  kExitReadingFailed = 1,
+  kExitBadArguments = 2,
+  kExitUnexpected = 3,
+};
+
+/// The pane over a stream: each line and a "\n".
+class StreamPane : public OutputPane {
+ public:
+  explicit StreamPane(std::ostream& out) : out_(out) {}
+  void Print(std::string_view line) override;
+
+ private:
+  std::ostream& out_;
+};
+
+/// Loads the settings file (never creating it), applies the --set changes in
+/// order as changes in the window would be, and sets the league file, its
+/// name and the teams moved to the bottom. Returns false with a one-line
+/// message when a key, a number, the list or a file is bad.
+bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImage& image, std::string& error);
+
+/// Makes sure of the output folder and runs the tables into `pane`. Returns
+/// the exit code; problems other than the reading go to `errors`.
+int MakeTables(const Settings& settings, OutputPane& pane, std::ostream& errors);
+
+}  // namespace rankora

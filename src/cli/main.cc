@@ -1,0 +1,55 @@
+// rankora-cli: one "Create table" per call, for scripts.
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "cli/cli_run.h"
+
+namespace {
+
+int Fail(std::string_view message, int exit_code) {
+  std::cerr << "rankora-cli: " << message << "\n";
+  return exit_code;
+}
+
+int RealMain(int argc, char** argv) {
+  using namespace rankora;
+  // A large league prints many megabytes of lines; nothing here uses C stdio.
+  std::ios::sync_with_stdio(false);
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  CliOptions options;
+  std::string error;
+  if (!ParseCommandLine(args, options, error)) return Fail(error, kExitBadArguments);
+  if (options.action == CliOptions::Action::kHelp) {
+    std::cout << HelpText() << std::flush;
+    return kExitSuccess;
+  }
+  if (options.action == CliOptions::Action::kVersion) {
+    std::cout << VersionText() << std::flush;
+    return kExitSuccess;
+  }
+  Settings settings;
+  SettingsImage image;
+  if (!PrepareSettings(options, settings, image, error)) return Fail(error, kExitBadArguments);
+  StreamPane pane(std::cout);
+  const int exit_code = MakeTables(settings, pane, std::cerr);
+  // Tables that never reached standard output must not count as made.
+  if (!std::cout.flush()) return Fail("could not write to standard output", kExitUnexpected);
+  return exit_code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return RealMain(argc, argv);
+  } catch (const std::exception& failure) {
+    return Fail(failure.what(), rankora::kExitUnexpected);
+  } catch (...) {
+    return Fail("unexpected failure", rankora::kExitUnexpected);
+  }
+}
