@@ -1,0 +1,104 @@
+#include "ui_test_support.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "core/output_pane.h"
+#include "output/create_table.h"
+#include "ui/window_controls.h"
+
+namespace rankora::testing {
+
+namespace {
+
+// Takes every line and keeps none, so the expected run touches no disk.
+class DiscardedFile final : public OutputFile {
+ public:
+  bool WriteLine(std::string_view, std::string&) override { return true; }
+  bool Close(std::string&) override { return true; }
+};
+
+class DiscardedFiles final : public OutputFiles {
+ public:
+  std::unique_ptr<OutputFile> Create(const std::string&, std::string_view, std::string&) override {
+    return std::make_unique<DiscardedFile>();
+  }
+};
+
+}  // namespace
+
+QString FakeDesktop::ChooseCsvFile(QWidget*, const QString& start_path) {
+  chooser_starts.append(start_path);
+  return next_file;
+}
+
+WindowHarness::WindowHarness() : previous_dir_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+
+WindowHarness::~WindowHarness() {
+  window_.reset();
+  QDir::setCurrent(previous_dir_);
+}
+
+bool WindowHarness::Start(const char* settings_file, const WindowLinks& links) {
+  if (!dir_.isValid()) return false;
+  if (settings_file != nullptr) {
+    QFile file(Path(QStringLiteral("rankora.ini")));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(settings_file);
+  }
+  std::string error;
+  if (!EnsureOutputFolder(settings, error)) return false;
+  WczytajUstawienia(settings, image);
+  window_ = ZbudujOkno({settings, image, state, widths, *files, desktop}, links);
+  return true;
+}
+
+void WindowHarness::Click(const char* key) const {
+  auto* button = Find<QAbstractButton>(key);
+  QVERIFY2(button != nullptr, key);
+  button->click();
+}
+
+void WindowHarness::SetText(const char* key, const QString& text) const {
+  auto* input = Find<QLineEdit>(key);
+  QVERIFY2(input != nullptr, key);
+  input->setText(text);
+}
+
+QString WindowHarness::PaneText() const { return Find<QPlainTextEdit>(kPaneKey)->toPlainText(); }
+
+QString WindowHarness::CopyData(const QString& name) const {
+  const QString target = Path(name);
+  QFile::copy(QStringLiteral(RANKORA_TEST_DATA_DIR "/") + name, target);
+  return target;
+}
+
+Settings WindowHarness::CloseAndReload() {
+  window_->close();
+  Settings saved;
+  SettingsImage saved_image;
+  WczytajUstawienia(saved, saved_image, "rankora.ini", false);
+  return saved;
+}
+
+std::string ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+QString ExpectedPaneText(const Settings& settings) {
+  RecordingPane pane;
+  LeagueState state;
+  ColumnWidths widths;
+  DiscardedFiles files;
+  CreateTables(settings, state, widths, pane, files);
+  QString text;
+  for (const std::string& line : pane.lines) text += QString::fromStdString(line) + QLatin1Char('\n');
+  return text;
+}
+
+}  // namespace rankora::testing

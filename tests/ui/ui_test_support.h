@@ -1,0 +1,89 @@
+#pragma once
+
+// What the window tests share: a desktop that answers the file chooser and
+// records what the window opens or shows, and a harness that runs one window
+// over its own records in a scratch working directory.
+
+#include <QLineEdit>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <memory>
+#include <string>
+
+#include "core/league_state.h"
+#include "core/settings.h"
+#include "core/settings_file.h"
+#include "output/column_widths.h"
+#include "output/output_files.h"
+#include "ui/desktop.h"
+#include "ui/main_window.h"
+
+namespace rankora::testing {
+
+class FakeDesktop final : public Desktop {
+ public:
+  QString ChooseCsvFile(QWidget*, const QString& start_path) override;
+  void OpenUrl(const QUrl& url) override { opened.append(url); }
+  void ShowError(QWidget*, const QString& text) override { errors.append(text); }
+
+  QString next_file;  // what the chooser answers; empty means cancelled
+  QStringList chooser_starts;
+  QList<QUrl> opened;
+  QStringList errors;
+};
+
+/// One window in a fresh temporary working directory, so that "rankora.ini"
+/// and "Tables" land there. Start() writes the given settings file (when
+/// there is one), loads it and builds the window, as the program does.
+class WindowHarness {
+ public:
+  WindowHarness();
+  ~WindowHarness();
+  WindowHarness(const WindowHarness&) = delete;
+  WindowHarness& operator=(const WindowHarness&) = delete;
+
+  bool Start(const char* settings_file = nullptr, const WindowLinks& links = {});
+  MainWindow& window() const { return *window_; }
+
+  template <typename T>
+  T* Find(const char* key) const {
+    return window_->findChild<T*>(QString::fromUtf8(key));
+  }
+  /// Clicks the radio, check box or button of that key.
+  void Click(const char* key) const;
+  /// Replaces an input's text at once (one change event).
+  void SetText(const char* key, const QString& text) const;
+  QString PaneText() const;
+  /// The file's path inside the working directory.
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+  /// Copies a file from the tests' data folder into the working directory.
+  QString CopyData(const QString& name) const;
+  /// Closes the window (which saves the settings) and loads the saved file
+  /// into fresh records.
+  Settings CloseAndReload();
+
+  Settings settings;
+  SettingsImage image;
+  LeagueState state;
+  ColumnWidths widths;
+  DiskOutputFiles disk_files;
+  OutputFiles* files = &disk_files;  // a test may swap it before Start()
+  FakeDesktop desktop;
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_dir_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+/// The bytes of a file as text; empty when it cannot be read.
+std::string ReadFile(const QString& path);
+
+/// The lines a direct CreateTables call prints, each followed by "\n": what
+/// the pane must show for one run with these settings. Writes no file.
+QString ExpectedPaneText(const Settings& settings);
+
+}  // namespace rankora::testing

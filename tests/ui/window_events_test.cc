@@ -1,0 +1,416 @@
+// How the window's controls change the settings, and what closing it saves.
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdint>
+#include <vector>
+
+#include "ui/window_controls.h"
+#include "ui_test_support.h"
+
+using rankora::Settings;
+using rankora::testing::WindowHarness;
+using Values = std::vector<std::int64_t>;
+
+Q_DECLARE_METATYPE(Values)
+
+namespace {
+
+// punkty_za_zwyciestwo and the eight national flags, in their stored order.
+Values PointSystem(const Settings& s) {
+  return {s.punkty_za_zwyciestwo, s.system_polski, s.system_albanski,  s.system_bulgarski, s.system_francuski,
+          s.system_grecki,        s.system_iracki, s.system_irlandzki, s.system_radziecki};
+}
+
+void DropOn(QWidget& window, const QUrl& url) {
+  QMimeData mime;
+  mime.setUrls({url});
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &enter);
+  if (!enter.isAccepted()) return;
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &drop);
+}
+
+}  // namespace
+
+class WindowEventsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pointSystemRadio_data();
+  void pointSystemRadio();
+  void basicRuleRadio();
+  void drawLimitTypedDigitByDigit();
+  void excludedTeams_data();
+  void excludedTeams();
+  void otherEncodingTakenWhenItsRadioIsChosen();
+  void outputEncodingFollowsTheCheckBox();
+  void separatorsStoredAsTyped();
+  void checkBoxReachesSettingsAtOnce_data();
+  void checkBoxReachesSettingsAtOnce();
+  void closeSavesEveryChange();
+  void failedSaveIsReported();
+  void filePathGivesLeagueName();
+  void fileChooserFillsTheInput();
+  void droppedCsvFileFillsTheInput();
+  void missingFileIsMarked();
+  void helpAndWebsiteOpenTheirAddresses();
+};
+
+void WindowEventsTest::pointSystemRadio_data() {
+  QTest::addColumn<QStringList>("clicks");
+  QTest::addColumn<Values>("stored");
+  QTest::newRow("3-1-0") << QStringList{"-PUNKTACJA_3-"} << Values{3, 0, 0, 0, 0, 0, 0, 0, 0};
+  QTest::newRow("2-1-0") << QStringList{"-PUNKTACJA_2-"} << Values{2, 0, 0, 0, 0, 0, 0, 0, 0};
+  QTest::newRow("Polish") << QStringList{"-PUNKTACJA_POLSKA-"} << Values{2, 1, 0, 0, 0, 0, 0, 0, 0};
+  QTest::newRow("Albanian") << QStringList{"-PUNKTACJA_ALBANSKA-"} << Values{2, 0, 1, 0, 0, 0, 0, 0, 0};
+  QTest::newRow("Bulgarian") << QStringList{"-PUNKTACJA_BULGARSKA-"} << Values{2, 0, 0, 1, 0, 0, 0, 0, 0};
+  QTest::newRow("French") << QStringList{"-PUNKTACJA_FRANCUSKA-"} << Values{2, 0, 0, 0, 1, 0, 0, 0, 0};
+  QTest::newRow("Greek") << QStringList{"-PUNKTACJA_GRECKA-"} << Values{3, 0, 0, 0, 0, 1, 0, 0, 0};
+  QTest::newRow("Iraqi") << QStringList{"-PUNKTACJA_IRACKA-"} << Values{3, 0, 0, 0, 0, 0, 1, 0, 0};
+  QTest::newRow("Irish") << QStringList{"-PUNKTACJA_IRLANDZKA-"} << Values{3, 0, 0, 0, 0, 0, 0, 1, 0};
+  QTest::newRow("Soviet") << QStringList{"-PUNKTACJA_RADZIECKA-"} << Values{2, 0, 0, 0, 0, 0, 0, 0, 1};
+  QTest::newRow("Greek after Polish") << QStringList{"-PUNKTACJA_POLSKA-", "-PUNKTACJA_GRECKA-"}
+                                      << Values{3, 0, 0, 0, 0, 1, 0, 0, 0};
+}
+
+// The start holds flags a hand-edited file can give (two systems at once, a
+// 2), so every choice must clear what it does not set.
+void WindowEventsTest::pointSystemRadio() {
+  QFETCH(QStringList, clicks);
+  QFETCH(Values, stored);
+  WindowHarness harness;
+  QVERIFY(
+      harness.Start("[System punktacji]\npunkty_za_zwyciestwo = 7\nsystem_polski = 1\nsystem_iracki = 1\n"
+                    "system_radziecki = 2\nsystem_francuski = 1\n"));
+  for (const QString& key : clicks) harness.Click(qPrintable(key));
+  QCOMPARE(PointSystem(harness.settings), stored);
+  QCOMPARE(PointSystem(harness.CloseAndReload()), stored);
+}
+
+void WindowEventsTest::basicRuleRadio() {
+  WindowHarness harness;
+  QVERIFY(harness.Start("[Kryteria]\nliczba_punktow = 1\nsrednia_punktow = 2\niloraz_punktow = 1\n"));
+  harness.Click("-SREDNIA_PUNKTOW-");
+  QCOMPARE((Values{harness.settings.liczba_punktow, harness.settings.srednia_punktow, harness.settings.iloraz_punktow}),
+           (Values{0, 1, 0}));
+  harness.Click("-ILORAZ_PUNKTOW-");
+  const Settings saved = harness.CloseAndReload();
+  QCOMPARE((Values{saved.liczba_punktow, saved.srednia_punktow, saved.iloraz_punktow}), (Values{0, 0, 1}));
+}
+
+// While a number is retyped the input passes through texts that are no
+// number; the last whole number stays in force.
+void WindowEventsTest::drawLimitTypedDigitByDigit() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  auto* input = harness.Find<QLineEdit>("-LIMIT_REMISOW-");
+  input->selectAll();
+  QTest::keyClick(input, Qt::Key_Backspace);
+  QCOMPARE(input->text(), QString());
+  QCOMPARE(harness.settings.limit_remisow, std::int64_t{10});
+  QTest::keyClick(input, Qt::Key_1);
+  QCOMPARE(harness.settings.limit_remisow, std::int64_t{1});
+  QTest::keyClick(input, Qt::Key_4);
+  QCOMPARE(harness.settings.limit_remisow, std::int64_t{14});
+  QTest::keyClick(input, Qt::Key_Backspace);
+  QCOMPARE(harness.settings.limit_remisow, std::int64_t{1});
+  QTest::keyClick(input, Qt::Key_Backspace);
+  QCOMPARE(harness.settings.limit_remisow, std::int64_t{1});
+  QTest::keyClicks(input, "x");
+  QCOMPARE(harness.settings.limit_remisow, std::int64_t{1});
+  QCOMPARE(harness.CloseAndReload().limit_remisow, std::int64_t{1});
+}
+
+void WindowEventsTest::excludedTeams_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<Values>("teams");
+  QTest::newRow("list") << "5,18" << Values{5, 18};
+  QTest::newRow("blanks around numbers and commas") << " 5 ,  18 " << Values{5, 18};
+  QTest::newRow("order kept, repeats kept") << "18,5,18" << Values{18, 5, 18};
+  QTest::newRow("signed numbers") << "+3,-1" << Values{3, -1};
+  QTest::newRow("doubled comma") << "5,,18" << Values{};
+  QTest::newRow("trailing comma") << "5,18," << Values{};
+  QTest::newRow("semicolon") << "5;18" << Values{};
+  QTest::newRow("letter") << "5,a" << Values{};
+  QTest::newRow("empty") << "" << Values{};
+}
+
+void WindowEventsTest::excludedTeams() {
+  QFETCH(QString, typed);
+  QFETCH(Values, teams);
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  // A good list first, so that a bad one is seen to empty it.
+  harness.SetText("-WYKLUCZENI-", QStringLiteral("2"));
+  QCOMPARE(harness.settings.wykluczeni, Values{2});
+  harness.SetText("-WYKLUCZENI-", typed);
+  QCOMPARE(harness.settings.wykluczeni, teams);
+  harness.window().close();
+  const std::string saved = rankora::testing::ReadFile(harness.Path(QStringLiteral("rankora.ini")));
+  QVERIFY(saved.find("[Oznaczenia]") != std::string::npos);
+  QVERIFY(saved.find("wykluczeni") == std::string::npos);
+}
+
+void WindowEventsTest::otherEncodingTakenWhenItsRadioIsChosen() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.SetText("-INNY_KOD-WARTOSC-", QStringLiteral("windows 1250"));
+  QCOMPARE(harness.settings.kodowanie_znakow, std::string("utf-8-sig"));
+  harness.Click("-INNY-KOD-");
+  QCOMPARE(harness.settings.kodowanie_znakow, std::string("windows-1250"));
+
+  // Typing while "other" is chosen changes nothing until it is chosen again.
+  harness.SetText("-INNY_KOD-WARTOSC-", QStringLiteral(" koi8 r "));
+  QCOMPARE(harness.settings.kodowanie_znakow, std::string("windows-1250"));
+  harness.Click("-INNY-KOD-");
+  QCOMPARE(harness.settings.kodowanie_znakow, std::string("-koi8-r-"));
+
+  harness.SetText("-INNY_KOD-WARTOSC-", QStringLiteral(" "));
+  harness.Click("-INNY-KOD-");
+  QCOMPARE(harness.settings.kodowanie_znakow, std::string("-"));
+  harness.SetText("-INNY_KOD-WARTOSC-", QString());
+  harness.Click("-INNY-KOD-");
+  QCOMPARE(harness.settings.kodowanie_znakow, std::string());
+
+  harness.SetText("-INNY_KOD-WARTOSC-", QStringLiteral("windows 1250"));
+  harness.Click("-INNY-KOD-");
+  QCOMPARE(harness.CloseAndReload().kodowanie_znakow, std::string("windows-1250"));
+}
+
+void WindowEventsTest::outputEncodingFollowsTheCheckBox() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.Click("KOD-windows-1250");
+  QCOMPARE(harness.settings.kodowanie_znakow_wynikowe, std::string("utf-8"));
+  harness.Click("-WYNIKOWE_KODOWANIE-");
+  QCOMPARE(harness.settings.kodowanie_znakow_wynikowe, std::string("windows-1250"));
+  harness.Click("KOD-utf-8-sig");
+  QCOMPARE(harness.settings.kodowanie_znakow_wynikowe, std::string("utf-8"));
+  harness.Click("KOD-iso-8859-2");
+  QCOMPARE(harness.settings.kodowanie_znakow_wynikowe, std::string("iso-8859-2"));
+  harness.SetText("-INNY_KOD-WARTOSC-", QStringLiteral("koi8-r"));
+  harness.Click("-INNY-KOD-");
+  QCOMPARE(harness.settings.kodowanie_znakow_wynikowe, std::string("koi8-r"));
+  harness.Click("-WYNIKOWE_KODOWANIE-");
+  QCOMPARE(harness.settings.kodowanie_znakow_wynikowe, std::string("utf-8"));
+}
+
+void WindowEventsTest::separatorsStoredAsTyped() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.SetText("-SEPARATOR_WYNIKU-", QStringLiteral(" : "));
+  harness.SetText("-OZNACZENIE_WALKOWERA-", QString());
+  harness.SetText("-SEPARATOR_DANYCH-", QStringLiteral(","));
+  QCOMPARE(harness.settings.separator_wyniku, std::string(" : "));
+  QCOMPARE(harness.settings.oznaczenie_walkowera, std::string());
+  QCOMPARE(harness.settings.separator_danych_w_pliku_csv_z_danymi, std::string(","));
+  const Settings saved = harness.CloseAndReload();
+  QCOMPARE(saved.oznaczenie_walkowera, std::string());
+  QCOMPARE(saved.separator_danych_w_pliku_csv_z_danymi, std::string(","));
+}
+
+void WindowEventsTest::checkBoxReachesSettingsAtOnce_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("setting");
+  const std::pair<const char*, const char*> boxes[] = {
+      {"-MECZE_BEZPOSREDNIE-", "kryterium_meczow_bezposrednich"},
+      {"-MECZE_BEZPOSREDNIE_TYLKO_WSZYSTKIE-", "kryterium_meczow_bezposrednich_tylko_gdy_rozegrano_wszystkie"},
+      {"-POWTARZAJ_MECZE_BEZPOSREDNIE-", "powtarzaj_kryterium_meczow_bezposrednich"},
+      {"-ILORAZ_BRAMEK-", "kryterium_ilorazu_bramek"},
+      {"-ROZNICA_BRAMEK-", "kryterium_roznicy_bramek"},
+      {"-BRAMKI_ZDOBYTE-", "kryterium_bramek_zdobytych"},
+      {"-ZWYCIESTWA-", "kryterium_liczby_zwyciestw"},
+      {"-ZWYCIESTWA_WYJAZD-", "kryterium_liczby_zwyciestw_na_wyjezdzie"},
+      {"-RANKING-", "kryterium_rankingu"},
+      {"-LOSOWANIE-", "kryterium_losowania"},
+      {"-MINI_2_ROZNICA_BRAMEK-", "kryterium_roznicy_bramek_w_minitabelce_dla_2"},
+      {"-MINI_2_BRAMKI_WYJAZD-", "kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce_dla_2"},
+      {"-MINI_2_BRAMKI_ZDOBYTE-", "kryterium_bramek_zdobytych_w_minitabelce_dla_2"},
+      {"-MINI_3_ROZNICA_BRAMEK-", "kryterium_roznicy_bramek_w_minitabelce_dla_3"},
+      {"-MINI_3_BRAMKI_WYJAZD-", "kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce_dla_3"},
+      {"-MINI_3_BRAMKI_ZDOBYTE-", "kryterium_bramek_zdobytych_w_minitabelce_dla_3"},
+      {"-TABELA_ISTOTNA-", "wynik_jako_tabela_istotna"},
+      {"-TABELA_STANDARDOWA-", "wynik_jako_tabela_standardowa"},
+      {"-TABELA_PELNA-", "wynik_jako_tabela_pelna"},
+      {"-POSORTOWANA_TABELA_KRZYZOWA-", "wynik_jako_posortowana_tabela_krzyzowa"},
+      {"-ZAPIS_DO_PLIKU_TXT-", "zapis_wyniku_do_pliku_txt"},
+      {"-ZAPIS_DO_PLIKU_CSV-", "zapis_wyniku_do_pliku_csv"},
+      {"-PIERWSZA_LINIA-", "pomin_1_linie_w_pliku_csv_z_danymi"},
+      {"-PIERWSZA_KOLUMNA-", "pomin_1_kolumne_w_pliku_csv_z_danymi"},
+      {"-WYNIKOWE_KODOWANIE-", "takie_samo_kodowanie_wynikowe"},
+  };
+  for (const auto& [key, setting] : boxes) QTest::newRow(key) << key << setting;
+}
+
+// Each box is the last thing touched before the close: nothing else follows
+// to carry its state into the settings.
+void WindowEventsTest::checkBoxReachesSettingsAtOnce() {
+  QFETCH(QString, key);
+  QFETCH(QString, setting);
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  const std::int64_t before = *rankora::IntegerField(harness.settings, setting.toStdString());
+  harness.Click(qPrintable(key));
+  QCOMPARE(*rankora::IntegerField(harness.settings, setting.toStdString()), 1 - before);
+  const Settings saved = harness.CloseAndReload();
+  QCOMPARE(*rankora::IntegerField(saved, setting.toStdString()), 1 - before);
+}
+
+void WindowEventsTest::closeSavesEveryChange() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.Click("-PUNKTACJA_IRLANDZKA-");
+  harness.SetText("-LIMIT_REMISOW-", QStringLiteral("7"));
+  harness.Click("-ILORAZ_PUNKTOW-");
+  harness.Click("-POWTARZAJ_MECZE_BEZPOSREDNIE-");
+  harness.Click("-TABELA_ISTOTNA-");
+  harness.SetText("-SEPARATOR_WYNIKU-", QStringLiteral(":"));
+  harness.Click("-PIERWSZA_LINIA-");
+  harness.Click("KOD-windows-1257");
+  harness.Find<QTabWidget>("-TABGROUP-")->setCurrentIndex(2);
+  harness.Click("-RANKING-");
+  harness.Click("-MINI_3_BRAMKI_ZDOBYTE-");
+
+  const Settings saved = harness.CloseAndReload();
+  QCOMPARE(PointSystem(saved), (Values{3, 0, 0, 0, 0, 0, 0, 1, 0}));
+  QCOMPARE(saved.limit_remisow, std::int64_t{7});
+  QCOMPARE((Values{saved.liczba_punktow, saved.srednia_punktow, saved.iloraz_punktow}), (Values{0, 0, 1}));
+  QCOMPARE(saved.powtarzaj_kryterium_meczow_bezposrednich, std::int64_t{1});
+  QCOMPARE(saved.wynik_jako_tabela_istotna, std::int64_t{0});
+  QCOMPARE(saved.separator_wyniku, std::string(":"));
+  QCOMPARE(saved.pomin_1_linie_w_pliku_csv_z_danymi, std::int64_t{1});
+  QCOMPARE(saved.kodowanie_znakow, std::string("windows-1257"));
+  QCOMPARE(saved.kryterium_rankingu, std::int64_t{1});
+  QCOMPARE(saved.kryterium_bramek_zdobytych_w_minitabelce[1], std::int64_t{1});
+  // Everything else as it was.
+  QCOMPARE(saved.kryterium_roznicy_bramek, std::int64_t{1});
+  QCOMPARE(saved.oznaczenie_walkowera, std::string("*"));
+  QCOMPARE(harness.desktop.errors, QStringList());
+}
+
+void WindowEventsTest::failedSaveIsReported() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  // A folder where the settings file should go cannot be replaced by a file.
+  QVERIFY(QFile::remove(harness.Path(QStringLiteral("rankora.ini"))));
+  QVERIFY(QDir().mkdir(harness.Path(QStringLiteral("rankora.ini"))));
+  harness.window().close();
+  QCOMPARE(harness.desktop.errors.size(), 1);
+  QVERIFY2(harness.desktop.errors[0].startsWith(QStringLiteral("The settings could not be saved to rankora.ini.")),
+           qPrintable(harness.desktop.errors[0]));
+}
+
+void WindowEventsTest::filePathGivesLeagueName() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  const std::pair<const char*, const char*> cases[] = {
+      {"/data/2022/liga.csv", "liga"}, {"/data/liga.csv.csv", "liga"}, {"/data/my.csvleague.csv", "myleague"},
+      {"/data/LIGA.CSV", "LIGA.CSV"},  {"liga.csv", "liga"},
+  };
+  for (const auto& [path, league] : cases) {
+    harness.SetText("-WYBOR_PLIKU_CSV-", QString::fromUtf8(path));
+    QCOMPARE(harness.settings.liga_plik, std::string(path));
+    QCOMPARE(harness.settings.liga, std::string(league));
+  }
+}
+
+void WindowEventsTest::fileChooserFillsTheInput() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  const QString chosen = harness.CopyData(QStringLiteral("four_teams.csv"));
+  harness.desktop.next_file = chosen;
+  harness.Click(rankora::kSearchButtonName);
+  QCOMPARE(harness.Find<QLineEdit>("-WYBOR_PLIKU_CSV-")->text(), chosen);
+  QCOMPARE(harness.settings.liga_plik, chosen.toStdString());
+  QCOMPARE(harness.settings.liga, std::string("four_teams"));
+
+  // Cancelling leaves the path as it was; the chooser starts from it.
+  harness.desktop.next_file.clear();
+  harness.Click(rankora::kSearchButtonName);
+  QCOMPARE(harness.Find<QLineEdit>("-WYBOR_PLIKU_CSV-")->text(), chosen);
+  QCOMPARE(harness.desktop.chooser_starts, (QStringList{QString(), chosen}));
+}
+
+void WindowEventsTest::droppedCsvFileFillsTheInput() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  const QString league = harness.CopyData(QStringLiteral("four_teams.csv"));
+  const QString renamed = harness.Path(QStringLiteral("LEAGUE.CSV"));
+  QVERIFY(QFile::copy(league, renamed));
+  QFile(harness.Path(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly);
+
+  DropOn(harness.window(), QUrl::fromLocalFile(harness.Path(QStringLiteral("notes.txt"))));
+  QCOMPARE(harness.Find<QLineEdit>("-WYBOR_PLIKU_CSV-")->text(), QString());
+  QCOMPARE(harness.Find<QTabWidget>("-TABGROUP-")->currentIndex(), 0);
+
+  DropOn(harness.window(), QUrl::fromLocalFile(league));
+  QCOMPARE(harness.Find<QLineEdit>("-WYBOR_PLIKU_CSV-")->text(), league);
+  QCOMPARE(harness.settings.liga, std::string("four_teams"));
+  QCOMPARE(harness.Find<QTabWidget>("-TABGROUP-")->currentIndex(), 1);
+
+  DropOn(harness.window(), QUrl::fromLocalFile(renamed));
+  QCOMPARE(harness.settings.liga_plik, renamed.toStdString());
+  // No input takes a dropped file as text.
+  for (const QLineEdit* input : harness.window().findChildren<QLineEdit*>()) {
+    QVERIFY2(!input->acceptDrops(), qPrintable(input->objectName()));
+  }
+}
+
+void WindowEventsTest::missingFileIsMarked() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  auto* input = harness.Find<QLineEdit>("-WYBOR_PLIKU_CSV-");
+  const QString league = harness.CopyData(QStringLiteral("four_teams.csv"));
+  struct Case {
+    QString path;
+    bool missing;
+  };
+  const Case cases[] = {{harness.Path(QStringLiteral("nothing.csv")), true},
+                        {league, false},
+                        {harness.Path(QStringLiteral("Tables")), true},  // a folder is no file
+                        {QString(), false}};
+  for (const Case& c : cases) {
+    input->setText(c.path);
+    QVERIFY2(input->property("missingFile").toBool() == c.missing, qPrintable(c.path));
+    QCOMPARE(input->toolTip().isEmpty(), !c.missing);
+  }
+
+  // A file removed after it was chosen is marked when "Create table" finds
+  // it gone; nothing else happens.
+  input->setText(league);
+  QVERIFY(QFile::remove(league));
+  harness.Click("-TWORZ-TABELE-");
+  QVERIFY(input->property("missingFile").toBool());
+  QCOMPARE(harness.PaneText(), QString());
+}
+
+void WindowEventsTest::helpAndWebsiteOpenTheirAddresses() {
+  const QString home = QStringLiteral("https://rankora.example.org/en/");
+  {
+    WindowHarness harness;
+    const QString manual = harness.Path(QStringLiteral("manual.html"));
+    QFile(manual).open(QIODevice::WriteOnly);
+    QVERIFY(harness.Start(nullptr, {manual, home}));
+    harness.Click("-URL_POMOC-");
+    harness.Click("-URL_STRONA-");
+    QCOMPARE(harness.desktop.opened, (QList<QUrl>{QUrl::fromLocalFile(manual), QUrl(home)}));
+    QCOMPARE(harness.PaneText(), QString());
+  }
+  {
+    WindowHarness harness;
+    QVERIFY(harness.Start(nullptr, {QString(), home}));
+    harness.Click("-URL_POMOC-");
+    QCOMPARE(harness.desktop.opened, QList<QUrl>());
+    QCOMPARE(harness.PaneText(), QStringLiteral("\nThe user manual was not found next to the program.\n"));
+  }
+}
+
+QTEST_MAIN(WindowEventsTest)
+#include "window_events_test.moc"
