@@ -1,0 +1,244 @@
+#include "standings/mini_table.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "standings/standings.h"
+#include "test_league.h"
+
+namespace rankora {
+namespace {
+
+using testing::MakeLeague;
+using testing::Order;
+using testing::Parts;
+using testing::Result;
+
+constexpr int kA = 0, kB = 1, kC = 2;
+
+// Three teams on 6 points each from their six matches: A and C score 3:2
+// and 4:3 against each other and B, B only 2:4.
+std::vector<Result> ThreeLevelTeams() {
+  return {{kA, kB, 1, 0}, {kB, kA, 1, 0}, {kA, kC, 2, 0}, {kC, kA, 1, 0}, {kB, kC, 0, 3}, {kC, kB, 0, 1}};
+}
+
+LeagueState RunThreeLevelTeams(const Settings& settings) {
+  LeagueState s = MakeLeague(settings, 3, ThreeLevelTeams());
+  UporzadkujTabele(settings, s);
+  return s;
+}
+
+TEST(MiniTable, ThreeLevelTeamsHaveTheirHeadToHeadKeys) {
+  const Settings settings;
+  const LeagueState s = RunThreeLevelTeams(settings);
+  EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, kA, 1)), (std::vector<std::int64_t>{6, 501}));
+  EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, kB, 1)), (std::vector<std::int64_t>{6, 498}));
+  EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, kC, 1)), (std::vector<std::int64_t>{6, 501}));
+}
+
+TEST(MiniTable, RepeatsOnSmallerTiedGroup) {
+  Settings settings;
+  settings.powtarzaj_kryterium_meczow_bezposrednich = 1;
+  const LeagueState s = RunThreeLevelTeams(settings);
+  EXPECT_EQ(Order(s), (std::vector<std::string>{"T0", "T2", "T1"}));
+  EXPECT_EQ(s.liczba_powtorzen_kryterium_meczow_bezposrednich, 2);
+  EXPECT_EQ(s.lista_zastosowano_kryterium_meczow_bezposrednich[0], (std::vector<int>{kA, kB, kC}));
+  EXPECT_EQ(s.lista_remisujacych_na_liscie_punktowej[1], (std::vector<int>{kA, kC}));
+  EXPECT_EQ(s.lista_zastosowano_kryterium_meczow_bezposrednich[1], (std::vector<int>{kA, kC}));
+  // Only A and C's two matches count at level 1.
+  EXPECT_EQ(Parts(MiniTableKey(settings, s, 1, kA, 0)), (std::vector<std::int64_t>{3, 501}));
+  EXPECT_EQ(Parts(MiniTableKey(settings, s, 1, kC, 0)), (std::vector<std::int64_t>{3, 499}));
+  EXPECT_EQ(s.mini_mecze[1][kB], 0);
+  EXPECT_TRUE(s.ex_aequo.empty());
+}
+
+TEST(MiniTable, WithoutRepetitionTheRemainingCriteriaDecide) {
+  const Settings settings;
+  const LeagueState s = RunThreeLevelTeams(settings);
+  // Same season goal difference; C scored more.
+  EXPECT_EQ(Order(s), (std::vector<std::string>{"T2", "T0", "T1"}));
+  EXPECT_EQ(s.liczba_powtorzen_kryterium_meczow_bezposrednich, 1);
+  EXPECT_EQ(s.lista_remisujacych_na_liscie_punktowej.size(), 1u);
+  EXPECT_EQ(s.mini_mecze.size(), 1u);
+}
+
+TEST(MiniTable, IncompleteHeadToHeadIsNotAppliedUnderTheCompletenessRule) {
+  std::vector<Result> results = ThreeLevelTeams();
+  results.pop_back();
+  for (const std::int64_t rule : {1, 0}) {
+    SCOPED_TRACE(rule == 1 ? "rule on" : "rule off");
+    Settings settings;
+    settings.kryterium_meczow_bezposrednich_tylko_gdy_rozegrano_wszystkie = rule;
+    settings.kryterium_roznicy_bramek = 0;
+    settings.kryterium_bramek_zdobytych = 0;
+    settings.kryterium_liczby_zwyciestw = 0;
+    settings.kryterium_liczby_zwyciestw_na_wyjezdzie = 0;
+    LeagueState s = MakeLeague(settings, 3, results);
+    s.punkty = {6, 6, 6};
+    UporzadkujTabele(settings, s);
+    EXPECT_EQ(s.liczba_powtorzen_kryterium_meczow_bezposrednich, 1);
+    // The figures are gathered either way.
+    EXPECT_EQ(s.mini_mecze[0], (TeamValues{4, 3, 3}));
+    if (rule == 1) {
+      EXPECT_TRUE(s.lista_zastosowano_kryterium_meczow_bezposrednich[0].empty());
+      EXPECT_EQ(s.ex_aequo, (std::vector<int>{1, 2}));
+    } else {
+      // A and C take 6 points, C with goals 4:2 against A's 3:2; B 3.
+      EXPECT_EQ(s.lista_zastosowano_kryterium_meczow_bezposrednich[0], (std::vector<int>{kA, kB, kC}));
+      EXPECT_EQ(Order(s), (std::vector<std::string>{"T2", "T0", "T1"}));
+      EXPECT_TRUE(s.ex_aequo.empty());
+    }
+  }
+}
+
+// Two teams: A wins the head-to-head on goal difference (3:0, 0:1), B has
+// the better season goal difference from its base figures.
+TEST(MiniTable, GroupOfTwoUsesTheTwoTeamSlot) {
+  struct Case {
+    const char* name;
+    std::int64_t slot_two, slot_more;
+    std::vector<std::string> order;
+    std::size_t applied;
+  };
+  const Case cases[] = {
+      {"difference on for two", 1, 0, {"T0", "T1"}, 2},
+      {"difference on for three or more only", 0, 1, {"T1", "T0"}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings settings;
+    settings.kryterium_roznicy_bramek_w_minitabelce = {c.slot_two, c.slot_more};
+    LeagueState s = MakeLeague(settings, 2, {{kA, kB, 3, 0}, {kB, kA, 1, 0}});
+    s.zbramki[kB] += 10;
+    UporzadkujTabele(settings, s);
+    EXPECT_EQ(Order(s), c.order);
+    EXPECT_EQ(s.lista_zastosowano_kryterium_meczow_bezposrednich[0].size(), c.applied);
+  }
+}
+
+TEST(MiniTable, AllLevelGoesToRemainingCriteriaWithoutDeeperLevel) {
+  Settings settings;
+  settings.powtarzaj_kryterium_meczow_bezposrednich = 1;
+  LeagueState s = MakeLeague(
+      settings, 3, {{kA, kB, 1, 1}, {kB, kA, 2, 2}, {kA, kC, 0, 0}, {kC, kA, 1, 1}, {kB, kC, 3, 3}, {kC, kB, 0, 0}});
+  s.zwyciestwa_wyjazd[kB] = 1;  // lets the remaining criteria tell them apart
+  UporzadkujTabele(settings, s);
+  EXPECT_EQ(s.liczba_powtorzen_kryterium_meczow_bezposrednich, 1);
+  EXPECT_TRUE(s.lista_remisujacych_na_liscie_punktowej[1].empty());
+  EXPECT_EQ(s.mini_mecze[1].size(), 0u);
+  EXPECT_EQ(s.miejsce[0], kB);
+}
+
+TEST(MiniTable, MatchesAreScoredUnderThePointSystem) {
+  struct Case {
+    const char* name;
+    void (*system)(Settings&);
+    std::vector<Result> results;
+    TeamValues mini_punkty;
+  };
+  const Case cases[] = {
+      {"French bonus for three goals",
+       [](Settings& c) { c.punkty_za_zwyciestwo = 2, c.system_francuski = 1; },
+       {{kA, kB, 3, 1}, {kB, kA, 3, 3}},
+       {5, 2}},
+      {"Soviet draws always score",
+       [](Settings& c) { c.punkty_za_zwyciestwo = 2, c.system_radziecki = 1, c.limit_remisow = 0; },
+       {{kA, kB, 1, 1}, {kB, kA, 2, 2}},
+       {2, 2}},
+      {"Polish forfeit keeps the plain score",
+       [](Settings& c) { c.punkty_za_zwyciestwo = 2, c.system_polski = 1; },
+       {{kA, kB, 3, 0}, {kB, kA, 3, 0, true}},
+       {3 + 0, -1 + 2}},
+      {"Irish guest points",
+       [](Settings& c) { c.system_irlandzki = 1; },
+       {{kA, kB, 1, 1}, {kB, kA, 0, 2}},
+       {1 + 4, 2 + 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings settings;
+    c.system(settings);
+    settings.kryterium_meczow_bezposrednich_tylko_gdy_rozegrano_wszystkie = 0;
+    LeagueState s = MakeLeague(settings, 2, c.results);
+    s.punkty = {0, 0};
+    UporzadkujTabele(settings, s);
+    EXPECT_EQ(s.mini_punkty[0], c.mini_punkty);
+  }
+}
+
+TEST(MiniTable, HomeAndAwayGamesAreCountedUnderIrishAndAlbanian) {
+  Settings settings;
+  settings.system_albanski = 1;
+  settings.punkty_za_zwyciestwo = 2;
+  settings.iloraz_punktow = 1;
+  settings.liczba_punktow = 0;
+  LeagueState s = MakeLeague(settings, 2, {{kA, kB, 0, 2}, {kB, kA, 1, 1}});
+  s.punkty = {0, 0};
+  UporzadkujTabele(settings, s);
+  EXPECT_EQ(s.mini_mecze_dom[0], (TeamValues{1, 1}));
+  EXPECT_EQ(s.mini_mecze_wyjazd[0], (TeamValues{1, 1}));
+  // B: 3 + 1 points of at most 2 + 3: 800, goals 3:1; A: 0 + 1: 200.
+  EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, kB, 0)), (std::vector<std::int64_t>{800, 502}));
+  EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, kA, 0)), (std::vector<std::int64_t>{200, 498}));
+}
+
+TEST(MiniTable, BaseValueFollowsTheBasicRule) {
+  struct Case {
+    const char* name;
+    std::int64_t per_game, ratio;
+    std::int64_t points, games;
+    std::int64_t value;
+  };
+  const Case cases[] = {
+      {"points per game", 1, 0, 4, 3, 1333},
+      {"negative points per game rise to zero", 1, 0, -1, 6, -166},
+      {"points ratio", 0, 1, 4, 3, 444},
+      {"no games", 0, 1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings settings;
+    settings.liczba_punktow = 0;
+    settings.srednia_punktow = c.per_game;
+    settings.iloraz_punktow = c.ratio;
+    LeagueState s = MakeLeague(settings, 1, {});
+    EnsureMiniLevel(s, 0, false);
+    s.mini_punkty[0][0] = c.points;
+    s.mini_mecze[0][0] = c.games;
+    EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, 0, 1))[0], c.value);
+  }
+}
+
+TEST(MiniTable, CriteriaFollowTheirPrecedence) {
+  Settings settings;
+  settings.kryterium_roznicy_bramek_w_minitabelce = {1, 1};
+  settings.kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce = {1, 1};
+  settings.kryterium_bramek_zdobytych_w_minitabelce = {1, 1};
+  LeagueState s = MakeLeague(settings, 1, {});
+  EnsureMiniLevel(s, 0, false);
+  s.mini_punkty[0][0] = 7;
+  s.mini_zbramki[0][0] = 1500;
+  s.mini_sbramki[0][0] = 400;
+  s.mini_zbramki_wyjazd[0][0] = 1200;
+  EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, 0, 0)), (std::vector<std::int64_t>{7, 1600, 1200, 1500}));
+}
+
+TEST(MiniTable, LevelsAreAllocatedOnlyWhenEntered) {
+  Settings settings;
+  settings.powtarzaj_kryterium_meczow_bezposrednich = 1;
+  // Six teams: 0 and 1 level on points with a decisive head-to-head, the
+  // others apart.
+  LeagueState s = MakeLeague(settings, 6, {{0, 1, 2, 0}, {1, 0, 1, 1}});
+  s.punkty = {10, 10, 8, 6, 4, 2};
+  UporzadkujTabele(settings, s);
+  EXPECT_EQ(s.mini_punkty.size(), 5u);
+  EXPECT_EQ(s.mini_punkty[0].size(), 6u);
+  for (std::size_t level = 1; level < 5; ++level) EXPECT_TRUE(s.mini_punkty[level].empty()) << level;
+  EXPECT_EQ(Order(s).front(), "T0");
+}
+
+}  // namespace
+}  // namespace rankora
