@@ -32,8 +32,7 @@ class OutputFiles {
 /// Real files on disk.
 class DiskOutputFiles : public OutputFiles {
  public:
-  std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding,
-                                     std::string& error) override;
+  std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
 };
 
 }  // namespace rankora

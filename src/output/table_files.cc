@@ -1,0 +1,69 @@
+#include "output/table_files.h"
+
+namespace rankora {
+
+std::string OutputFilePath(const Settings& settings, TableKind kind, std::string_view extension) {
+  std::string path = settings.folder_dla_zapisu_wyniku + settings.liga + "_";
+  path.append(TableKindWord(kind));
+  path.append(extension);
+  return path;
+}
+
+FileSink::~FileSink() {
+  // A printer always closes its files; this only guards an early exit.
+  if (file_) {
+    std::string ignored;
+    file_->Close(ignored);
+  }
+}
+
+void FileSink::Open(OutputFiles& files, std::string path, std::string_view encoding) {
+  path_ = std::move(path);
+  open_ = true;
+  file_ = files.Create(path_, encoding, error_);
+  if (!file_ && error_.empty()) error_ = "the file could not be created";
+}
+
+void FileSink::Write(std::string_view line) {
+  if (!file_ || !error_.empty()) return;
+  std::string error;
+  if (!file_->WriteLine(line, error)) error_ = error.empty() ? "the file could not be written" : error;
+}
+
+void FileSink::Close() {
+  if (!open_) return;
+  open_ = false;
+  if (file_) {
+    std::string error;
+    if (!file_->Close(error) && error_.empty()) error_ = error.empty() ? "the file could not be written" : error;
+    file_.reset();
+  }
+  if (!error_.empty()) pane_.Print("Could not write " + path_ + ": " + error_ + ".");
+}
+
+StandingsSinks::StandingsSinks(const Settings& settings, TableKind kind, OutputPane& pane, OutputFiles& files)
+    : pane_(pane), txt_(pane), csv_(pane) {
+  if (On(settings.zapis_wyniku_do_pliku_txt)) {
+    txt_.Open(files, OutputFilePath(settings, kind, ".txt"), settings.kodowanie_znakow_wynikowe);
+  }
+  if (On(settings.zapis_wyniku_do_pliku_csv)) {
+    csv_.Open(files, OutputFilePath(settings, kind, ".csv"), settings.kodowanie_znakow_wynikowe);
+  }
+}
+
+void StandingsSinks::WriteTxt(std::string_view txt_line) {
+  pane_.Print(txt_line);
+  txt_.Write(txt_line);
+}
+
+void StandingsSinks::Write(std::string_view txt_line, std::string_view csv_line) {
+  WriteTxt(txt_line);
+  csv_.Write(csv_line);
+}
+
+void StandingsSinks::Close() {
+  txt_.Close();
+  csv_.Close();
+}
+
+}  // namespace rankora

@@ -1,0 +1,62 @@
+#pragma once
+
+// Where the lines of one table go: the pane always, and the table's TXT and
+// CSV files when their switches are on. A file that cannot be created or
+// written costs only that file: the other sinks still get every line, and the
+// pane gets one line saying which file failed and why.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/output_pane.h"
+#include "core/settings.h"
+#include "output/column_widths.h"
+#include "output/output_files.h"
+
+namespace rankora {
+
+/// The path of a table's output file: the output folder, the league name,
+/// "_", the kind's word and `extension` (".txt" or ".csv").
+std::string OutputFilePath(const Settings& settings, TableKind kind, std::string_view extension);
+
+/// One output file of a table, or nothing when it is not wanted.
+class FileSink {
+ public:
+  explicit FileSink(OutputPane& pane) : pane_(pane) {}
+  FileSink(const FileSink&) = delete;
+  FileSink& operator=(const FileSink&) = delete;
+  ~FileSink();
+
+  void Open(OutputFiles& files, std::string path, std::string_view encoding);
+  /// Writes a line unless the file is not open or has already failed.
+  void Write(std::string_view line);
+  /// Closes the file, then tells the pane of the first failure, if any.
+  void Close();
+
+ private:
+  OutputPane& pane_;
+  std::string path_;
+  std::unique_ptr<OutputFile> file_;
+  std::string error_;
+  bool open_ = false;
+};
+
+/// The sinks of the essential, standard and full tables: the TXT file is
+/// opened before the CSV file and closed before it; each line goes to the
+/// pane, then the TXT file, then its counterpart to the CSV file.
+class StandingsSinks {
+ public:
+  StandingsSinks(const Settings& settings, TableKind kind, OutputPane& pane, OutputFiles& files);
+  /// A line of the pane and the TXT file that has no CSV counterpart.
+  void WriteTxt(std::string_view txt_line);
+  void Write(std::string_view txt_line, std::string_view csv_line);
+  void Close();
+
+ private:
+  OutputPane& pane_;
+  FileSink txt_;
+  FileSink csv_;
+};
+
+}  // namespace rankora

@@ -1,0 +1,41 @@
+#pragma once
+
+// Runs one printer over a hand-built league, the way a table run does after
+// the standings, and gathers what each sink received.
+
+#include <string>
+#include <vector>
+
+#include "core/league_state.h"
+#include "core/settings.h"
+#include "output/column_widths.h"
+#include "recording_files.h"
+
+namespace rankora::testing {
+
+using Printer = void (*)(const Settings&, const LeagueState&, const ColumnWidths&, OutputPane&, OutputFiles&);
+
+struct Printed {
+  std::vector<std::string> pane, txt, csv;
+  std::vector<std::string> file_events;
+};
+
+/// Settings for printing the league "league" with both files switched on.
+inline Settings PrintingSettings() {
+  Settings settings;
+  settings.liga = "league";
+  return settings;
+}
+
+inline Printed PrintTable(Printer printer, const Settings& settings, const LeagueState& state,
+                          const std::string& word) {
+  ColumnWidths widths;
+  PoliczSzerokosciKolumn(settings, state, widths);
+  RecordingPane pane;
+  RecordingFiles files;
+  printer(settings, state, widths, pane, files);
+  const std::string stem = settings.folder_dla_zapisu_wyniku + settings.liga + "_" + word;
+  return {pane.lines, files.Lines(stem + ".txt"), files.Lines(stem + ".csv"), files.events};
+}
+
+}  // namespace rankora::testing
