@@ -1,0 +1,164 @@
+#include "output/cross_table.h"
+
+// Each grid column is as wide as its widest host score, the result separator,
+// its widest guest score and, when any match in it carried the forfeit mark,
+// the mark. The separator keeps its own length in the grid; an empty one is
+// shown as one blank, so that host and guest scores stay apart and the
+// diagonal's "-" still has its place. The "-" and the blank of a missing
+// result stand where the separator's first character would.
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "output/csv_line.h"
+#include "output/number_text.h"
+#include "output/table_files.h"
+
+namespace rankora {
+
+namespace {
+
+// Row labels are right-aligned in two characters; 100 and up push the row.
+constexpr int kRowLabelWidth = 2;
+
+struct ColumnWidth {
+  int host = 0;     // zj
+  int guest = 0;    // sj
+  int forfeit = 0;  // fj
+};
+
+bool HasResult(const LeagueState& s, int host, int guest) {
+  return host != guest && s.mecze_zbramki(host, guest) != kNoResult && s.mecze_sbramki(host, guest) != kNoResult;
+}
+
+std::string ResultText(const LeagueState& s, int host, int guest, std::string_view separator) {
+  std::string text = WholeText(s.mecze_zbramki(host, guest));
+  text.append(separator);
+  text += WholeText(s.mecze_sbramki(host, guest));
+  if (s.walkower(host, guest) == 1) text += s.walkower_znak;
+  return text;
+}
+
+void WriteCsv(const Settings& settings, const LeagueState& s, FileSink& csv_file) {
+  CsvLine line;
+  line.Add("host\\guest");
+  for (int j = 0; j < s.n; ++j) line.Add(s.nazwa[static_cast<std::size_t>(s.miejsce[static_cast<std::size_t>(j)])]);
+  csv_file.Write(line.text());
+  for (int i = 0; i < s.n; ++i) {
+    const int host = s.miejsce[static_cast<std::size_t>(i)];
+    line.Clear();
+    line.Add(s.nazwa[static_cast<std::size_t>(host)]);
+    for (int j = 0; j < s.n; ++j) {
+      const int guest = s.miejsce[static_cast<std::size_t>(j)];
+      line.Add(HasResult(s, host, guest) ? ResultText(s, host, guest, settings.separator_wyniku) : std::string());
+    }
+    csv_file.Write(line.text());
+  }
+}
+
+// Widths per guest team, over every host of the league; the diagonal and a
+// missing result count as a score of 0.
+std::vector<ColumnWidth> MeasureColumns(const LeagueState& s) {
+  const int mark_length = CodePoints(s.walkower_znak);
+  std::vector<ColumnWidth> widths(static_cast<std::size_t>(s.n));
+  for (int host = 0; host < s.n; ++host) {
+    for (int guest = 0; guest < s.n; ++guest) {
+      ColumnWidth& w = widths[static_cast<std::size_t>(guest)];
+      const bool result = HasResult(s, host, guest);
+      w.host = std::max(w.host, WholeTextLength(result ? s.mecze_zbramki(host, guest) : 0));
+      w.guest = std::max(w.guest, WholeTextLength(result ? s.mecze_sbramki(host, guest) : 0));
+      if (s.walkower(host, guest) == 1) w.forfeit = mark_length;
+    }
+  }
+  return widths;
+}
+
+// A column number stands over the separator; from 10 on, its last digit
+// stands over the guest's first digit.
+std::string HeadingLine(const std::vector<ColumnWidth>& columns, int separator_width) {
+  std::string line = "  ";
+  for (std::size_t j = 0; j < columns.size(); ++j) {
+    const ColumnWidth& w = columns[j];
+    const int digits_over = j + 1 < 10 ? 1 : 2;
+    line += ' ';
+    AppendPadLeft(line, WholeText(static_cast<std::int64_t>(j) + 1), w.host + digits_over);
+    AppendBlanks(line, separator_width - digits_over + w.guest + w.forfeit);
+  }
+  return line;
+}
+
+struct GridLayout {
+  const std::vector<ColumnWidth>& columns;
+  std::string_view separator;  // as shown in the grid: never empty
+  int separator_width;
+};
+
+void AppendGridCell(const LeagueState& s, const GridLayout& layout, const ColumnWidth& w, int host, int guest,
+                    std::string& line) {
+  line += ' ';
+  if (!HasResult(s, host, guest)) {
+    AppendBlanks(line, w.host);
+    line += host == guest ? '-' : ' ';
+    AppendBlanks(line, layout.separator_width - 1 + w.guest + w.forfeit);
+    return;
+  }
+  AppendPadLeft(line, WholeText(s.mecze_zbramki(host, guest)), w.host);
+  line.append(layout.separator);
+  std::string guest_part = WholeText(s.mecze_sbramki(host, guest));
+  if (s.walkower(host, guest) == 1) guest_part += s.walkower_znak;
+  AppendPadRight(line, guest_part, w.guest + w.forfeit);
+}
+
+std::string RowLine(const LeagueState& s, const GridLayout& layout, int position) {
+  std::string line;
+  AppendPadLeft(line, WholeText(position + 1), kRowLabelWidth);
+  const int host = s.miejsce[static_cast<std::size_t>(position)];
+  for (int j = 0; j < s.n; ++j) {
+    const int guest = s.miejsce[static_cast<std::size_t>(j)];
+    AppendGridCell(s, layout, layout.columns[static_cast<std::size_t>(j)], host, guest, line);
+  }
+  return line;
+}
+
+// The grid's columns in table order.
+std::vector<ColumnWidth> ColumnsByPosition(const LeagueState& s) {
+  const std::vector<ColumnWidth> by_team = MeasureColumns(s);
+  std::vector<ColumnWidth> by_position(by_team.size());
+  for (std::size_t j = 0; j < by_team.size(); ++j) {
+    by_position[j] = by_team[static_cast<std::size_t>(s.miejsce[j])];
+  }
+  return by_position;
+}
+
+}  // namespace
+
+void PosortujOrazWypiszTabeleKrzyzowa(const Settings& settings, const LeagueState& state, const ColumnWidths&,
+                                      OutputPane& pane, OutputFiles& files) {
+  const std::string& encoding = settings.kodowanie_znakow_wynikowe;
+  if (On(settings.zapis_wyniku_do_pliku_csv)) {
+    FileSink csv_file(pane);
+    csv_file.Open(files, OutputFilePath(settings, TableKind::kCross, ".csv"), encoding);
+    WriteCsv(settings, state, csv_file);
+    csv_file.Close();
+  }
+  FileSink txt_file(pane);
+  if (On(settings.zapis_wyniku_do_pliku_txt)) {
+    txt_file.Open(files, OutputFilePath(settings, TableKind::kCross, ".txt"), encoding);
+  }
+  pane.Print("");
+
+  const std::vector<ColumnWidth> columns = ColumnsByPosition(state);
+  const std::string shown_separator = settings.separator_wyniku.empty() ? " " : settings.separator_wyniku;
+  const GridLayout layout{columns, shown_separator, CodePoints(shown_separator)};
+  const auto emit = [&](const std::string& line) {
+    pane.Print(line);
+    txt_file.Write(line);
+  };
+  emit(HeadingLine(columns, layout.separator_width));
+  for (int position = 0; position < state.n; ++position) emit(RowLine(state, layout, position));
+  txt_file.Close();
+}
+
+}  // namespace rankora

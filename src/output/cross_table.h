@@ -1,0 +1,20 @@
+#pragma once
+
+// The cross-table by positions: every result of the league in a square whose
+// rows (hosts) and columns (guests) are both in table order.
+
+#include "core/league_state.h"
+#include "core/output_pane.h"
+#include "core/settings.h"
+#include "output/column_widths.h"
+#include "output/output_files.h"
+
+namespace rankora {
+
+/// Writes the CSV file (team names, one cell per result) first and closes it,
+/// then shows the grid (positions for teams) in the pane and the TXT file.
+/// Measures its own columns; `widths` is not read.
+void PosortujOrazWypiszTabeleKrzyzowa(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
+                                      OutputPane& pane, OutputFiles& files);
+
+}  // namespace rankora

@@ -1,0 +1,160 @@
+#include "output/standard_tables.h"
+
+// Both tables are the standings start followed by groups of goals (GF:GA)
+// and of results (W—D—L); the full table repeats the groups for home and
+// away games. A group is described once and serves heading and rows alike.
+
+#include <string_view>
+#include <vector>
+
+#include "output/csv_line.h"
+#include "output/number_text.h"
+#include "output/standings_line.h"
+#include "output/table_files.h"
+
+namespace rankora {
+
+namespace {
+
+constexpr std::string_view kEmDash = "\xE2\x80\x94";
+
+struct GoalsGroup {
+  const TeamValues& scored;
+  const TeamValues& conceded;
+  int scored_width;
+  int conceded_width;
+  std::string_view scored_head;
+  std::string_view conceded_head;
+};
+
+struct ResultsGroup {
+  const TeamValues& wins;
+  const TeamValues& draws;
+  const TeamValues& losses;
+  int wins_width;
+  int draws_width;
+  int losses_width;
+  std::string_view wins_head;
+  std::string_view draws_head;
+  std::string_view losses_head;
+};
+
+// One stretch of the table: its goals group after `separator`, then its
+// results group after one blank.
+struct Stretch {
+  std::string_view separator;
+  GoalsGroup goals;
+  ResultsGroup results;
+};
+
+void AppendGoals(std::string& txt, std::string_view scored, std::string_view conceded, const GoalsGroup& group) {
+  AppendPadLeft(txt, scored, group.scored_width);
+  txt += ':';
+  AppendPadLeft(txt, conceded, group.conceded_width);
+}
+
+void AppendResults(std::string& txt, std::string_view wins, std::string_view draws, std::string_view losses,
+                   const ResultsGroup& group) {
+  AppendPadLeft(txt, wins, group.wins_width);
+  txt.append(kEmDash);
+  AppendDashLeft(txt, draws, group.draws_width);
+  txt.append(kEmDash);
+  AppendDashLeft(txt, losses, group.losses_width);
+}
+
+void AppendStretchHeading(const Stretch& stretch, TableLine& line) {
+  std::string& txt = line.txt;
+  txt.append(stretch.separator);
+  AppendGoals(txt, "GF", "GA", stretch.goals);
+  txt += ' ';
+  AppendResults(txt, "W", "D", "L", stretch.results);
+  for (std::string_view head : {stretch.goals.scored_head, stretch.goals.conceded_head, stretch.results.wins_head,
+                                stretch.results.draws_head, stretch.results.losses_head}) {
+    line.csv.Add(head);
+  }
+}
+
+void AppendStretchCells(const Stretch& stretch, std::size_t team, TableLine& line) {
+  std::string& txt = line.txt;
+  const GoalsGroup& g = stretch.goals;
+  const ResultsGroup& r = stretch.results;
+  txt.append(stretch.separator);
+  AppendGoals(txt, WholeText(g.scored[team]), WholeText(g.conceded[team]), g);
+  txt += ' ';
+  AppendResults(txt, WholeText(r.wins[team]), WholeText(r.draws[team]), WholeText(r.losses[team]), r);
+  for (std::int64_t value : {g.scored[team], g.conceded[team], r.wins[team], r.draws[team], r.losses[team]}) {
+    line.csv.Add(value);
+  }
+}
+
+Stretch OverallStretch(const LeagueState& s, const ColumnWidths& w) {
+  return {" ",
+          {s.zbramki, s.sbramki, w.ile_cyfr_zbramki, w.ile_cyfr_sbramki, "goals for", "goals against"},
+          {s.zwyciestwa, s.remisy, s.porazki, w.ile_cyfr_zwyciestwa, w.ile_cyfr_remisy, w.ile_cyfr_porazki, "wins",
+           "draws", "losses"}};
+}
+
+Stretch HomeStretch(const LeagueState& s, const ColumnWidths& w) {
+  return {"  ",
+          {s.zbramki_dom, s.sbramki_dom, w.ile_cyfr_zbramki_dom, w.ile_cyfr_sbramki_dom, "home goals for",
+           "home goals against"},
+          {s.zwyciestwa_dom, s.remisy_dom, s.porazki_dom, w.ile_cyfr_zwyciestwa_dom, w.ile_cyfr_remisy_dom,
+           w.ile_cyfr_porazki_dom, "home wins", "home draws", "home losses"}};
+}
+
+Stretch AwayStretch(const LeagueState& s, const ColumnWidths& w) {
+  return {"  ",
+          {s.zbramki_wyjazd, s.sbramki_wyjazd, w.ile_cyfr_zbramki_wyjazd, w.ile_cyfr_sbramki_wyjazd, "away goals for",
+           "away goals against"},
+          {s.zwyciestwa_wyjazd, s.remisy_wyjazd, s.porazki_wyjazd, w.ile_cyfr_zwyciestwa_wyjazd,
+           w.ile_cyfr_remisy_wyjazd, w.ile_cyfr_porazki_wyjazd, "away wins", "away drawe", "away losses"}};
+}
+
+// The line over the full table's heading that names the home and away parts.
+std::string HomeAwayLine(const ColumnWidths& w) {
+  std::string line;
+  AppendBlanks(line, 12 + w.ile_znakow_nazwa + w.ile_cyfr_mecze + w.ile_cyfr_zbramki + w.ile_cyfr_sbramki +
+                         w.ile_cyfr_zwyciestwa + w.ile_cyfr_remisy + w.ile_cyfr_porazki);
+  line += "  ";
+  AppendPadRight(line, "home",
+                 4 + w.ile_cyfr_zbramki_dom + w.ile_cyfr_sbramki_dom + w.ile_cyfr_zwyciestwa_dom +
+                     w.ile_cyfr_remisy_dom + w.ile_cyfr_porazki_dom);
+  line += "  away";
+  return line;
+}
+
+void PrintStretches(const LeagueState& state, const ColumnWidths& widths, const std::vector<Stretch>& stretches,
+                    StandingsSinks& sinks) {
+  TableLine line;
+  AppendStandingsHeading(widths, line);
+  for (const Stretch& stretch : stretches) AppendStretchHeading(stretch, line);
+  sinks.Write(line.txt, line.csv.text());
+
+  const std::vector<bool> shared = SharedPlaces(state);
+  for (int position = 0; position < state.n; ++position) {
+    line.Clear();
+    AppendStandingsStart(state, widths, position, shared[static_cast<std::size_t>(position)], line);
+    const auto team = static_cast<std::size_t>(state.miejsce[static_cast<std::size_t>(position)]);
+    for (const Stretch& stretch : stretches) AppendStretchCells(stretch, team, line);
+    sinks.Write(line.txt, line.csv.text());
+  }
+  sinks.Close();
+}
+
+}  // namespace
+
+void WypiszTabeleStandardowa(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
+                             OutputPane& pane, OutputFiles& files) {
+  StandingsSinks sinks(settings, TableKind::kStandard, pane, files);
+  PrintStretches(state, widths, {OverallStretch(state, widths)}, sinks);
+}
+
+void WypiszTabelePelna(const Settings& settings, const LeagueState& state, const ColumnWidths& widths, OutputPane& pane,
+                       OutputFiles& files) {
+  StandingsSinks sinks(settings, TableKind::kFull, pane, files);
+  sinks.WriteTxt(HomeAwayLine(widths));
+  PrintStretches(state, widths, {OverallStretch(state, widths), HomeStretch(state, widths), AwayStretch(state, widths)},
+                 sinks);
+}
+
+}  // namespace rankora

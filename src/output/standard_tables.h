@@ -1,0 +1,20 @@
+#pragma once
+
+// The standard table (games, points, goals, wins-draws-losses) and the full
+// table (the same, then at home and away).
+
+#include "core/league_state.h"
+#include "core/output_pane.h"
+#include "core/settings.h"
+#include "output/column_widths.h"
+#include "output/output_files.h"
+
+namespace rankora {
+
+void WypiszTabeleStandardowa(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
+                             OutputPane& pane, OutputFiles& files);
+
+void WypiszTabelePelna(const Settings& settings, const LeagueState& state, const ColumnWidths& widths, OutputPane& pane,
+                       OutputFiles& files);
+
+}  // namespace rankora

@@ -1,0 +1,163 @@
+#include "output/cross_table.h"
+
+#include <gtest/gtest.h>
+
+#include "league_builder.h"
+#include "printing.h"
+
+namespace rankora {
+namespace {
+
+using testing::AddResult;
+using testing::kCharlie;
+using testing::kDelta;
+using testing::NewLeague;
+using testing::PrintingSettings;
+using testing::PrintTable;
+using Lines = std::vector<std::string>;
+
+testing::Printed PrintCross(const Settings& settings, const LeagueState& state) {
+  return PrintTable(&PosortujOrazWypiszTabeleKrzyzowa, settings, state, "cross");
+}
+
+Lines WithEmptyLineFirst(Lines lines) {
+  lines.insert(lines.begin(), "");
+  return lines;
+}
+
+LeagueState LeagueWithoutResults(int teams) {
+  std::vector<std::string> names;
+  for (int t = 0; t < teams; ++t) names.push_back("Team " + std::to_string(t + 1));
+  return NewLeague(names);
+}
+
+TEST(CrossTable, WorkedExample) {
+  const auto printed = PrintCross(PrintingSettings(), testing::WorkedExampleLeague());
+  const Lines csv = {
+      "host\\guest;Alpha;Bravo;Charlie Utd;Delta",
+      "Alpha;;2-1;0-0;3-0*",
+      "Bravo;1-1;;3-1;10-0",
+      "Charlie Utd;1-0;1-1;;2-1",
+      "Delta;0-2;2-1;;",
+  };
+  const Lines txt = {
+      "    1   2   3    4  ", " 1  -  2-1 0-0  3-0*", " 2 1-1  -  3-1 10-0 ",
+      " 3 1-0 1-1  -   2-1 ", " 4 0-2 2-1       -  ",
+  };
+  EXPECT_EQ(printed.csv, csv);
+  EXPECT_EQ(printed.txt, txt);
+  EXPECT_EQ(printed.pane, WithEmptyLineFirst(txt));
+}
+
+TEST(CrossTable, CsvIsWrittenAndClosedBeforeTheGridStarts) {
+  testing::Journal journal;
+  testing::JournalPane pane(journal);
+  testing::RecordingFiles files(&journal);
+  const Settings settings = PrintingSettings();
+  const LeagueState state = NewLeague({"Solo"});
+  PosortujOrazWypiszTabeleKrzyzowa(settings, state, ColumnWidths{}, pane, files);
+  const Lines expected = {
+      "create Tables/league_cross.csv",
+      "write Tables/league_cross.csv: host\\guest;Solo",
+      "write Tables/league_cross.csv: Solo;",
+      "close Tables/league_cross.csv",
+      "create Tables/league_cross.txt",
+      "pane: ",
+      "pane:     1 ",
+      "write Tables/league_cross.txt:     1 ",
+      "pane:  1  - ",
+      "write Tables/league_cross.txt:  1  - ",
+      "close Tables/league_cross.txt",
+  };
+  EXPECT_EQ(journal.events, expected);
+}
+
+TEST(CrossTable, MarkWithoutResultStillWidensItsColumn) {
+  LeagueState state = NewLeague({"Home", "Away"});
+  AddResult(state, 0, 1, 1, 0);
+  state.walkower(1, 0) = 1;  // the cell held only the mark: column 1 gets one more character
+  const auto printed = PrintCross(PrintingSettings(), state);
+  const Lines txt = {
+      "    1    2 ",
+      " 1  -   1-0",
+      " 2       - ",
+  };
+  EXPECT_EQ(printed.txt, txt);
+  EXPECT_EQ(printed.csv, (Lines{"host\\guest;Home;Away", "Home;;1-0", "Away;;"}));
+}
+
+TEST(CrossTable, NumbersFromTenStandOverTheGuestsGoals) {
+  const auto printed = PrintCross(PrintingSettings(), LeagueWithoutResults(11));
+  std::string heading = "  ";
+  for (int j = 1; j <= 9; ++j) heading += "  " + std::to_string(j) + " ";
+  heading += "  10  11";
+  ASSERT_EQ(printed.txt.size(), 12u);
+  EXPECT_EQ(printed.txt[0], heading);
+  EXPECT_EQ(printed.txt[10], "10" + std::string(9 * 4, ' ') + "  - " + "    ");
+  // The last digit of 10 stands over the first character of the guest's goals.
+  EXPECT_EQ(heading.find("10") + 1, std::string(" 1").size() + 9 * 4 + 3);
+}
+
+TEST(CrossTable, RowsFromHundredGetThreeDigitLabels) {
+  const auto printed = PrintCross(PrintingSettings(), LeagueWithoutResults(101));
+  ASSERT_EQ(printed.txt.size(), 102u);
+  EXPECT_EQ(printed.txt[0].substr(0, 6), "    1 ");
+  EXPECT_EQ(printed.txt[99].substr(0, 2), "99");
+  EXPECT_EQ(printed.txt[101].substr(0, 3), "101");
+  EXPECT_EQ(printed.txt[101].size(), printed.txt[99].size() + 1);
+  EXPECT_EQ(printed.txt[101].substr(printed.txt[101].size() - 4), "  - ");
+}
+
+TEST(CrossTable, LongAndEmptySeparators) {
+  Settings long_separator = PrintingSettings();
+  long_separator.separator_wyniku = " : ";
+  const auto wide = PrintCross(long_separator, testing::WorkedExampleLeague());
+  const Lines txt = {
+      "    1     2     3      4    ", " 1  -    2 : 1 0 : 0  3 : 0*", " 2 1 : 1  -    3 : 1 10 : 0 ",
+      " 3 1 : 0 1 : 1  -     2 : 1 ", " 4 0 : 2 2 : 1         -    ",
+  };
+  EXPECT_EQ(wide.txt, txt);
+  EXPECT_EQ(wide.csv[1], "Alpha;;2 : 1;0 : 0;3 : 0*");
+
+  Settings no_separator = PrintingSettings();
+  no_separator.separator_wyniku = "";
+  const auto narrow = PrintCross(no_separator, testing::WorkedExampleLeague());
+  EXPECT_EQ(narrow.txt[1], " 1  -  2 1 0 0  3 0*");
+  EXPECT_EQ(narrow.csv[1], "Alpha;;21;00;30*");
+}
+
+TEST(CrossTable, FileSwitches) {
+  Settings csv_only = PrintingSettings();
+  csv_only.zapis_wyniku_do_pliku_txt = 0;
+  const auto printed = PrintCross(csv_only, testing::WorkedExampleLeague());
+  EXPECT_EQ(printed.csv.size(), 5u);
+  EXPECT_EQ(printed.pane.size(), 6u);
+  EXPECT_EQ(printed.file_events, (Lines{"create Tables/league_cross.csv", "close Tables/league_cross.csv"}));
+
+  Settings none = PrintingSettings();
+  none.zapis_wyniku_do_pliku_txt = 0;
+  none.zapis_wyniku_do_pliku_csv = 0;
+  const auto pane_only = PrintCross(none, testing::WorkedExampleLeague());
+  EXPECT_EQ(pane_only.pane.size(), 6u);
+  EXPECT_TRUE(pane_only.file_events.empty());
+}
+
+TEST(CrossTable, NamesKeepTheirMarkAndAreQuotedWhenNeeded) {
+  LeagueState state = testing::WorkedExampleLeague();
+  state.nazwa[static_cast<std::size_t>(kDelta)] = "Delta*";
+  state.nazwa[static_cast<std::size_t>(kCharlie)] = "Charlie; \"Utd\"";
+  const auto printed = PrintCross(PrintingSettings(), state);
+  EXPECT_EQ(printed.csv[0], "host\\guest;Alpha;Bravo;\"Charlie; \"\"Utd\"\"\";Delta*");
+  EXPECT_EQ(printed.csv[4], "Delta*;0-2;2-1;;");
+  EXPECT_EQ(printed.txt[0], "    1   2   3    4  ");
+}
+
+TEST(CrossTable, EmptyLeague) {
+  const auto printed = PrintCross(PrintingSettings(), NewLeague({}));
+  EXPECT_EQ(printed.csv, Lines{"host\\guest"});
+  EXPECT_EQ(printed.txt, Lines{"  "});
+  EXPECT_EQ(printed.pane, (Lines{"", "  "}));
+}
+
+}  // namespace
+}  // namespace rankora

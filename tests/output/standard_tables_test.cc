@@ -1,0 +1,132 @@
+#include "output/standard_tables.h"
+
+#include <gtest/gtest.h>
+
+#include "league_builder.h"
+#include "output/text_layout.h"
+#include "printing.h"
+
+namespace rankora {
+namespace {
+
+using testing::NewLeague;
+using testing::PrintingSettings;
+using testing::PrintTable;
+using Lines = std::vector<std::string>;
+
+TEST(StandardTable, WorkedExample) {
+  const auto printed =
+      PrintTable(&WypiszTabeleStandardowa, PrintingSettings(), testing::WorkedExampleLeague(), "standard");
+  const Lines txt = {
+      "               G  P GF:GA W—D—L", " 1 Alpha       6 11  8: 3 3—2—1", " 2 Bravo       6  8 17: 7 2—2—2",
+      " 3 Charlie Utd 5  8  5: 5 2—2—1", " 4 Delta       5  3  3:18 1—0—4",
+  };
+  const Lines csv = {
+      "position;team;games;points;goals for;goals against;wins;draws;losses",
+      "1;Alpha;6;11;8;3;3;2;1",
+      "2;Bravo;6;8;17;7;2;2;2",
+      "3;Charlie Utd;5;8;5;5;2;2;1",
+      "4;Delta;5;3;3;18;1;0;4",
+  };
+  EXPECT_EQ(printed.pane, txt);
+  EXPECT_EQ(printed.txt, txt);
+  EXPECT_EQ(printed.csv, csv);
+}
+
+TEST(FullTable, WorkedExample) {
+  const auto printed = PrintTable(&WypiszTabelePelna, PrintingSettings(), testing::WorkedExampleLeague(), "full");
+  const Lines txt = {
+      "                                 home         away",
+      "               G  P GF:GA W—D—L  GF:GA W—D—L  GF:GA W—D—L",
+      " 1 Alpha       6 11  8: 3 3—2—1   5: 1 2—1—0   3: 2 1—1—1",
+      " 2 Bravo       6  8 17: 7 2—2—2  14: 2 2—1—0   3: 5 0—1—2",
+      " 3 Charlie Utd 5  8  5: 5 2—2—1   4: 2 2—1—0   1: 3 0—1—1",
+      " 4 Delta       5  3  3:18 1—0—4   2: 3 1—0—1   1:15 0—0—3",
+  };
+  const Lines csv = {
+      "position;team;games;points;goals for;goals against;wins;draws;losses;home goals for;home goals against;"
+      "home wins;home draws;home losses;away goals for;away goals against;away wins;away drawe;away losses",
+      "1;Alpha;6;11;8;3;3;2;1;5;1;2;1;0;3;2;1;1;1",
+      "2;Bravo;6;8;17;7;2;2;2;14;2;2;1;0;3;5;0;1;2",
+      "3;Charlie Utd;5;8;5;5;2;2;1;4;2;2;1;0;1;3;0;1;1",
+      "4;Delta;5;3;3;18;1;0;4;2;3;1;0;1;1;15;0;0;3",
+  };
+  EXPECT_EQ(printed.pane, txt);
+  EXPECT_EQ(printed.txt, txt);
+  EXPECT_EQ(printed.csv, csv);
+}
+
+TEST(StandardTable, SharedPlaceShowsTwoBlanks) {
+  LeagueState state = testing::WorkedExampleLeague();
+  state.ex_aequo = {2};
+  const auto printed = PrintTable(&WypiszTabeleStandardowa, PrintingSettings(), state, "standard");
+  EXPECT_EQ(printed.txt[3], "   Charlie Utd 5  8  5: 5 2—2—1");
+  EXPECT_EQ(printed.csv[3], "  ;Charlie Utd;5;8;5;5;2;2;1");
+  EXPECT_EQ(printed.txt[2], " 2 Bravo       6  8 17: 7 2—2—2");
+}
+
+TEST(StandardTable, WideResultColumnsPadWinsWithBlanksAndTheRestWithDashes) {
+  LeagueState state = NewLeague({"Wide", "Narrow"});
+  state.mecze = {18, 3};
+  state.punkty = {33, 3};
+  state.zbramki = {8, 1};
+  state.sbramki = {3, 2};
+  state.zwyciestwa = {10, 1};
+  state.remisy = {3, 12};
+  state.porazki = {5, 0};
+  const auto printed = PrintTable(&WypiszTabeleStandardowa, PrintingSettings(), state, "standard");
+  const Lines txt = {
+      std::string(11, ' ') + "G  P GF:GA  W——D—L",
+      " 1 Wide   18 33  8: 3 10——3—5",
+      " 2 Narrow  3  3  1: 2  1—12—0",
+  };
+  EXPECT_EQ(printed.txt, txt);
+}
+
+// "home" stands over the first "GF" of the home group when points take two
+// characters, one further right with one, one further left with three.
+TEST(FullTable, HomeHeadingFollowsThePointsWidth) {
+  struct Case {
+    std::int64_t points;
+    int shift;
+  } cases[] = {{5, 1}, {55, 0}, {555, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.points);
+    LeagueState state = NewLeague({"Only"});
+    state.punkty = {c.points};
+    const auto printed = PrintTable(&WypiszTabelePelna, PrintingSettings(), state, "full");
+    ASSERT_EQ(printed.txt.size(), 3u);
+    // Columns count code points; the em dashes before the home group are longer in bytes.
+    const std::string& heading = printed.txt[1];
+    const int home = CodePoints(printed.txt[0].substr(0, printed.txt[0].find("home")));
+    const int home_gf = CodePoints(heading.substr(0, heading.find("GF", heading.find("GF") + 1)));
+    EXPECT_EQ(home - home_gf, c.shift);
+  }
+}
+
+TEST(StandardTables, HundredTeamsGetThreeDigitPlaces) {
+  std::vector<std::string> names;
+  for (int t = 0; t < 101; ++t) names.push_back("T" + std::to_string(t));
+  const LeagueState state = NewLeague(names);
+  const auto printed = PrintTable(&WypiszTabeleStandardowa, PrintingSettings(), state, "standard");
+  ASSERT_EQ(printed.txt.size(), 102u);
+  EXPECT_EQ(printed.txt[0], std::string(8, ' ') + "G P GF:GA W—D—L");
+  EXPECT_EQ(printed.txt[99], "99 T98  0 0  0: 0 0—0—0");
+  EXPECT_EQ(printed.txt[101], "101 T100 0 0  0: 0 0—0—0");
+  EXPECT_EQ(printed.csv[101], "101;T100;0;0;0;0;0;0;0");
+}
+
+TEST(StandardTables, EmptyLeagueGetsHeadingsOnly) {
+  const LeagueState state = NewLeague({});
+  const auto standard = PrintTable(&WypiszTabeleStandardowa, PrintingSettings(), state, "standard");
+  EXPECT_EQ(standard.txt, Lines{"    G P GF:GA W—D—L"});
+  EXPECT_EQ(standard.csv.size(), 1u);
+  const auto full = PrintTable(&WypiszTabelePelna, PrintingSettings(), state, "full");
+  EXPECT_EQ(full.txt,
+            (Lines{std::string(18, ' ') + "home      away", "    G P GF:GA W—D—L  GF:GA W—D—L  GF:GA W—D—L"}));
+  EXPECT_EQ(full.pane, full.txt);
+  EXPECT_EQ(full.csv.size(), 1u);
+}
+
+}  // namespace
+}  // namespace rankora
