@@ -1,0 +1,62 @@
+#include "output/create_table.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/table_run.h"
+#include "output/cross_table.h"
+#include "output/essential_table.h"
+#include "output/standard_tables.h"
+
+namespace rankora {
+
+namespace {
+
+using Printer = void (*)(const Settings&, const LeagueState&, const ColumnWidths&, OutputPane&, OutputFiles&);
+
+struct EnabledTable {
+  std::int64_t Settings::*flag;
+  Printer print;
+};
+
+// In the order the tables are printed.
+constexpr EnabledTable kTables[] = {
+    {&Settings::wynik_jako_tabela_istotna, &WypiszTabeleIstotna},
+    {&Settings::wynik_jako_tabela_standardowa, &WypiszTabeleStandardowa},
+    {&Settings::wynik_jako_tabela_pelna, &WypiszTabelePelna},
+    {&Settings::wynik_jako_posortowana_tabela_krzyzowa, &PosortujOrazWypiszTabeleKrzyzowa},
+};
+
+}  // namespace
+
+bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
+                  OutputFiles& files) {
+  if (!TworzTabele(settings, state, pane)) return false;
+  PoliczSzerokosciKolumn(settings, state, widths);
+  for (const EnabledTable& table : kTables) {
+    if (!On(settings.*table.flag)) continue;
+    pane.Print("");
+    pane.Print(settings.liga);
+    table.print(settings, state, widths, pane, files);
+  }
+  return true;
+}
+
+bool EnsureOutputFolder(const Settings& settings, std::string& error) {
+  std::filesystem::path folder(settings.folder_dla_zapisu_wyniku);
+  // "Tables/" names the folder itself; asked with its slash, a file of that
+  // name would look absent.
+  if (!folder.has_filename()) folder = folder.parent_path();
+  std::error_code code;
+  // Whatever already stands under that name is left alone; writing a table
+  // into it then fails and says so.
+  if (std::filesystem::exists(folder, code) || std::filesystem::is_symlink(folder, code)) return true;
+  std::filesystem::create_directories(folder, code);
+  if (code) {
+    error = "Could not create the folder " + settings.folder_dla_zapisu_wyniku + ": " + code.message() + ".";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rankora

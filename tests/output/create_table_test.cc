@@ -1,0 +1,136 @@
+#include "output/create_table.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "recording_files.h"
+#include "support/test_support.h"
+
+namespace rankora {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines Concat(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+const Lines kEssential = {
+    "               G  P  GD GF W AW  m p gd", " 1 Alpha       6 11  +5  8 3  1",
+    " 2 Bravo       6  8 +10 17 2  0  2 4 +2", " 3 Charlie Utd 5  8   0  5 2  0  2 1 -2",
+    " 4 Delta       5  3 -15  3 1  0",
+};
+const Lines kStandard = {
+    "               G  P GF:GA W—D—L", " 1 Alpha       6 11  8: 3 3—2—1", " 2 Bravo       6  8 17: 7 2—2—2",
+    " 3 Charlie Utd 5  8  5: 5 2—2—1", " 4 Delta       5  3  3:18 1—0—4",
+};
+const Lines kFull = {
+    "                                 home         away",
+    "               G  P GF:GA W—D—L  GF:GA W—D—L  GF:GA W—D—L",
+    " 1 Alpha       6 11  8: 3 3—2—1   5: 1 2—1—0   3: 2 1—1—1",
+    " 2 Bravo       6  8 17: 7 2—2—2  14: 2 2—1—0   3: 5 0—1—2",
+    " 3 Charlie Utd 5  8  5: 5 2—2—1   4: 2 2—1—0   1: 3 0—1—1",
+    " 4 Delta       5  3  3:18 1—0—4   2: 3 1—0—1   1:15 0—0—3",
+};
+const Lines kCross = {
+    "    1   2   3    4  ", " 1  -  2-1 0-0  3-0*", " 2 1-1  -  3-1 10-0 ",
+    " 3 1-0 1-1  -   2-1 ", " 4 0-2 2-1       -  ",
+};
+
+// The four-team league read from its file: the reader and the ordering give
+// the standings that every worked table shows, and the tables follow one
+// another in the pane, each after an empty line and the league name.
+TEST(CreateTables, WorkedExampleFromItsFile) {
+  Settings settings;
+  settings.liga = "worked_example";
+  settings.liga_plik = (testing::TestDataDir() / "worked_example.csv").string();
+  settings.wynik_jako_posortowana_tabela_krzyzowa = 1;
+  LeagueState state;
+  ColumnWidths widths;
+  RecordingPane pane;
+  testing::RecordingFiles files;
+  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files));
+
+  const Lines heading = {"", "worked_example"};
+  EXPECT_EQ(pane.lines, Concat({heading, kEssential, heading, kStandard, heading, kFull, heading, {""}, kCross}));
+  EXPECT_EQ(files.Lines("Tables/worked_example_essential.txt"), kEssential);
+  EXPECT_EQ(files.Lines("Tables/worked_example_full.txt"), kFull);
+  EXPECT_EQ(files.Lines("Tables/worked_example_cross.txt"), kCross);
+  EXPECT_EQ(files.Lines("Tables/worked_example_cross.csv")[4], "Delta;0-2;2-1;;");
+  const Lines order = {
+      "create Tables/worked_example_essential.txt", "create Tables/worked_example_essential.csv",
+      "close Tables/worked_example_essential.txt",  "close Tables/worked_example_essential.csv",
+      "create Tables/worked_example_standard.txt",  "create Tables/worked_example_standard.csv",
+      "close Tables/worked_example_standard.txt",   "close Tables/worked_example_standard.csv",
+      "create Tables/worked_example_full.txt",      "create Tables/worked_example_full.csv",
+      "close Tables/worked_example_full.txt",       "close Tables/worked_example_full.csv",
+      "create Tables/worked_example_cross.csv",     "close Tables/worked_example_cross.csv",
+      "create Tables/worked_example_cross.txt",     "close Tables/worked_example_cross.txt",
+  };
+  EXPECT_EQ(files.events, order);
+}
+
+TEST(CreateTables, NothingWithoutAFile) {
+  Settings settings;
+  settings.liga_plik = (testing::TestDataDir() / "no_such_league.csv").string();
+  LeagueState state;
+  ColumnWidths widths;
+  RecordingPane pane;
+  testing::RecordingFiles files;
+  EXPECT_FALSE(CreateTables(settings, state, widths, pane, files));
+  EXPECT_TRUE(pane.lines.empty());
+  EXPECT_TRUE(files.events.empty());
+}
+
+TEST(CreateTables, TablesSwitchedOffPrintNothingAfterTheRun) {
+  Settings settings;
+  settings.liga = "worked_example";
+  settings.liga_plik = (testing::TestDataDir() / "worked_example.csv").string();
+  settings.wynik_jako_tabela_istotna = 0;
+  settings.wynik_jako_tabela_standardowa = 0;
+  settings.wynik_jako_tabela_pelna = 0;
+  LeagueState state;
+  ColumnWidths widths;
+  RecordingPane pane;
+  testing::RecordingFiles files;
+  EXPECT_TRUE(CreateTables(settings, state, widths, pane, files));
+  EXPECT_TRUE(pane.lines.empty());
+  EXPECT_TRUE(files.events.empty());
+  EXPECT_EQ(widths.ile_znakow_nazwa, 11);  // the widths are fixed all the same
+}
+
+TEST(EnsureOutputFolder, CreatesTheFolderWithItsParents) {
+  testing::ScratchDir dir;
+  Settings settings;
+  settings.folder_dla_zapisu_wyniku = (dir.path() / "work" / "Tables").string() + "/";
+  std::string error;
+  ASSERT_TRUE(EnsureOutputFolder(settings, error)) << error;
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "work" / "Tables"));
+  EXPECT_TRUE(EnsureOutputFolder(settings, error)) << error;
+}
+
+TEST(EnsureOutputFolder, LeavesWhateverStandsUnderTheName) {
+  testing::ScratchDir dir;
+  const std::string file = dir.Write("Tables", "not a folder");
+  Settings settings;
+  settings.folder_dla_zapisu_wyniku = file + "/";
+  std::string error;
+  EXPECT_TRUE(EnsureOutputFolder(settings, error));
+  EXPECT_EQ(testing::ReadFileBytes(file), "not a folder");
+}
+
+TEST(EnsureOutputFolder, SaysWhyItCouldNot) {
+  testing::ScratchDir dir;
+  const std::string file = dir.Write("plain", "a file");
+  Settings settings;
+  settings.folder_dla_zapisu_wyniku = file + "/Tables/";
+  std::string error;
+  EXPECT_FALSE(EnsureOutputFolder(settings, error));
+  EXPECT_EQ(error, "Could not create the folder " + settings.folder_dla_zapisu_wyniku + ": Not a directory.");
+}
+
+}  // namespace
+}  // namespace rankora
