@@ -1,16 +1,34 @@
 #pragma once
 
-#include <cstdint>
+// Reading the cross-table file: one row per team, the row team hosting the
+// column team, results scored under the active point system.
+//
+// Where a failure points (ReadError::cell_name):
+// - a fault in a cell (a row without a name cell, a missing or unreadable
+//   result cell, a sum that leaves the 64-bit range) names that cell, counted
+//   in the file as it stands: heading row and rank column included;
+// - a fault of the file as a whole, found before any cell is read (it cannot
+//   be opened, its encoding is unknown or its bytes are not valid in it, the
+//   cell separator is not one character, it holds more rows than a team
+//   number can count) names A1;
+// - an empty row while the rank column is to be dropped names the row's name
+//   cell, column B;
+// - an entry of the teams moved to the bottom that names no team points just
+//   past the data: the name cell of the row after the last data row.
+
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/league_state.h"
 #include "core/settings.h"
+#include "input/match_scoring.h"
 
 namespace rankora {
 
 /// A failure to read the cross-table file. Carries the file cell that was
-/// being read (its spreadsheet name) and the cause in plain words.
+/// being read (its spreadsheet name) and the cause in plain words: one whole
+/// sentence, starting with a capital and ending with a period.
 class ReadError : public std::runtime_error {
  public:
   ReadError(std::string cell_name, std::string cause)
@@ -24,17 +42,11 @@ class ReadError : public std::runtime_error {
 };
 
 /// Reads settings.liga_plik into the reading fields of `state`, scoring every
-/// result under the active point system. Throws ReadError on the first fault.
+/// result under the active point system. Throws ReadError on the first fault;
+/// the fields then hold what was read so far, and `wiersz`, `kolumna` the
+/// cell being read (-1, -1 for a fault found before the first cell, the row
+/// after the data and 0 for a team moved to the bottom that does not exist).
+/// An empty forfeit mark marks no match as a forfeit.
 void WczytajDaneOrazPoliczPunktyIBramki(const Settings& settings, LeagueState& state);
-
-struct MatchPoints {
-  std::int64_t host = 0;
-  std::int64_t guest = 0;
-};
-
-/// Points of host and guest for one match under the active point system
-/// (the Soviet draw limit is not part of it).
-MatchPoints PoliczPunktyMeczu(const Settings& settings, std::int64_t host_goals, std::int64_t guest_goals,
-                              bool forfeit);
 
 }  // namespace rankora

@@ -1,0 +1,85 @@
+#include "input/cross_table_text.h"
+
+#include <unicode/utf8.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <ios>
+#include <string_view>
+#include <system_error>
+
+#include "core/text_encoding.h"
+#include "input/cross_table_reader.h"
+#include "input/message_text.h"
+
+namespace rankora {
+
+namespace {
+
+// Faults of the file as a whole are found before any cell is read.
+constexpr const char* kWholeFileCell = "A1";
+
+// The causes that come from the encoding layer are phrased as clauses.
+std::string AsSentence(std::string clause) {
+  if (!clause.empty() && clause.front() >= 'a' && clause.front() <= 'z') {
+    clause.front() = static_cast<char>(clause.front() - 'a' + 'A');
+  }
+  if (clause.empty() || clause.back() != '.') clause.push_back('.');
+  return clause;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  const std::filesystem::path file(path);
+  const auto fail = [&path]() {
+    return ReadError(kWholeFileCell, "The file " + QuoteForMessage(path) + " cannot be opened or read.");
+  };
+  std::error_code error;
+  // Only a regular file: opening a pipe or a device could block for ever.
+  if (!std::filesystem::is_regular_file(file, error)) throw fail();
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  std::ifstream in(file, std::ios::binary);
+  if (error || !in.is_open() || size > std::string().max_size()) throw fail();
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!in || static_cast<std::uintmax_t>(in.gcount()) != size) throw fail();
+  return bytes;
+}
+
+// The number of characters in UTF-8 text, or -1 where it is not valid UTF-8.
+std::int64_t CountCharacters(std::string_view text) {
+  std::int64_t count = 0;
+  std::size_t offset = 0;
+  while (offset < text.size()) {
+    const std::string_view rest = text.substr(offset, U8_MAX_LENGTH);
+    std::int32_t step = 0;
+    UChar32 character = 0;
+    U8_NEXT(rest.data(), step, static_cast<std::int32_t>(rest.size()), character);
+    if (character < 0) return -1;
+    offset += static_cast<std::size_t>(step);
+    ++count;
+  }
+  return count;
+}
+
+void CheckCellSeparator(const Settings& settings) {
+  const std::string& separator = settings.separator_danych_w_pliku_csv_z_danymi;
+  const std::int64_t characters = CountCharacters(separator);
+  if (characters == 1) return;
+  const std::string what = characters == 0 ? "empty" : characters < 0 ? "not valid text" : QuoteForMessage(separator);
+  throw ReadError(kWholeFileCell, "The cell separator must be exactly one character, but it is " + what + ".");
+}
+
+}  // namespace
+
+std::string LoadCrossTableText(const Settings& settings) {
+  std::string text;
+  std::string cause;
+  if (!DecodeText(ReadFileBytes(settings.liga_plik), settings.kodowanie_znakow, text, cause)) {
+    throw ReadError(kWholeFileCell, AsSentence(cause));
+  }
+  CheckCellSeparator(settings);
+  return text;
+}
+
+}  // namespace rankora

@@ -1,0 +1,18 @@
+#pragma once
+
+// The text of the cross-table file, ready to be split into records.
+
+#include <string>
+
+#include "core/settings.h"
+
+namespace rankora {
+
+/// Reads settings.liga_plik whole, decodes it from settings.kodowanie_znakow
+/// into UTF-8 and checks that the cell separator is one character. Throws
+/// ReadError naming cell A1 when the file cannot be opened or read, the
+/// encoding is unknown, a byte is not valid in it, or the separator is not
+/// one character.
+std::string LoadCrossTableText(const Settings& settings);
+
+}  // namespace rankora

@@ -1,0 +1,605 @@
+#include "input/cross_table_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace rankora {
+namespace {
+
+using testing::ScratchDir;
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+
+// Reads `csv` (the file's bytes) with `settings`; the path is set here.
+LeagueState Read(std::string_view csv, Settings settings = {}) {
+  ScratchDir dir;
+  settings.liga_plik = dir.Write("league.csv", csv);
+  LeagueState state;
+  WczytajDaneOrazPoliczPunktyIBramki(settings, state);
+  return state;
+}
+
+struct Failure {
+  std::string cell;
+  std::string cause;
+  int wiersz = 0;
+  int kolumna = 0;
+};
+
+Failure ReadFails(std::string_view csv, Settings settings = {}) {
+  ScratchDir dir;
+  settings.liga_plik = dir.Write("league.csv", csv);
+  LeagueState state;
+  try {
+    WczytajDaneOrazPoliczPunktyIBramki(settings, state);
+  } catch (const ReadError& error) {
+    return {error.cell_name(), error.cause(), state.wiersz, state.kolumna};
+  }
+  ADD_FAILURE() << "reading did not fail";
+  return {};
+}
+
+Settings FromData(const std::string& fixture) {
+  Settings settings;
+  settings.liga_plik = (testing::TestDataDir() / fixture).string();
+  return settings;
+}
+
+TEST(CrossTableReader, ReadsResultCells) {
+  struct Case {
+    const char* cell;
+    bool counts;
+    std::int64_t host, guest;
+    bool marked;
+  } cases[] = {
+      {"2-1", true, 2, 1, false},  {" 3 - 0 ", true, 3, 0, false}, {"1-1*", true, 1, 1, true},
+      {"*1-1", true, 1, 1, true},  {"+2-+0", true, 2, 0, false},   {"1*-*0", true, 1, 0, true},
+      {"", false, 0, 0, false},    {"x", false, 0, 0, false},      {"*", false, 0, 0, true},
+      {"2:1", false, 0, 0, false}, {"1-2-3", false, 0, 0, false},  {"**", false, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    const LeagueState s = Read("A;;" + std::string(c.cell) + "\nB;0-0\n");
+    ASSERT_EQ(s.n, 2);
+    EXPECT_EQ(s.mecze_zbramki(0, 1), c.counts ? c.host : kNoResult);
+    EXPECT_EQ(s.mecze_sbramki(0, 1), c.counts ? c.guest : kNoResult);
+    EXPECT_EQ(s.walkower(0, 1), c.marked ? 1 : 0);
+    EXPECT_EQ(s.mecze[0], c.counts ? 2 : 1);
+    EXPECT_EQ(s.walkower_znak, "*");
+    // The diagonal is never read.
+    EXPECT_EQ(s.mecze_zbramki(0, 0), kNoResult);
+    EXPECT_EQ(s.walkower(1, 1), 0);
+  }
+}
+
+TEST(CrossTableReader, UnreadableResultPartsFailAtTheirCell) {
+  struct Case {
+    const char* cell;
+    const char* separator;
+    const char* cause;
+  } cases[] = {
+      {"-", "-", "Cell C1 holds \"-\", and the host's goals are missing."},
+      {"a-1", "-", "Cell C1 holds \"a-1\", and the host's goals \"a\" are not a whole number."},
+      {"1- ", "-", "Cell C1 holds \"1- \", and the guest's goals are missing."},
+      {"2.0-1", "-", "Cell C1 holds \"2.0-1\", and the host's goals \"2.0\" are not a whole number."},
+      {"1*-x", "-", "Cell C1 holds \"1*-x\", and the guest's goals \"x\" are not a whole number."},
+      {"99999999999999999999-1", "-",
+       "Cell C1 holds \"99999999999999999999-1\", and the host's goals \"99999999999999999999\" are too large a "
+       "number."},
+      {"-999:0", ":",
+       "Cell C1 holds \"-999:0\", and the host's goals are -999, a value that stands for a missing result."},
+      {"0 : -999", ":",
+       "Cell C1 holds \"0 : -999\", and the guest's goals are -999, a value that stands for a missing result."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    Settings settings;
+    settings.separator_wyniku = c.separator;
+    const Failure failure = ReadFails("A;;" + std::string(c.cell) + "\nB;0" + c.separator + "0\n", settings);
+    EXPECT_EQ(failure.cell, "C1");
+    EXPECT_EQ(failure.cause, c.cause);
+    EXPECT_EQ(failure.wiersz, 0);
+    EXPECT_EQ(failure.kolumna, 2);
+  }
+}
+
+TEST(CrossTableReader, CountsEveryStatisticOfAResult) {
+  const LeagueState s = Read("A;;3-1;0-0\nB;2-2;;1-4\nC;1-0;0-2\n");
+  ASSERT_EQ(s.n, 3);
+  EXPECT_EQ(s.nazwa, (std::vector<std::string>{"A", "B", "C"}));
+  // A: home 3-1 (B), 0-0 (C); away 2-2 (B), 0-1 (C).
+  EXPECT_EQ(s.mecze[0], 4);
+  EXPECT_EQ(s.punkty[0], 3 + 1 + 1 + 0);
+  EXPECT_EQ(s.zbramki[0], 5);
+  EXPECT_EQ(s.sbramki[0], 4);
+  EXPECT_EQ(s.zwyciestwa[0], 1);
+  EXPECT_EQ(s.remisy[0], 2);
+  EXPECT_EQ(s.porazki[0], 1);
+  EXPECT_EQ(s.zbramki_dom[0], 3);
+  EXPECT_EQ(s.sbramki_dom[0], 1);
+  EXPECT_EQ(s.zwyciestwa_dom[0], 1);
+  EXPECT_EQ(s.remisy_dom[0], 1);
+  EXPECT_EQ(s.porazki_dom[0], 0);
+  EXPECT_EQ(s.zbramki_wyjazd[0], 2);
+  EXPECT_EQ(s.sbramki_wyjazd[0], 3);
+  EXPECT_EQ(s.zwyciestwa_wyjazd[0], 0);
+  EXPECT_EQ(s.remisy_wyjazd[0], 1);
+  EXPECT_EQ(s.porazki_wyjazd[0], 1);
+  // C: away wins 4-1 at B; home 1-0 over A, 0-2 to B.
+  EXPECT_EQ(s.zwyciestwa_wyjazd[2], 1);
+  EXPECT_EQ(s.porazki_dom[2], 1);
+  EXPECT_EQ(s.punkty[2], 3 + 1 + 3 + 0);
+  EXPECT_EQ(s.mecze_zbramki(1, 2), 1);
+  EXPECT_EQ(s.mecze_sbramki(1, 2), 4);
+  EXPECT_EQ(s.ranking, (TeamValues{0, 0, 0}));
+  // Home and away games are kept only under the Irish and Albanian systems.
+  EXPECT_TRUE(s.mecze_dom.empty());
+  EXPECT_TRUE(s.mecze_wyjazd.empty());
+}
+
+TEST(CrossTableReader, LineBreaksOfEveryKindReadAlike) {
+  const LeagueState lf = Read("A;;3-1\nB;1-1\n");
+  for (const char* text : {"A;;3-1\r\nB;1-1\r\n", "A;;3-1\rB;1-1\r", "A;;3-1\r\nB;1-1"}) {
+    const LeagueState s = Read(text);
+    ASSERT_EQ(s.n, 2);
+    EXPECT_EQ(s.nazwa, lf.nazwa);
+    EXPECT_EQ(s.punkty, lf.punkty);
+    EXPECT_EQ(s.mecze_zbramki(1, 0), 1);
+  }
+}
+
+TEST(CrossTableReader, NamesKeepBlanksAndQuotedText) {
+  const LeagueState s = Read(" A ;;\" 2-1\"\n\"B; the \"\"Bees\"\"\n\";1-1\n");
+  ASSERT_EQ(s.n, 2);
+  EXPECT_EQ(s.nazwa[0], " A ");
+  EXPECT_EQ(s.nazwa[1], "B; the \"Bees\"\n");
+  EXPECT_EQ(s.mecze_zbramki(0, 1), 2);
+}
+
+TEST(CrossTableReader, EmptyLineIsARowWithoutCells) {
+  Failure failure = ReadFails("A;;1-0;2-0\nB;0-1;;1-1\n\n");
+  EXPECT_EQ(failure.cell, "A3");
+  EXPECT_EQ(failure.cause, "Row 3 of the file is empty, but a row must begin with a team name.");
+  EXPECT_EQ(failure.wiersz, 2);
+  EXPECT_EQ(failure.kolumna, 0);
+
+  // With the rank column dropped, an empty line fails before any cell is read.
+  Settings settings;
+  settings.pomin_1_kolumne_w_pliku_csv_z_danymi = 1;
+  failure = ReadFails("1;A;;1-0\n\n2;B;0-1\n", settings);
+  EXPECT_EQ(failure.cell, "B2");
+  EXPECT_EQ(failure.cause, "Row 2 of the file is empty, so it has no first column to drop.");
+  EXPECT_EQ(failure.wiersz, -1);
+  EXPECT_EQ(failure.kolumna, -1);
+}
+
+TEST(CrossTableReader, ShortRows) {
+  // The last row may end before its own diagonal cell; the others may not
+  // end before any result, though their diagonal is never read.
+  const LeagueState s = Read("A;;1-0;2-0\nB;0-0;x;0-1\nC;1-1;2-2\n");
+  EXPECT_EQ(s.n, 3);
+  EXPECT_EQ(s.remisy[2], 2);
+
+  Failure failure = ReadFails("A;;1-0;2-0\nB;0-0\nC;1-1;2-2\n");
+  EXPECT_EQ(failure.cell, "D2");
+  EXPECT_EQ(failure.cause,
+            "Row 2 ends before cell D2, which should hold the result of team 2 (\"B\") at home against team 3 "
+            "(\"C\").");
+  EXPECT_EQ(failure.wiersz, 1);
+  EXPECT_EQ(failure.kolumna, 3);
+
+  failure = ReadFails("A;;1-0;2-0\nB;0-0;;0-1\nC;1-1\n");
+  EXPECT_EQ(failure.cell, "C3");
+  failure = ReadFails("A\nB;0-0\n");
+  EXPECT_EQ(failure.cell, "C1");
+}
+
+TEST(CrossTableReader, HeadingRowAndRankColumnAreDropped) {
+  const LeagueState s = Read(testing::ReadFileBytes(testing::TestDataDir() / "headings_and_ranks.csv"), [] {
+    Settings settings;
+    settings.pomin_1_linie_w_pliku_csv_z_danymi = 1;
+    settings.pomin_1_kolumne_w_pliku_csv_z_danymi = 1;
+    return settings;
+  }());
+  ASSERT_EQ(s.n, 3);
+  EXPECT_EQ(s.nazwa, (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+  EXPECT_EQ(s.mecze_zbramki(0, 1), 2);
+  EXPECT_EQ(s.mecze_sbramki(2, 0), 2);
+  EXPECT_EQ(s.punkty, (TeamValues{3 + 1 + 1 + 3, 1 + 3 + 0 + 1, 0 + 1 + 1 + 0}));
+  EXPECT_EQ(s.ranking, (TeamValues{0, 0, 0}));
+
+  Settings settings = FromData("bad_result_with_headings_and_ranks.csv");
+  settings.pomin_1_linie_w_pliku_csv_z_danymi = 1;
+  settings.pomin_1_kolumne_w_pliku_csv_z_danymi = 1;
+  LeagueState state;
+  try {
+    WczytajDaneOrazPoliczPunktyIBramki(settings, state);
+    ADD_FAILURE() << "reading did not fail";
+  } catch (const ReadError& error) {
+    EXPECT_EQ(error.cell_name(), "C4");
+    EXPECT_EQ(error.cause(), "Cell C4 holds \"a-1\", and the host's goals \"a\" are not a whole number.");
+    EXPECT_EQ(state.wiersz, 2);
+    EXPECT_EQ(state.kolumna, 1);
+  }
+}
+
+TEST(CrossTableReader, FilesWithoutTeams) {
+  struct Case {
+    const char* csv;
+    bool heading;
+  } cases[] = {{"", false}, {"A;B;C\n", true}, {"", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.csv);
+    Settings settings;
+    settings.pomin_1_linie_w_pliku_csv_z_danymi = c.heading ? 1 : 0;
+    const LeagueState s = Read(c.csv, settings);
+    EXPECT_EQ(s.n, 0);
+    EXPECT_TRUE(s.nazwa.empty());
+    EXPECT_EQ(s.mecze_zbramki.size(), 0);
+  }
+  const LeagueState one = Read("Solo\n");
+  ASSERT_EQ(one.n, 1);
+  EXPECT_EQ(one.mecze_zbramki(0, 0), kNoResult);
+  EXPECT_EQ(one.walkower(0, 0), 0);
+}
+
+TEST(CrossTableReader, ByteOrderMark) {
+  const std::string csv =
+      "\xEF\xBB\xBF"
+      "A;;1-0\nB;0-1\n";
+  EXPECT_EQ(Read(csv).nazwa[0], "A");  // "utf-8-sig" drops it
+  Settings utf8;
+  utf8.kodowanie_znakow = "utf-8";
+  EXPECT_EQ(Read(csv, utf8).nazwa[0],
+            "\xEF\xBB\xBF"
+            "A");
+  // In a dropped heading row it shows nowhere.
+  utf8.pomin_1_linie_w_pliku_csv_z_danymi = 1;
+  EXPECT_EQ(Read("\xEF\xBB\xBF"
+                 "#;A;B\n"
+                 "A;;1-0\nB;0-1\n",
+                 utf8)
+                .nazwa[0],
+            "A");
+}
+
+TEST(CrossTableReader, CentralEuropeanEncodings) {
+  for (const char* encoding : {"windows-1250", "iso-8859-2", "mac_latin2"}) {
+    SCOPED_TRACE(encoding);
+    Settings settings = FromData(std::string("polish_letters_") + encoding + ".csv");
+    settings.kodowanie_znakow = encoding;
+    LeagueState s;
+    WczytajDaneOrazPoliczPunktyIBramki(settings, s);
+    EXPECT_EQ(s.nazwa, (std::vector<std::string>{"\xC5\x81\xC3\xB3"
+                                                 "d\xC5\xBA",
+                                                 "Gda\xC5\x84sk", "Krak\xC3\xB3w"}));
+    EXPECT_EQ(s.punkty, (TeamValues{3 + 1 + 1 + 3, 1 + 3 + 0 + 1, 0 + 1 + 1 + 0}));
+  }
+}
+
+TEST(CrossTableReader, FileLevelFaultsPointAtA1) {
+  struct Case {
+    const char* name;
+    std::string path_or_fixture;
+    const char* encoding;
+    const char* separator;
+    const char* cause;
+  } cases[] = {
+      {"wrong encoding", "polish_letters_windows-1250.csv", "utf-8-sig", ";",
+       "The file is not valid utf-8-sig text (byte "},
+      {"unknown encoding", "polish_letters_windows-1250.csv", "klingon-8", ";", "No encoding is named \"klingon-8\"."},
+      {"long separator", "headings_and_ranks.csv", "utf-8-sig", ";;",
+       "The cell separator must be exactly one character, but it is \";;\"."},
+      {"empty separator", "headings_and_ranks.csv", "utf-8-sig", "",
+       "The cell separator must be exactly one character, but it is empty."},
+      {"broken separator", "headings_and_ranks.csv", "utf-8-sig", "\xC5",
+       "The cell separator must be exactly one character, but it is not valid text."},
+      {"missing file", "no_such_league.csv", "utf-8-sig", ";", "The file \""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings settings = FromData(c.path_or_fixture);
+    settings.kodowanie_znakow = c.encoding;
+    settings.separator_danych_w_pliku_csv_z_danymi = c.separator;
+    LeagueState state;
+    try {
+      WczytajDaneOrazPoliczPunktyIBramki(settings, state);
+      ADD_FAILURE() << "reading did not fail";
+    } catch (const ReadError& error) {
+      EXPECT_EQ(error.cell_name(), "A1");
+      EXPECT_EQ(error.cause().substr(0, std::string_view(c.cause).size()), c.cause);
+      EXPECT_EQ(state.wiersz, -1);
+    }
+  }
+  Settings folder;
+  folder.liga_plik = testing::TestDataDir().string();
+  LeagueState state;
+  try {
+    WczytajDaneOrazPoliczPunktyIBramki(folder, state);
+    ADD_FAILURE() << "reading a folder did not fail";
+  } catch (const ReadError& error) {
+    EXPECT_EQ(error.cause(), "The file \"" + folder.liga_plik + "\" cannot be opened or read.");
+  }
+}
+
+TEST(CrossTableReader, OtherSeparators) {
+  Settings settings;
+  settings.separator_danych_w_pliku_csv_z_danymi = "\xC2\xA7";  // one character, two bytes
+  settings.separator_wyniku = ":";
+  settings.oznaczenie_walkowera = "wo";
+  const LeagueState s = Read(
+      "A\xC2\xA7\xC2\xA7"
+      "3:0 wo\nB\xC2\xA7"
+      "1:2\n",
+      settings);
+  ASSERT_EQ(s.n, 2);
+  EXPECT_EQ(s.mecze_zbramki(0, 1), 3);
+  EXPECT_EQ(s.walkower(0, 1), 1);
+  EXPECT_EQ(s.walkower_znak, "wo");
+  EXPECT_EQ(s.zwyciestwa, (TeamValues{2, 0}));
+
+  const Failure failure = ReadFails("A;;1-0\nB;0-1\n", [] {
+    Settings empty_result_separator;
+    empty_result_separator.separator_wyniku = "";
+    return empty_result_separator;
+  }());
+  EXPECT_EQ(failure.cell, "C1");
+  EXPECT_EQ(failure.cause, "The result separator is empty, so cell C1 cannot be split into goals.");
+}
+
+TEST(CrossTableReader, EmptyForfeitMarkMarksNothing) {
+  Settings settings;
+  settings.oznaczenie_walkowera = "";
+  settings.system_polski = 1;
+  settings.punkty_za_zwyciestwo = 2;
+  const LeagueState s = Read("A;;3-0\nB;*;\n", settings);
+  EXPECT_EQ(s.walkower(0, 1), 0);
+  EXPECT_EQ(s.walkower(1, 0), 0);
+  EXPECT_EQ(s.walkower_znak, "");
+  EXPECT_EQ(s.punkty, (TeamValues{3, -1}));  // scored as played
+}
+
+TEST(CrossTableReader, ForfeitReachesTheScoring) {
+  Settings settings;
+  settings.system_polski = 1;
+  settings.punkty_za_zwyciestwo = 2;
+  const LeagueState s = Read("A;;3-0*\nB;4-0\n", settings);
+  EXPECT_EQ(s.punkty, (TeamValues{2 + -1, 0 + 3}));
+  EXPECT_EQ(s.zbramki, (TeamValues{3, 4}));  // a forfeit counts with its written score
+}
+
+TEST(CrossTableReader, BaseValuesFromTheFile) {
+  // Two teams: results, then ranking, then the 17 statistics, then extra cells.
+  const LeagueState s = Read(
+      "A;;2-0;7;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;99\n"
+      "B;1-1;;-3;+1; 2 ;3.0;x;;6\n");
+  ASSERT_EQ(s.n, 2);
+  EXPECT_EQ(s.ranking, (TeamValues{7, -3}));
+  EXPECT_EQ(s.mecze, (TeamValues{1 + 2, 2 + 1}));
+  EXPECT_EQ(s.punkty, (TeamValues{2 + 3 + 1, 2 + 0 + 1}));
+  EXPECT_EQ(s.zbramki, (TeamValues{3 + 3, 0 + 1}));  // B's "3.0" counts 0
+  EXPECT_EQ(s.sbramki, (TeamValues{4 + 1, 0 + 3}));  // B's "x" counts 0
+  EXPECT_EQ(s.zwyciestwa, (TeamValues{5 + 1, 0}));   // B's empty cell counts 0
+  EXPECT_EQ(s.remisy, (TeamValues{6 + 1, 6 + 1}));
+  EXPECT_EQ(s.porazki_wyjazd, (TeamValues{17, 1}));  // B's row ends early
+  EXPECT_EQ(s.remisy_wyjazd, (TeamValues{16 + 1, 0}));
+}
+
+TEST(CrossTableReader, ColumnsAfterTheResultsAreReadByPlace) {
+  // A column of point totals after the results becomes the additional ranking.
+  const LeagueState s = Read("A;;2-0;3;9\nB;1-1;;1;8\n");
+  EXPECT_EQ(s.ranking, (TeamValues{3, 1}));
+  EXPECT_EQ(s.mecze, (TeamValues{9 + 2, 8 + 2}));
+}
+
+TEST(CrossTableReader, SovietDrawLimitCountsBaseDraws) {
+  Settings soviet;
+  soviet.system_radziecki = 1;
+  soviet.punkty_za_zwyciestwo = 2;
+  // Base values: ranking 0, then games, points, goals for, goals against, wins, draws.
+  LeagueState s = Read("A;;1-1;0;10;0;0;0;0;10\nB;2-2;\n", soviet);
+  EXPECT_EQ(s.punkty, (TeamValues{0, 2}));  // A's draws are 11 and 12: nothing
+  EXPECT_EQ(s.remisy, (TeamValues{12, 2}));
+
+  s = Read("A;;1-1;0;10;0;0;0;0;9\nB;2-2;\n", soviet);
+  EXPECT_EQ(s.punkty, (TeamValues{1, 2}));  // the tenth draw earns, the eleventh not
+
+  soviet.limit_remisow = 0;
+  s = Read("A;;1-1;2-0\nB;0-0;;0-0\nC;0-3;1-1\n", soviet);
+  EXPECT_EQ(s.punkty, (TeamValues{2 + 2, 0, 0}));
+
+  soviet.system_radziecki = 0;  // the limit works only with the flag
+  s = Read("A;;1-1;2-0\nB;0-0;;0-0\nC;0-3;1-1\n", soviet);
+  EXPECT_EQ(s.punkty, (TeamValues{1 + 2 + 1 + 2, 4, 2}));
+}
+
+TEST(CrossTableReader, HomeAndAwayGamesUnderIrishAndAlbanian) {
+  for (const bool irish : {true, false}) {
+    SCOPED_TRACE(irish ? "Irish" : "Albanian");
+    Settings settings;
+    (irish ? settings.system_irlandzki : settings.system_albanski) = 1;
+    const LeagueState s = Read("A;;1-1;2-0;0;30\nB;0-2;;0-1;0;30\nC;x;5-0\n", settings);
+    EXPECT_EQ(s.mecze_dom, (TeamValues{2, 2, 1}));  // results read, not base games
+    EXPECT_EQ(s.mecze_wyjazd, (TeamValues{1, 2, 2}));
+    EXPECT_EQ(s.mecze, (TeamValues{30 + 3, 30 + 4, 3}));
+  }
+}
+
+TEST(CrossTableReader, TeamsMovedToTheBottom) {
+  Settings settings;
+  settings.wykluczeni = {3, 1, 3};
+  const LeagueState s = Read("A;;1-0;1-0\nB;0-1;;1-1\nC;0-0;2-1\n", settings);
+  EXPECT_EQ(s.nazwa, (std::vector<std::string>{"A*", "B", "C**"}));
+  EXPECT_EQ(s.punkty[2], 1 + 3 + 1 + 0);
+
+  struct Case {
+    std::vector<std::int64_t> wykluczeni;
+    const char* csv;
+    Settings base;
+    const char* cell;
+    const char* cause;
+  } cases[] = {
+      {{4},
+       "A;;1-0;1-0\nB;0-1;;1-1\nC;0-0;2-1\n",
+       {},
+       "A4",
+       "Team 4 is to be moved to the bottom, but the teams of the file are numbered 1 to 3."},
+      {{1, 0},
+       "A;;1-0;1-0\nB;0-1;;1-1\nC;0-0;2-1\n",
+       {},
+       "A4",
+       "Team 0 is to be moved to the bottom, but the teams of the file are numbered 1 to 3."},
+      {{2}, "Solo\n", {}, "A2", "Team 2 is to be moved to the bottom, but the file holds only team 1."},
+      {{1}, "", {}, "A1", "Team 1 is to be moved to the bottom, but the file holds no teams."},
+      {{-1},
+       "#;A;B\n1;A;;1-0\n2;B;0-1\n",
+       [] {
+         Settings both;
+         both.pomin_1_linie_w_pliku_csv_z_danymi = 1;
+         both.pomin_1_kolumne_w_pliku_csv_z_danymi = 1;
+         return both;
+       }(),
+       "B4",
+       "Team -1 is to be moved to the bottom, but the teams of the file are numbered 1 to 2."},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    c.base.wykluczeni = c.wykluczeni;
+    const Failure failure = ReadFails(c.csv, c.base);
+    EXPECT_EQ(failure.cell, c.cell);
+    EXPECT_EQ(failure.cause, c.cause);
+  }
+}
+
+TEST(CrossTableReader, ErrorCellNamesInLargeLeagues) {
+  // 703 teams; team 0's row holds results up to the bad cell and ends there,
+  // the other rows hold only names: reading stops at the bad cell first.
+  struct Case {
+    int column;
+    const char* cell;
+  } cases[] = {{26, "AA1"}, {51, "AZ1"}, {52, "BA1"}, {701, "ZZ1"}, {702, "AAA1"}};
+  constexpr int kTeams = 703;
+  std::string others;
+  for (int team = 1; team < kTeams; ++team) others += "T" + std::to_string(team) + "\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    std::string row = "T0;";
+    for (int column = 1; column < c.column; ++column) row += "1-0;";
+    const Failure failure = ReadFails(row + "bad-0\n" + others);
+    EXPECT_EQ(failure.cell, c.cell);
+    EXPECT_EQ(failure.kolumna, c.column);
+  }
+}
+
+TEST(CrossTableReader, ErrorInAFullLeagueNamesRowAndColumn) {
+  // A complete league of 30 teams with one bad cell deep inside.
+  constexpr int kTeams = 30;
+  std::string csv;
+  for (int host = 0; host < kTeams; ++host) {
+    csv += "T" + std::to_string(host);
+    for (int guest = 0; guest < kTeams; ++guest)
+      csv += host == guest ? ";" : (host == 27 && guest == 28 ? ";1-?" : ";1-0");
+    csv += "\n";
+  }
+  const Failure failure = ReadFails(csv);
+  EXPECT_EQ(failure.cell, "AD28");  // data index 29
+  EXPECT_EQ(failure.wiersz, 27);
+  EXPECT_EQ(failure.kolumna, 29);
+}
+
+TEST(CrossTableReader, ManyEmptyLinesFailWithoutHugeMatrices) {
+  // 200000 rows would need n x n matrices of 4e10 cells; the file cannot
+  // supply the results, so reading fails at the first row's name cell.
+  const Failure failure = ReadFails(std::string(200000, '\n'));
+  EXPECT_EQ(failure.cell, "A1");
+  EXPECT_EQ(failure.cause, "Row 1 of the file is empty, but a row must begin with a team name.");
+}
+
+TEST(CrossTableReader, SumsThatLeaveTheRangeFailAtTheirCell) {
+  const std::string big = std::to_string(kMax);
+  Failure failure = ReadFails("A;;1-0;0;0;0;" + big + "\nB;0-0\n");
+  EXPECT_EQ(failure.cell, "C1");
+  EXPECT_EQ(failure.cause,
+            "Counting the result in cell C1 (\"1-0\") takes the goals for of team 1 (\"A\") out of the range of whole "
+            "numbers the program can hold.");
+
+  failure = ReadFails("A;;" + big + "-0\nB;0-1\n");
+  EXPECT_EQ(failure.cell, "B2");
+  EXPECT_EQ(failure.cause,
+            "Counting the result in cell B2 (\"0-1\") takes the goals against of team 2 (\"B\") out of the range of "
+            "whole numbers the program can hold.");
+
+  Settings huge_win;
+  huge_win.punkty_za_zwyciestwo = kMax;
+  huge_win.system_polski = 1;
+  failure = ReadFails("A;;1-0\nB;3-0\n", huge_win);
+  EXPECT_EQ(failure.cell, "B2");
+  EXPECT_EQ(failure.cause, "Cell B2 holds \"3-0\", and its points cannot be counted: a win is worth " + big +
+                               " points, too many to add the point system's bonus to.");
+
+  // The Soviet limit takes a point from a total already at the bottom
+  // (a Bulgarian 0:0 earns nothing to offset it).
+  Settings soviet;
+  soviet.system_radziecki = 1;
+  soviet.system_bulgarski = 1;
+  soviet.limit_remisow = 0;
+  failure = ReadFails("A;;0-0;0;0;" + std::to_string(std::numeric_limits<std::int64_t>::min()) + "\nB;1-1\n", soviet);
+  EXPECT_EQ(failure.cell, "C1");
+  EXPECT_NE(failure.cause.find("the points of team 1"), std::string::npos) << failure.cause;
+}
+
+// The real seasons: every team's figures as earned on the pitch under 3-1-0.
+TEST(CrossTableReader, RealSeasonsMatchTheirOfficialFigures) {
+  const std::filesystem::path seasons = testing::SeasonsDir();
+  if (seasons.empty()) GTEST_SKIP() << "no seasons folder";
+  int read = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(seasons)) {
+    if (!std::filesystem::exists(entry.path() / "league.csv")) continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    Settings settings;
+    settings.liga_plik = (entry.path() / "league.csv").string();
+    LeagueState s;
+    WczytajDaneOrazPoliczPunktyIBramki(settings, s);
+    std::map<std::string, int> team_of;
+    for (int t = 0; t < s.n; ++t) team_of[s.nazwa[static_cast<std::size_t>(t)]] = t;
+
+    std::istringstream expected(testing::ReadFileBytes(entry.path() / "expected.csv"));
+    std::string line;
+    std::getline(expected, line);  // heading
+    int rows = 0;
+    while (std::getline(expected, line)) {
+      if (line.empty()) continue;
+      std::vector<std::string> cells;
+      std::istringstream fields(line);
+      for (std::string cell; std::getline(fields, cell, ';');) cells.push_back(cell);
+      ASSERT_EQ(cells.size(), 9u) << line;
+      ASSERT_TRUE(team_of.count(cells[1])) << cells[1];
+      const std::size_t t = static_cast<std::size_t>(team_of[cells[1]]);
+      SCOPED_TRACE(cells[1]);
+      EXPECT_EQ(std::to_string(s.mecze[t]), cells[2]);
+      EXPECT_EQ(std::to_string(s.punkty[t]), cells[3]);
+      EXPECT_EQ(std::to_string(s.zbramki[t]), cells[4]);
+      EXPECT_EQ(std::to_string(s.sbramki[t]), cells[5]);
+      EXPECT_EQ(std::to_string(s.zwyciestwa[t]), cells[6]);
+      EXPECT_EQ(std::to_string(s.remisy[t]), cells[7]);
+      EXPECT_EQ(std::to_string(s.porazki[t]), cells[8]);
+      ++rows;
+    }
+    EXPECT_EQ(rows, s.n);
+    ++read;
+  }
+  EXPECT_GT(read, 0);
+}
+
+}  // namespace
+}  // namespace rankora
