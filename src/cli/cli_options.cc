@@ -93,7 +93,12 @@ std::string_view MeaningOf(std::string_view key) {
   return {};
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
 
 // "--name VALUE" or "--name=VALUE". Returns false when `arg` is not `name`;
 // an error is set when it is but its value is missing.

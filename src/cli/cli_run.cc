@@ -12,7 +12,12 @@ namespace rankora {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
 
 bool IsRegularFile(const std::string& path) {
   std::error_code ignored;

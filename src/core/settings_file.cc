@@ -198,7 +198,9 @@ std::string OnOneLine(std::string_view text) {
 std::string RenderIni(const SettingsImage& image) {
   std::string text;
   for (const Section& section : image.sections) {
-    text += "[" + OnOneLine(section.name) + "]\n";
+    text += '[';
+    text += OnOneLine(section.name);
+    text += "]\n";
     for (const auto& [key, value] : section.entries) {
       const std::string shown = IsStoredEntry(section.name, key) ? EscapePercent(value) : value;
       text += OnOneLine(LowerAscii(key)) + " = " + OnOneLine(shown) + "\n";
