@@ -1,0 +1,319 @@
+// Runs the built rankora-cli in a fresh working directory with a fixed
+// environment and compares, byte for byte, what it prints and writes.
+//
+// A case is a folder under cases/ holding one input CSV file, optionally a
+// rankora.ini and an args.txt (extra arguments, one per line, placed before
+// the file), and expected/: stdout.txt, optionally stderr.txt and
+// exit_code.txt (0 when absent), and Tables/ with every file the run must
+// write there. Any other file that appears in the working directory fails
+// the case.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/settings.h"
+#include "support/test_support.h"
+
+namespace rankora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFileBytes;
+using testing::ScratchDir;
+
+struct RunResult {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::vector<std::string> FixedEnvironment() {
+  std::vector<std::string> environment = {"LANG=C.UTF-8"};
+  // The sanitizers of a sanitized build read their options from here.
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+  }
+  return environment;
+}
+
+std::vector<char*> CStrings(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Runs the CLI in `work_dir`; its output is caught in files outside it, so
+// that they do not count as files the run wrote.
+RunResult RunCli(const fs::path& work_dir, const std::vector<std::string>& args) {
+  ScratchDir capture;
+  const std::string out_path = (capture.path() / "stdout").string();
+  const std::string err_path = (capture.path() / "stderr").string();
+  std::vector<std::string> argv = {RANKORA_CLI_PATH};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<std::string> environment = FixedEnvironment();
+  std::vector<char*> argv_c = CStrings(argv);
+  std::vector<char*> environment_c = CStrings(environment);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || err < 0 || ::chdir(work_dir.c_str()) != 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) _exit(125);
+    ::execve(argv_c[0], argv_c.data(), environment_c.data());
+    _exit(126);
+  }
+  RunResult result;
+  int status = 0;
+  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+  result.out = ReadFileBytes(out_path);
+  result.err = ReadFileBytes(err_path);
+  return result;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start + 1));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// A line as the failure message shows it: quoted, with control characters
+// spelled out, so that trailing blanks and line ends can be seen.
+std::string Shown(const std::optional<std::string>& line) {
+  if (!line) return "(no such line)";
+  std::string shown = "\"";
+  for (unsigned char c : *line) {
+    if (c == '\n') {
+      shown += "\\n";
+    } else if (c == '\r') {
+      shown += "\\r";
+    } else if (c < 0x20 || c == 0x7f) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      shown += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+    } else {
+      shown += static_cast<char>(c);
+    }
+  }
+  return shown + "\"";
+}
+
+// Empty when the bytes are equal; otherwise names `what` and shows the first
+// line that differs in both versions.
+std::string FirstDifference(const std::string& what, const std::string& expected, const std::string& actual) {
+  if (expected == actual) return {};
+  const std::vector<std::string> want = SplitLines(expected);
+  const std::vector<std::string> got = SplitLines(actual);
+  std::size_t i = 0;
+  while (i < want.size() && i < got.size() && want[i] == got[i]) ++i;
+  auto line = [](const std::vector<std::string>& lines, std::size_t i) -> std::optional<std::string> {
+    if (i < lines.size()) return lines[i];
+    return std::nullopt;
+  };
+  return what + " differs at line " + std::to_string(i + 1) + "\n  expected: " + Shown(line(want, i)) +
+         "\n  actual:   " + Shown(line(got, i));
+}
+
+std::set<std::string> FileNames(const fs::path& dir) {
+  std::set<std::string> names;
+  std::error_code ignored;
+  if (!fs::is_directory(dir, ignored)) return names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+std::string Joined(const std::set<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text.empty() ? "(none)" : text;
+}
+
+struct CaseFiles {
+  std::vector<fs::path> inputs;  // copied into the working directory
+  std::string csv_name;
+  std::vector<std::string> args;
+};
+
+CaseFiles ReadCase(const fs::path& dir) {
+  CaseFiles files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = entry.path().filename().string();
+    if (name == "args.txt") {
+      for (std::string line : SplitLines(ReadFileBytes(entry.path()))) {
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        files.args.push_back(line);
+      }
+      continue;
+    }
+    files.inputs.push_back(entry.path());
+    if (entry.path().extension() == ".csv") files.csv_name = name;
+  }
+  return files;
+}
+
+std::vector<std::string> CaseNames() {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(RANKORA_CLI_CASES_DIR)) {
+    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+int ExpectedExitCode(const fs::path& expected) {
+  const std::string text = ReadFileBytes(expected / "exit_code.txt");
+  return text.empty() ? 0 : std::atoi(text.c_str());
+}
+
+void ExpectTablesAsExpected(const fs::path& expected_tables, const fs::path& tables) {
+  const std::set<std::string> want = FileNames(expected_tables);
+  const std::set<std::string> got = FileNames(tables);
+  EXPECT_EQ(Joined(got), Joined(want)) << "files written into Tables";
+  for (const std::string& name : want) {
+    if (got.count(name) == 0) continue;
+    const std::string difference =
+        FirstDifference("Tables/" + name, ReadFileBytes(expected_tables / name), ReadFileBytes(tables / name));
+    EXPECT_TRUE(difference.empty()) << difference;
+  }
+}
+
+class GoldenCase : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenCase, OutputMatchesByteForByte) {
+  const fs::path dir = fs::path(RANKORA_CLI_CASES_DIR) / GetParam();
+  const fs::path expected = dir / "expected";
+  CaseFiles files = ReadCase(dir);
+  ASSERT_FALSE(files.csv_name.empty()) << "the case has no input CSV file";
+  ScratchDir work;
+  std::set<std::string> inputs;
+  for (const fs::path& input : files.inputs) {
+    fs::copy_file(input, work.path() / input.filename());
+    inputs.insert(input.filename().string());
+  }
+  files.args.push_back(files.csv_name);
+
+  const RunResult result = RunCli(work.path(), files.args);
+
+  EXPECT_EQ(result.exit_code, ExpectedExitCode(expected));
+  std::string difference = FirstDifference("stdout", ReadFileBytes(expected / "stdout.txt"), result.out);
+  EXPECT_TRUE(difference.empty()) << difference;
+  difference = FirstDifference("stderr", ReadFileBytes(expected / "stderr.txt"), result.err);
+  EXPECT_TRUE(difference.empty()) << difference;
+  ExpectTablesAsExpected(expected / "Tables", work.path() / "Tables");
+
+  // Nothing else appeared (no settings file above all), and no input changed.
+  std::set<std::string> allowed = inputs;
+  allowed.insert("Tables");
+  EXPECT_EQ(Joined(FileNames(work.path())), Joined(allowed));
+  for (const fs::path& input : files.inputs) {
+    EXPECT_EQ(ReadFileBytes(work.path() / input.filename()), ReadFileBytes(input)) << input.filename() << " changed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenCase, ::testing::ValuesIn(CaseNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// Command lines that must be refused before anything is read or written.
+TEST(CliErrors, RefusedWithOneLineOnStandardError) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* err;
+  } cases[] = {
+      {"unknown key",
+       {"--set", "no_such_key=1", "league.csv"},
+       "rankora-cli: --set: \"no_such_key\" is not a setting (see rankora-cli --help)\n"},
+      {"bad whole number",
+       {"--set", "limit_remisow=ten", "league.csv"},
+       "rankora-cli: --set: limit_remisow needs a whole number, not \"ten\"\n"},
+      {"number too large",
+       {"--set=Limit_Remisow=99999999999999999999", "league.csv"},
+       "rankora-cli: --set: limit_remisow needs a whole number, not \"99999999999999999999\"\n"},
+      {"change without a value",
+       {"--set", "limit_remisow", "league.csv"},
+       "rankora-cli: --set \"limit_remisow\" is not KEY=VALUE\n"},
+      {"option without its value",
+       {"league.csv", "--set"},
+       "rankora-cli: --set needs a value (see rankora-cli --help)\n"},
+      {"doubled comma",
+       {"--exclude", "2,,3", "league.csv"},
+       "rankora-cli: --exclude: \"2,,3\" is not a list of team numbers such as 5,18\n"},
+      {"semicolon list",
+       {"--exclude=2;3", "league.csv"},
+       "rankora-cli: --exclude: \"2;3\" is not a list of team numbers such as 5,18\n"},
+      {"empty list",
+       {"--exclude", "", "league.csv"},
+       "rankora-cli: --exclude: \"\" is not a list of team numbers such as 5,18\n"},
+      {"missing file", {"missing.csv"}, "rankora-cli: \"missing.csv\" is not an existing file\n"},
+      {"folder as file", {"Folder"}, "rankora-cli: \"Folder\" is not an existing file\n"},
+      {"no file", {}, "rankora-cli: no cross-table file given (see rankora-cli --help)\n"},
+      {"two files",
+       {"league.csv", "other.csv"},
+       "rankora-cli: unexpected argument \"other.csv\" after the file \"league.csv\"\n"},
+      {"unknown option",
+       {"--bogus", "league.csv"},
+       "rankora-cli: unknown option \"--bogus\" (see rankora-cli --help)\n"},
+      {"missing settings file",
+       {"--ini", "other.ini", "league.csv"},
+       "rankora-cli: --ini: \"other.ini\" is not an existing file\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir work;
+    work.Write("league.csv", "Alpha;;1-0\nBravo;0-1;\n");
+    fs::create_directory(work.path() / "Folder");
+    const RunResult result = RunCli(work.path(), c.args);
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(Joined(FileNames(work.path())), "Folder, league.csv");
+  }
+}
+
+TEST(CliErrors, HelpListsEveryStoredSetting) {
+  ScratchDir work;
+  const RunResult result = RunCli(work.path(), {"--help"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out.find("Usage: rankora-cli [--ini PATH] [--set KEY=VALUE]... [--exclude LIST] FILE\n"), 0u);
+  for (std::string_view section : kSettingSections) {
+    EXPECT_NE(result.out.find("\n  [" + std::string(section) + "]\n"), std::string::npos) << section;
+  }
+  for (const SettingKey& key : StoredSettingKeys()) {
+    // The key and its default, then its meaning on a line of its own.
+    const std::string line = "\n    " + std::string(key.key) + " = " + std::string(key.default_text) + "\n        ";
+    const std::size_t at = result.out.find(line);
+    ASSERT_NE(at, std::string::npos) << key.key;
+    EXPECT_NE(result.out[at + line.size()], '\n') << key.key << " has no meaning";
+  }
+  EXPECT_TRUE(FileNames(work.path()).empty());
+}
+
+TEST(CliErrors, VersionNamesTheRelease) {
+  ScratchDir work;
+  const RunResult result = RunCli(work.path(), {"--version"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out, std::string("rankora-cli ") + RANKORA_VERSION + "\n");
+  EXPECT_EQ(result.err, "");
+}
+
+}  // namespace
+}  // namespace rankora
