@@ -1,0 +1,79 @@
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/settings.h"
+#include "core/table_run.h"
+#include "support/test_support.h"
+
+namespace rankora {
+namespace {
+
+using testing::ReadFileBytes;
+using testing::SeasonsDir;
+
+// Applies the "--set KEY=VALUE" pairs of a season's args.txt.
+::testing::AssertionResult ApplyArguments(const std::string& text, Settings& settings) {
+  std::istringstream words(text);
+  std::string word;
+  while (words >> word) {
+    if (word != "--set" || !(words >> word)) return ::testing::AssertionFailure() << "unexpected " << word;
+    const std::size_t equals = word.find('=');
+    if (equals == std::string::npos) return ::testing::AssertionFailure() << "no value in " << word;
+    const std::string key = word.substr(0, equals);
+    const std::string value = word.substr(equals + 1);
+    if (std::int64_t* field = IntegerField(settings, key)) {
+      if (!ParseWholeNumber(value, *field)) return ::testing::AssertionFailure() << "not a number: " << word;
+    } else if (std::string* text_field = TextField(settings, key)) {
+      *text_field = value;
+    } else {
+      return ::testing::AssertionFailure() << "unknown key " << key;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The team names of expected.csv in the order of its rows.
+std::vector<std::string> ExpectedOrder(const std::filesystem::path& file) {
+  std::istringstream lines(ReadFileBytes(file));
+  std::string line;
+  std::getline(lines, line);  // heading
+  std::vector<std::string> names;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    const std::size_t first = line.find(';');
+    const std::size_t second = line.find(';', first + 1);
+    names.push_back(line.substr(first + 1, second - first - 1));
+  }
+  return names;
+}
+
+TEST(Seasons, OrderMatchesTheOfficialStandings) {
+  const std::filesystem::path seasons = SeasonsDir();
+  if (seasons.empty()) GTEST_SKIP() << "no seasons folder";
+  int checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(seasons)) {
+    if (!entry.is_directory()) continue;
+    const std::filesystem::path folder = entry.path();
+    SCOPED_TRACE(folder.filename().string());
+    Settings settings;
+    settings.liga = folder.filename().string();
+    settings.liga_plik = (folder / "league.csv").string();
+    ASSERT_TRUE(ApplyArguments(ReadFileBytes(folder / "args.txt"), settings));
+    LeagueState state;
+    RecordingPane pane;
+    ASSERT_TRUE(TworzTabele(settings, state, pane)) << ::testing::PrintToString(pane.lines);
+    std::vector<std::string> order;
+    for (const int team : state.miejsce) order.push_back(state.nazwa[static_cast<std::size_t>(team)]);
+    EXPECT_EQ(order, ExpectedOrder(folder / "expected.csv"));
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+}  // namespace
+}  // namespace rankora
