@@ -32,7 +32,8 @@ std::string AsSentence(std::string clause) {
 std::string ReadFileBytes(const std::string& path) {
   const std::filesystem::path file(path);
   const auto fail = [&path]() {
-    return ReadError(kWholeFileCell, "The file " + QuoteForMessage(path) + " cannot be opened or read.");
+    // The path in full: cut short it would not say which file was meant.
+    return ReadError(kWholeFileCell, "The file \"" + path + "\" cannot be opened or read.");
   };
   std::error_code error;
   // Only a regular file: opening a pipe or a device could block for ever.

@@ -167,11 +167,17 @@ TEST(CrossTableReader, NamesKeepBlanksAndQuotedText) {
 }
 
 TEST(CrossTableReader, EmptyLineIsARowWithoutCells) {
-  Failure failure = ReadFails("A;;1-0;2-0\nB;0-1;;1-1\n\n");
-  EXPECT_EQ(failure.cell, "A3");
-  EXPECT_EQ(failure.cause, "Row 3 of the file is empty, but a row must begin with a team name.");
-  EXPECT_EQ(failure.wiersz, 2);
+  // In the middle of the file.
+  Failure failure = ReadFails("A;;1-0;2-0\n\nC;0-1;1-1\n");
+  EXPECT_EQ(failure.cell, "A2");
+  EXPECT_EQ(failure.cause, "Row 2 of the file is empty, but a row must begin with a team name.");
+  EXPECT_EQ(failure.wiersz, 1);
   EXPECT_EQ(failure.kolumna, 0);
+
+  // At the end: five teams, the last data row (row 4) empty.
+  failure = ReadFails("A;;1-0;1-0;1-0;1-0\nB;1-0;;1-0;1-0;1-0\nC;1-0;1-0;;1-0;1-0\nD;1-0;1-0;1-0;;1-0\n\n");
+  EXPECT_EQ(failure.cell, "A5");
+  EXPECT_EQ(failure.wiersz, 4);
 
   // With the rank column dropped, an empty line fails before any cell is read.
   Settings settings;
