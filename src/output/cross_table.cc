@@ -93,6 +93,8 @@ struct GridLayout {
   const std::vector<ColumnWidth>& columns;
   std::string_view separator;  // as shown in the grid: never empty
   int separator_width;
+  int mark_width;
+  std::size_t row_bytes;  // a guess at a row's length, to build it in one allocation
 };
 
 void AppendGridCell(const LeagueState& s, const GridLayout& layout, const ColumnWidth& w, int host, int guest,
@@ -104,15 +106,24 @@ void AppendGridCell(const LeagueState& s, const GridLayout& layout, const Column
     AppendBlanks(line, layout.separator_width - 1 + w.guest + w.forfeit);
     return;
   }
-  AppendPadLeft(line, WholeText(s.mecze_zbramki(host, guest)), w.host);
+  // Scores are plain digits, so their lengths need no measuring.
+  const std::int64_t host_goals = s.mecze_zbramki(host, guest);
+  AppendBlanks(line, w.host - WholeTextLength(host_goals));
+  AppendWholeText(line, host_goals);
   line.append(layout.separator);
-  std::string guest_part = WholeText(s.mecze_sbramki(host, guest));
-  if (s.walkower(host, guest) == 1) guest_part += s.walkower_znak;
-  AppendPadRight(line, guest_part, w.guest + w.forfeit);
+  const std::int64_t guest_goals = s.mecze_sbramki(host, guest);
+  AppendWholeText(line, guest_goals);
+  int guest_part = WholeTextLength(guest_goals);
+  if (s.walkower(host, guest) == 1) {
+    line += s.walkower_znak;
+    guest_part += layout.mark_width;
+  }
+  AppendBlanks(line, w.guest + w.forfeit - guest_part);
 }
 
 std::string RowLine(const LeagueState& s, const GridLayout& layout, int position) {
   std::string line;
+  line.reserve(layout.row_bytes);
   AppendPadLeft(line, WholeText(position + 1), kRowLabelWidth);
   const int host = s.miejsce[static_cast<std::size_t>(position)];
   for (int j = 0; j < s.n; ++j) {
@@ -120,6 +131,14 @@ std::string RowLine(const LeagueState& s, const GridLayout& layout, int position
     AppendGridCell(s, layout, layout.columns[static_cast<std::size_t>(j)], host, guest, line);
   }
   return line;
+}
+
+std::size_t RowBytes(const std::vector<ColumnWidth>& columns, std::string_view separator, std::string_view mark) {
+  std::size_t bytes = kRowLabelWidth + 1;
+  for (const ColumnWidth& w : columns) {
+    bytes += static_cast<std::size_t>(1 + w.host + w.guest) + separator.size() + (w.forfeit > 0 ? mark.size() : 0);
+  }
+  return bytes;
 }
 
 // The grid's columns in table order.
@@ -151,7 +170,8 @@ void PosortujOrazWypiszTabeleKrzyzowa(const Settings& settings, const LeagueStat
 
   const std::vector<ColumnWidth> columns = ColumnsByPosition(state);
   const std::string shown_separator = settings.separator_wyniku.empty() ? " " : settings.separator_wyniku;
-  const GridLayout layout{columns, shown_separator, CodePoints(shown_separator)};
+  const GridLayout layout{columns, shown_separator, CodePoints(shown_separator), CodePoints(state.walkower_znak),
+                          RowBytes(columns, shown_separator, state.walkower_znak)};
   const auto emit = [&](const std::string& line) {
     pane.Print(line);
     txt_file.Write(line);

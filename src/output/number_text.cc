@@ -68,6 +68,12 @@ std::string WholeText(std::int64_t value) {
   return std::string(buffer, result.ptr);
 }
 
+void AppendWholeText(std::string& line, std::int64_t value) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  line.append(buffer, result.ptr);
+}
+
 int WholeTextLength(std::int64_t value) {
   int length = value < 0 ? 2 : 1;
   // Work on the negative side: it holds the smallest value too.

@@ -10,6 +10,9 @@ namespace rankora {
 /// Plain decimal, "-" before a negative value, no "+" and no grouping.
 std::string WholeText(std::int64_t value);
 
+/// Appends WholeText(value) to a line being built.
+void AppendWholeText(std::string& line, std::int64_t value);
+
 /// Number of characters of WholeText(value), without building it.
 int WholeTextLength(std::int64_t value);
 

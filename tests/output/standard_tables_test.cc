@@ -65,6 +65,14 @@ TEST(StandardTable, SharedPlaceShowsTwoBlanks) {
   EXPECT_EQ(printed.txt[2], " 2 Bravo       6  8 17: 7 2—2—2");
 }
 
+TEST(StandardTable, NameThatWouldSplitItsRowIsQuotedInTheCsv) {
+  LeagueState state = testing::WorkedExampleLeague();
+  state.nazwa[static_cast<std::size_t>(testing::kAlpha)] = "Alpha; \"A\"";
+  const auto printed = PrintTable(&WypiszTabeleStandardowa, PrintingSettings(), state, "standard");
+  EXPECT_EQ(printed.csv[1], "1;\"Alpha; \"\"A\"\"\";6;11;8;3;3;2;1");
+  EXPECT_EQ(printed.txt[1], " 1 Alpha; \"A\"  6 11  8: 3 3—2—1");
+}
+
 TEST(StandardTable, WideResultColumnsPadWinsWithBlanksAndTheRestWithDashes) {
   LeagueState state = NewLeague({"Wide", "Narrow"});
   state.mecze = {18, 3};
