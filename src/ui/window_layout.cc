@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -233,27 +234,34 @@ void AddSeparatorInputs(QBoxLayout* column, const Settings& settings) {
   column->addLayout(form);
 }
 
-// The four rows of encoding radios, each led by a label 12 characters wide.
+// The four rows of encoding radios, each led by a label 12 characters wide;
+// a grid keeps the radios of the rows in columns.
 void AddEncodingRows(QGroupBox* frame, const Settings& settings) {
   QButtonGroup* group = NewRadioGroup(frame, "encoding");
   const auto& radios = kEncodingRadios;
   const bool known = std::any_of(radios.begin(), radios.end(),
                                  [&](const EncodingRadio& radio) { return radio.name == settings.kodowanie_znakow; });
-  QHBoxLayout* rows[4];
-  for (int i = 0; i < 4; ++i) {
-    rows[i] = NewRow(Column(frame));
-    rows[i]->addWidget(NewLabel(i == 0 ? QStringLiteral("popular") : QString(), 12));
+  auto* grid = new QGridLayout;
+  Column(frame)->addLayout(grid);
+  for (int row = 0; row < 4; ++row) {
+    grid->addWidget(NewLabel(row == 0 ? QStringLiteral("popular") : QString(), 12), row, 0);
   }
+  int column = 1;
+  int previous_row = 0;
   for (const EncodingRadio& radio : radios) {
+    if (radio.row != previous_row) column = 1;
+    previous_row = radio.row;
     const std::string key = std::string(kEncodingKeyPrefix) + std::string(radio.name);
-    rows[radio.row]->addWidget(NewRadio(key, radio.label, 12, radio.name == settings.kodowanie_znakow, group));
+    grid->addWidget(NewRadio(key, radio.label, 12, radio.name == settings.kodowanie_znakow, group), radio.row,
+                    column++);
   }
-  rows[2]->addWidget(NewRadio(kOtherEncodingKey, "other", 0, !known, group));
-  rows[2]->addWidget(NewInput(kOtherEncodingNameKey, known ? QString() : Text(settings.kodowanie_znakow), 16));
+  grid->addWidget(NewRadio(kOtherEncodingKey, "other", 0, !known, group), 2, column++);
+  grid->addWidget(NewInput(kOtherEncodingNameKey, known ? QString() : Text(settings.kodowanie_znakow), 16), 2, column,
+                  1, 2, Qt::AlignLeft);
   for (const CheckBoxControl& control : kCheckBoxes) {
-    if (control.frame == BoxFrame::kEncoding) rows[3]->addWidget(NewCheckBox(control, settings));
+    if (control.frame == BoxFrame::kEncoding) grid->addWidget(NewCheckBox(control, settings), 3, 1, 1, 4);
   }
-  for (QHBoxLayout* row : rows) EndRow(row);
+  grid->setColumnStretch(5, 1);
 }
 
 QGroupBox* FileLayoutFrame(const Settings& settings) {

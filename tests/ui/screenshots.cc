@@ -1,0 +1,45 @@
+// Takes the screenshots of the README and the manual: one PNG per tab of a
+// window that has made the tables of the example league. Not a test; run it
+// on a real X server, e.g.
+//   xvfb-run -s "-screen 0 1280x1024x24" ui_screenshots docs/screenshots
+// It also prints the pane's text, for the manual's examples.
+
+#include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdio>
+
+#include "ui_test_support.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: ui_screenshots OUTPUT_FOLDER\n");
+    return 2;
+  }
+  const QDir output(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
+  rankora::testing::WindowHarness harness;
+  if (!harness.Start()) return 1;
+  harness.Click("-POSORTOWANA_TABELA_KRZYZOWA-");
+  harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("coastal_league_2026.csv")));
+  harness.Click("-TWORZ-TABELE-");
+
+  auto& window = harness.window();
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  auto* tabs = harness.Find<QTabWidget>("-TABGROUP-");
+  const char* names[] = {"criteria", "tables", "settings"};
+  for (int i = 0; i < tabs->count(); ++i) {
+    tabs->setCurrentIndex(i);
+    QTest::qWait(200);
+    const QString path = output.filePath(QStringLiteral("%1.png").arg(QString::fromLatin1(names[i])));
+    if (!window.grab().save(path)) {
+      std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+      return 1;
+    }
+  }
+  std::fputs(qPrintable(harness.PaneText()), stdout);
+  return 0;
+}
