@@ -8,6 +8,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace rankora {
@@ -52,7 +53,11 @@ bool IsKnownEncoding(std::string_view encoding) {
 bool DecodeText(std::string_view bytes, std::string_view encoding, std::string& utf8, std::string& cause) {
   Converter from = Open(encoding, cause);
   if (!from) return false;
-  if (encoding == "utf-8-sig" && bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
+  std::size_t skipped = 0;
+  if (encoding == "utf-8-sig" && bytes.substr(0, kBom.size()) == kBom) {
+    bytes.remove_prefix(kBom.size());
+    skipped = kBom.size();
+  }
 
   UErrorCode status = U_ZERO_ERROR;
   ucnv_setToUCallBack(from.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
@@ -66,7 +71,15 @@ bool DecodeText(std::string_view bytes, std::string_view encoding, std::string& 
   ucnv_convertEx(to.get(), from.get(), &target, out.data() + out.size(), &source, bytes.data() + bytes.size(),
                  nullptr, nullptr, nullptr, nullptr, true, true, &status);
   if (U_FAILURE(status)) {
-    const std::size_t offset = static_cast<std::size_t>(source - bytes.data());
+    // ICU stops past the offending sequence; step back over it so the byte
+    // named is the first bad one, counted from the start of the file.
+    char invalid[32];
+    int8_t invalid_length = sizeof(invalid);
+    UErrorCode ignored = U_ZERO_ERROR;
+    ucnv_getInvalidChars(from.get(), invalid, &invalid_length, &ignored);
+    if (U_FAILURE(ignored)) invalid_length = 0;
+    const std::size_t consumed = static_cast<std::size_t>(source - bytes.data());
+    const std::size_t offset = skipped + consumed - std::min<std::size_t>(consumed, static_cast<std::size_t>(invalid_length));
     cause = "the file is not valid " + std::string(encoding) + " text (byte " + std::to_string(offset + 1) + ")";
     if (status == U_BUFFER_OVERFLOW_ERROR) cause = "the file could not be decoded as " + std::string(encoding);
     return false;

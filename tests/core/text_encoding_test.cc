@@ -39,7 +39,11 @@ TEST(TextEncoding, ByteOrderMarkIsDroppedOnlyByUtf8Sig) {
 TEST(TextEncoding, InvalidBytesAndUnknownNamesFail) {
   std::string text, cause;
   EXPECT_FALSE(DecodeText("ab\xFF", "utf-8", text, cause));
-  EXPECT_NE(cause.find("not valid utf-8"), std::string::npos) << cause;
+  EXPECT_NE(cause.find("not valid utf-8 text (byte 3)"), std::string::npos) << cause;
+  EXPECT_FALSE(DecodeText("\xEF\xBB\xBF" "a\xC3(", "utf-8-sig", text, cause));
+  EXPECT_NE(cause.find("(byte 5)"), std::string::npos) << cause;
+  EXPECT_FALSE(DecodeText("\x80", "utf-8", text, cause));
+  EXPECT_NE(cause.find("(byte 1)"), std::string::npos) << cause;
   EXPECT_FALSE(DecodeText("\xC3", "utf-8-sig", text, cause));
   EXPECT_FALSE(DecodeText("caf\xE9", "ascii", text, cause));
   EXPECT_FALSE(DecodeText("abc", "no-such-encoding", text, cause));
