@@ -20,8 +20,9 @@ FileSink::~FileSink() {
 void FileSink::Open(OutputFiles& files, std::string path, std::string_view encoding) {
   path_ = std::move(path);
   open_ = true;
-  file_ = files.Create(path_, encoding, error_);
-  if (!file_ && error_.empty()) error_ = "the file could not be created";
+  std::string error;
+  file_ = files.Create(path_, encoding, error);
+  if (!file_) error_ = error.empty() ? "the file could not be created" : error;
 }
 
 void FileSink::Write(std::string_view line) {
