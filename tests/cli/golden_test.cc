@@ -315,5 +315,24 @@ TEST(CliErrors, VersionNamesTheRelease) {
   EXPECT_EQ(result.err, "");
 }
 
+// The examples must keep running as their README says: with their settings
+// file, from any working directory.
+TEST(Examples, RunAsTheyAre) {
+  for (const fs::directory_entry& example : fs::directory_iterator(RANKORA_EXAMPLES_DIR)) {
+    if (!example.is_directory()) continue;
+    SCOPED_TRACE(example.path().filename().string());
+    const CaseFiles files = ReadCase(example.path());
+    ASSERT_FALSE(files.csv_name.empty());
+    ScratchDir work;
+    const RunResult result = RunCli(
+        work.path(), {"--ini", (example.path() / "rankora.ini").string(), (example.path() / files.csv_name).string()});
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out.find("Error reading the file."), std::string::npos);
+    EXPECT_EQ(result.out.find("Could not write"), std::string::npos);
+    EXPECT_FALSE(FileNames(work.path() / "Tables").empty());
+  }
+}
+
 }  // namespace
 }  // namespace rankora
