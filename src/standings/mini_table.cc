@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "input/match_scoring.h"
 #include "standings/basic_rule.h"
@@ -14,45 +15,60 @@ namespace {
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
-// Goal counts come from the file unchecked; a sum beyond the 64-bit range
-// stops at its end instead of wrapping around.
-void AddSaturating(std::int64_t& total, std::int64_t value) {
-  if (__builtin_add_overflow(total, value, &total)) {
-    total = value > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-  }
-}
+// One team's figures in a mini-table, summed exactly: goal counts come from
+// the file unchecked, and only the stored totals are bounded.
+struct MiniSums {
+  WideInt games = 0, points = 0, scored = 0, conceded = 0, scored_away = 0, games_home = 0, games_away = 0;
+};
 
-void CountMiniMatch(const Settings& settings, LeagueState& state, int level, int host, int guest) {
-  const std::size_t l = At(level);
+void CountMiniMatch(const Settings& settings, const LeagueState& state, int host, int guest, MiniSums& h, MiniSums& g) {
   const std::int64_t x = state.mecze_zbramki(host, guest);
   const std::int64_t y = state.mecze_sbramki(host, guest);
-  AddSaturating(state.mini_mecze[l][At(host)], 1);
-  AddSaturating(state.mini_mecze[l][At(guest)], 1);
-  AddSaturating(state.mini_zbramki[l][At(host)], x);
-  AddSaturating(state.mini_sbramki[l][At(host)], y);
-  AddSaturating(state.mini_zbramki[l][At(guest)], y);
-  AddSaturating(state.mini_sbramki[l][At(guest)], x);
-  if (HomeAwaySystem(settings)) {
-    AddSaturating(state.mini_mecze_dom[l][At(host)], 1);
-    AddSaturating(state.mini_mecze_wyjazd[l][At(guest)], 1);
-  }
-  AddSaturating(state.mini_zbramki_wyjazd[l][At(guest)], y);
+  ++h.games, ++g.games;
+  h.scored += x, h.conceded += y;
+  g.scored += y, g.conceded += x;
+  ++h.games_home, ++g.games_away;
+  g.scored_away += y;
   const MatchPoints points = PoliczPunktyMeczu(settings, x, y, state.walkower(host, guest) != 0);
-  AddSaturating(state.mini_punkty[l][At(host)], points.host);
-  AddSaturating(state.mini_punkty[l][At(guest)], points.guest);
+  h.points += points.host;
+  g.points += points.guest;
+}
+
+std::int64_t Bounded(WideInt value) {
+  const WideInt low = std::numeric_limits<std::int64_t>::min();
+  const WideInt high = std::numeric_limits<std::int64_t>::max();
+  return static_cast<std::int64_t>(std::clamp(value, low, high));
+}
+
+void StoreMiniSums(const Settings& settings, LeagueState& state, int level, int team, const MiniSums& sums) {
+  const std::size_t l = At(level);
+  const std::size_t t = At(team);
+  state.mini_mecze[l][t] = Bounded(sums.games);
+  state.mini_punkty[l][t] = Bounded(sums.points);
+  state.mini_zbramki[l][t] = Bounded(sums.scored);
+  state.mini_sbramki[l][t] = Bounded(sums.conceded);
+  state.mini_zbramki_wyjazd[l][t] = Bounded(sums.scored_away);
+  if (HomeAwaySystem(settings)) {
+    state.mini_mecze_dom[l][t] = Bounded(sums.games_home);
+    state.mini_mecze_wyjazd[l][t] = Bounded(sums.games_away);
+  }
 }
 
 // Every result between two teams of the group counts once, both legs of a
 // pair included; results against teams outside it never count.
 void GatherMiniMatches(const Settings& settings, LeagueState& state, int level, int start, int stop) {
-  EnsureMiniLevel(state, level, HomeAwaySystem(settings));
+  std::vector<MiniSums> sums(At(stop - start));
   for (int i = start; i < stop; ++i) {
     const int host = state.miejsce[At(i)];
     for (int j = start; j < stop; ++j) {
       const int guest = state.miejsce[At(j)];
-      if (j != i && state.mecze_zbramki(host, guest) != kNoResult) CountMiniMatch(settings, state, level, host, guest);
+      if (j != i && state.mecze_zbramki(host, guest) != kNoResult) {
+        CountMiniMatch(settings, state, host, guest, sums[At(i - start)], sums[At(j - start)]);
+      }
     }
   }
+  EnsureMiniLevel(state, level, HomeAwaySystem(settings));
+  for (int p = start; p < stop; ++p) StoreMiniSums(settings, state, level, state.miejsce[At(p)], sums[At(p - start)]);
 }
 
 // Whether every pair of the group has met at both grounds.

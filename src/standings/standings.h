@@ -13,7 +13,8 @@ namespace rankora {
 /// Leaves `miejsce` a permutation and `punkty` as read.
 void UporzadkujTabele(const Settings& settings, LeagueState& state);
 
-/// Draws a distinct lot for every team into `losowanie` (already n entries).
+/// Draws a distinct lot from 0 to LotRange(n) for every team into
+/// `losowanie`, which it sizes to n.
 void PrzeprowadzLosowanie(LeagueState& state, std::mt19937_64& random);
 
 /// The largest lot of a league of `n` teams: as many nines as `n` has

@@ -1,6 +1,7 @@
 #include "standings/mini_table.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,41 @@ TEST(MiniTable, CriteriaFollowTheirPrecedence) {
   s.mini_sbramki[0][0] = 400;
   s.mini_zbramki_wyjazd[0][0] = 1200;
   EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, 0, 0)), (std::vector<std::int64_t>{7, 1600, 1200, 1500}));
+}
+
+TEST(MiniTable, LargeHeadToHeadValuesNeverOutweighAHigherCriterion) {
+  // A wins 2502:2500 at home and loses 0:1 away: the better head-to-head
+  // difference, however many away goals B scored.
+  Settings settings = testing::NoTieBreakers();
+  settings.kryterium_meczow_bezposrednich = 1;
+  settings.kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce = {1, 1};
+  LeagueState s = MakeLeague(settings, 2, {{kB, kA, 1, 0}, {kA, kB, 2502, 2500}});
+  UporzadkujTabele(settings, s);
+  EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, kA, 0)), (std::vector<std::int64_t>{3, 501, 0}));
+  EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, kB, 0)), (std::vector<std::int64_t>{3, 499, 2500}));
+  EXPECT_EQ(Order(s), (std::vector<std::string>{"T0", "T1"}));
+  EXPECT_TRUE(s.ex_aequo.empty());
+}
+
+TEST(MiniTable, ExtremeScoresStayWithinRange) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  Settings settings;
+  settings.kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce = {1, 1};
+  settings.kryterium_bramek_zdobytych_w_minitabelce = {1, 1};
+  LeagueState s = MakeLeague(settings, 3, {});
+  // Written straight into the matrices: the season sums would not fit.
+  const Result results[] = {{kA, kB, kMax, 0}, {kB, kA, 0, kMax}, {kC, kA, kMin, kMin}, {kA, kC, kMax, kMin}};
+  for (const Result& r : results) {
+    s.mecze_zbramki(r.host, r.guest) = r.host_goals;
+    s.mecze_sbramki(r.host, r.guest) = r.guest_goals;
+  }
+  UporzadkujTabele(settings, s);
+  // Exact sums, bounded only when stored: kMax + kMax + kMin + kMax is kMax.
+  EXPECT_EQ(s.mini_zbramki[0][kA], kMax);
+  EXPECT_EQ(s.mini_sbramki[0][kA], kMin);
+  EXPECT_EQ(s.mini_zbramki[0][kC], kMin);
+  EXPECT_EQ(s.miejsce[0], kA);
 }
 
 TEST(MiniTable, LevelsAreAllocatedOnlyWhenEntered) {
