@@ -76,19 +76,20 @@ T* MainWindow::Control(std::string_view key) const {
 // pane, and the event is still finished.
 template <typename Handler>
 void MainWindow::HandleEvent(Handler&& own_handling) {
+  Guarded(own_handling);
+  Guarded([this] { FinishEvent(); });
+  pane_.Flush();
+}
+
+template <typename Step>
+void MainWindow::Guarded(Step&& step) {
   try {
-    own_handling();
+    step();
   } catch (const std::exception& error) {
     ReportError(error.what());
   } catch (...) {
     ReportError("unknown failure");
   }
-  try {
-    FinishEvent();
-  } catch (const std::exception& error) {
-    ReportError(error.what());
-  }
-  pane_.Flush();
 }
 
 void MainWindow::ReportError(const char* what) {

@@ -56,6 +56,8 @@ class MainWindow final : public QWidget {
   T* Control(std::string_view key) const;
   template <typename Handler>
   void HandleEvent(Handler&& own_handling);
+  template <typename Step>
+  void Guarded(Step&& step);
   void ReportError(const char* what);
 
   void ConnectInputs();
