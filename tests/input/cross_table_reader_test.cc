@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "input/cell_name.h"
 #include "support/test_support.h"
 
 namespace rankora {
@@ -236,6 +237,50 @@ TEST(CrossTableReader, HeadingRowAndRankColumnAreDropped) {
     EXPECT_EQ(error.cause(), "Cell C4 holds \"a-1\", and the host's goals \"a\" are not a whole number.");
     EXPECT_EQ(state.wiersz, 2);
     EXPECT_EQ(state.kolumna, 1);
+  }
+}
+
+// Every failure inside the data names its cell in the file as it stands: a
+// dropped heading row moves it one row down, a dropped rank column one
+// column right.
+TEST(CrossTableReader, FailuresNameTheirCellUnderEveryDrop) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;  // data rows, without heading and ranks
+    const char* separator_wyniku;
+    std::vector<std::int64_t> wykluczeni;
+    int column, row;  // where the failure stands without drops: 0-based, 1-based
+    int wiersz, kolumna;
+  } cases[] = {
+      {"row without cells", {"A;;1-0;1-0", "", "C;1-0;1-0"}, "-", {}, 0, 2, 1, 0},
+      {"missing result cell", {"A;;1-0;1-0", "B;1-0", "C;1-0;1-0"}, "-", {}, 3, 2, 1, 3},
+      {"last row short of a result", {"A;;1-0;1-0", "B;1-0;;1-0", "C;1-0"}, "-", {}, 2, 3, 2, 2},
+      {"unreadable result", {"A;;1-0;1-0", "B;1-0;;1-0", "C;1-0;x-0"}, "-", {}, 2, 3, 2, 2},
+      {"empty result separator", {"A;;1-0;1-0", "B;1-0;;1-0", "C;1-0;1-0"}, "", {}, 2, 1, 0, 2},
+      {"team moved to the bottom that does not exist", {"A;;1-0;1-0", "B;1-0;;1-0", "C;1-0;1-0"}, "-", {4}, 0, 4, 3, 0},
+  };
+  for (const Case& c : cases) {
+    for (const int heading : {0, 1}) {
+      for (const int ranks : {0, 1}) {
+        SCOPED_TRACE(std::string(c.name) + (heading ? ", heading dropped" : "") + (ranks ? ", ranks dropped" : ""));
+        Settings settings;
+        settings.pomin_1_linie_w_pliku_csv_z_danymi = heading;
+        settings.pomin_1_kolumne_w_pliku_csv_z_danymi = ranks;
+        settings.separator_wyniku = c.separator_wyniku;
+        settings.wykluczeni = c.wykluczeni;
+        std::string csv = heading ? "#;A;B;C\n" : "";
+        for (std::size_t t = 0; t < c.rows.size(); ++t) {
+          // A row of ranks alone still has no cells once its rank is dropped.
+          const std::string rank = std::to_string(t + 1);
+          csv += (ranks ? (c.rows[t].empty() ? rank : rank + ";") : "") + c.rows[t] + "\n";
+        }
+        const Failure failure = ReadFails(csv, settings);
+        EXPECT_EQ(failure.cell,
+                  CellName(static_cast<std::uint64_t>(c.column + ranks), static_cast<std::uint64_t>(c.row + heading)));
+        EXPECT_EQ(failure.wiersz, c.wiersz);
+        EXPECT_EQ(failure.kolumna, c.kolumna);
+      }
+    }
   }
 }
 
