@@ -61,6 +61,12 @@ TEST(TextEncoding, UnrepresentableCharactersBecomeQuestionMarks) {
   EXPECT_EQ(bytes, "\xA3" "d\x9F");
   ASSERT_TRUE(EncodeText("\xC5\x81", "utf-8", bytes, cause));
   EXPECT_EQ(bytes, "\xC5\x81");  // no byte-order mark
+  ASSERT_TRUE(EncodeText("A", "utf-16-le", bytes, cause));
+  EXPECT_EQ(bytes, std::string("A\0", 2));
+  // Plain UTF-16 carries the mark that tells its byte order.
+  ASSERT_TRUE(EncodeText("A", "utf-16", bytes, cause));
+  EXPECT_EQ(bytes.size(), 4u);
+  EXPECT_TRUE(bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") << bytes;
   EXPECT_FALSE(EncodeText("x", "no-such-encoding", bytes, cause));
 }
 
