@@ -58,8 +58,9 @@ MainWindow::MainWindow(const WindowRecords& records, const WindowLinks& links)
   setAcceptDrops(true);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
-  // A flag stored as 2 shows ticked; make it count as ticked too.
-  CopyCheckBoxes();
+  // A flag stored as 2 shows ticked; make it count as ticked too, for the
+  // output encoding as well.
+  FinishEvent();
   ConnectInputs();
   ConnectButtons();
   ConnectRadios();

@@ -194,11 +194,17 @@ void WindowStartTest::checkBoxesStartFromTheirOwnSettings() {
 // a run, or a close with no event in between, uses what the box shows.
 void WindowStartTest::flagStoredAsTwoCountsAsTicked() {
   WindowHarness harness;
-  QVERIFY(harness.Start("[Kryteria]\nkryterium_rankingu = 2\n[Tabele]\nwynik_jako_posortowana_tabela_krzyzowa = -3\n"));
+  QVERIFY(
+      harness.Start("[Kryteria]\nkryterium_rankingu = 2\n[Tabele]\nwynik_jako_posortowana_tabela_krzyzowa = -3\n"
+                    "[Oznaczenia]\nkodowanie_znakow = windows-1250\ntakie_samo_kodowanie_wynikowe = 2\n"));
   QVERIFY(harness.Find<QCheckBox>("-RANKING-")->isChecked());
   QVERIFY(harness.Find<QCheckBox>("-POSORTOWANA_TABELA_KRZYZOWA-")->isChecked());
+  QVERIFY(harness.Find<QCheckBox>("-WYNIKOWE_KODOWANIE-")->isChecked());
   QCOMPARE(harness.settings.kryterium_rankingu, 1);
   QCOMPARE(harness.settings.wynik_jako_posortowana_tabela_krzyzowa, 1);
+  // The ticked "also apply to output files" counts for the output encoding
+  // too, before any event.
+  QCOMPARE(harness.settings.kodowanie_znakow_wynikowe, std::string("windows-1250"));
   const rankora::Settings saved = harness.CloseAndReload();
   QCOMPARE(saved.kryterium_rankingu, 1);
   QCOMPARE(saved.wynik_jako_posortowana_tabela_krzyzowa, 1);
