@@ -61,6 +61,8 @@ class DataRows {
     return rankora::CellName(index + first_cell_, RowNumber(team));
   }
 
+  bool DropsFirstColumn() const { return first_cell_ > 0; }
+
   // The 1-based number of a team's record in the file.
   std::uint64_t RowNumber(int team) const { return static_cast<std::uint64_t>(team) + first_record_ + 1; }
 
@@ -189,7 +191,11 @@ class ResultReader {
       const std::span<const std::string_view> row = rows_.Row(team, buffer_);
       MoveTo(team, 0);
       if (row.empty()) {
-        Fail("Row " + RowNumber() + " of the file is empty, but a row must begin with a team name.");
+        // With the first column dropped the record held that column alone.
+        Fail("Row " + RowNumber() +
+             (rows_.DropsFirstColumn() ? " of the file holds nothing after its first column, which is dropped, so it "
+                                         "has no team name."
+                                       : " of the file is empty, but a row must begin with a team name."));
       }
       state_.nazwa[static_cast<std::size_t>(team)] = std::string(row.front());
       for (int guest = 0; guest < state_.n; ++guest) {

@@ -188,6 +188,15 @@ TEST(CrossTableReader, EmptyLineIsARowWithoutCells) {
   EXPECT_EQ(failure.cause, "Row 2 of the file is empty, so it has no first column to drop.");
   EXPECT_EQ(failure.wiersz, -1);
   EXPECT_EQ(failure.kolumna, -1);
+
+  // A row of a rank alone is not empty, but it has no team name once the rank is dropped.
+  failure = ReadFails("1;A;;1-0\n2\n", settings);
+  EXPECT_EQ(failure.cell, "B2");
+  EXPECT_EQ(failure.cause,
+            "Row 2 of the file holds nothing after its first column, which is dropped, so it has no "
+            "team name.");
+  EXPECT_EQ(failure.wiersz, 1);
+  EXPECT_EQ(failure.kolumna, 0);
 }
 
 TEST(CrossTableReader, ShortRows) {
