@@ -119,6 +119,20 @@ TEST(TableRun, EarlierRunsLeaveNoTrace) {
   EXPECT_EQ(pane.lines.size(), 6u);  // only the bad run's report
 }
 
+TEST(TableRun, TeamMovedToTheBottomKeepsItsPointsAndIsMarked) {
+  Settings settings = SettingsFor("three_level_teams");
+  LeagueState read;
+  WczytajDaneOrazPoliczPunktyIBramki(settings, read);
+  settings.wykluczeni = {1};
+  LeagueState state;
+  RecordingPane pane;
+  ASSERT_TRUE(TworzTabele(settings, state, pane));
+  // All three are level on points; the head-to-head of the other two decides above.
+  EXPECT_EQ(NamesInOrder(state), (std::vector<std::string>{"Celtic", "Boca", "Ajax*"}));
+  EXPECT_EQ(state.punkty, read.punkty);
+  EXPECT_TRUE(pane.lines.empty());
+}
+
 TEST(TableRun, LeagueWithoutTeamsDrawsNoLot) {
   Settings settings = SettingsFor("heading_row_only");
   settings.pomin_1_linie_w_pliku_csv_z_danymi = 1;
