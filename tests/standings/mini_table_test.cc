@@ -128,6 +128,8 @@ TEST(MiniTable, AllLevelGoesToRemainingCriteriaWithoutDeeperLevel) {
   s.zwyciestwa_wyjazd[kB] = 1;  // lets the remaining criteria tell them apart
   UporzadkujTabele(settings, s);
   EXPECT_EQ(s.liczba_powtorzen_kryterium_meczow_bezposrednich, 1);
+  // The mini-table was applied, even though it separated nobody.
+  EXPECT_EQ(s.lista_zastosowano_kryterium_meczow_bezposrednich[0], (std::vector<int>{kA, kB, kC}));
   EXPECT_TRUE(s.lista_remisujacych_na_liscie_punktowej[1].empty());
   EXPECT_EQ(s.mini_mecze[1].size(), 0u);
   EXPECT_EQ(s.miejsce[0], kB);
