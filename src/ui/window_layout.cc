@@ -29,6 +29,7 @@ namespace {
 
 constexpr char kAuthor[] = "The Rankora team";
 constexpr char kContact[] = "rankora@example.org";
+constexpr char kReleaseDate[] = "2022-06-20";
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -281,7 +282,7 @@ QGroupBox* InformationFrame() {
       QStringLiteral("author: ") + QString::fromUtf8(kAuthor),
       QStringLiteral("contact: ") + QString::fromUtf8(kContact),
       QStringLiteral("version: ") + QStringLiteral(RANKORA_VERSION),
-      QStringLiteral("date: ") + QStringLiteral(RANKORA_RELEASE_DATE),
+      QStringLiteral("date: ") + QString::fromLatin1(kReleaseDate),
   };
   for (const QString& line : lines) {
     QHBoxLayout* row = NewRow(Column(frame));

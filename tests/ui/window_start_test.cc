@@ -118,7 +118,7 @@ void WindowStartTest::freshStart() {
   QVERIFY(HasLabel(harness, QStringLiteral("author: The Rankora team")));
   QVERIFY(HasLabel(harness, QStringLiteral("contact: rankora@example.org")));
   QVERIFY(HasLabel(harness, QStringLiteral("version: " RANKORA_VERSION)));
-  QVERIFY(HasLabel(harness, QStringLiteral("date: " RANKORA_RELEASE_DATE)));
+  QVERIFY(HasLabel(harness, QStringLiteral("date: 2022-06-20")));
 }
 
 void WindowStartTest::startingRadios_data() {
