@@ -125,6 +125,7 @@ TEST(ColumnWidths, HeadToHeadWithoutTiesHasOneZeroEntry) {
 TEST(ColumnWidths, EveryLevelMeasuresAllTeamsOfItsRow) {
   Settings settings;
   settings.srednia_punktow = 1;
+  settings.iloraz_punktow = 1;
   settings.system_polski = 1;
   LeagueState state = NewLeague({"A", "B", "C", "D"});
   AddLevel(state, {0, 1, 2}, {0, 1, 2});
@@ -139,6 +140,7 @@ TEST(ColumnWidths, EveryLevelMeasuresAllTeamsOfItsRow) {
   EXPECT_EQ(w.ile_cyfr_mini_zbramki, (std::vector<int>{3, 2}));
   EXPECT_EQ(w.ile_cyfr_mini_zbramki_wyjazd, (std::vector<int>{4, 3}));
   EXPECT_EQ(w.ile_cyfr_mini_srednia_punktow, 6);  // -1/3 at level 1
+  EXPECT_EQ(w.ile_cyfr_mini_iloraz_punktow, 6);   // -1/9 at level 1
 }
 
 }  // namespace

@@ -113,6 +113,41 @@ TEST(EssentialTable, EveryCriterionColumnInOrder) {
   EXPECT_EQ(printed.csv, csv);
 }
 
+// A pair of mini-table flags counts when either of its entries is on; the
+// away goals column is never narrower than its heading "agf".
+TEST(EssentialTable, EveryHeadToHeadColumnInOrder) {
+  Settings settings = WithoutTieBreakers();
+  settings.srednia_punktow = 1;
+  settings.iloraz_punktow = 1;
+  settings.kryterium_roznicy_bramek_w_minitabelce = {0, 1};
+  settings.kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce = {1, 0};
+  settings.kryterium_bramek_zdobytych_w_minitabelce = {0, 1};
+  LeagueState state = NewLeague({"A", "B", "C"});
+  state.mecze = {4, 4, 4};
+  state.punkty = {7, 4, 1};
+  AddLevel(state, {0, 1, 2}, {0, 1, 2});
+  SetMini(state, 0, 0, MiniRecord{.games = 2, .points = 4, .scored = 3, .conceded = 1, .away_scored = 2});
+  SetMini(state, 0, 1, MiniRecord{.games = 2, .points = 2, .scored = 12, .conceded = 3, .away_scored = 10});
+  SetMini(state, 0, 2, MiniRecord{.games = 2, .points = 0, .scored = 0, .conceded = 11, .away_scored = 0});
+
+  const auto printed = PrintEssential(settings, state);
+  const Lines txt = {
+      "     G P  PpG    PR   m p  ppg    pr   gd agf gf",
+      " 1 A 4 7 1.750 0.583  2 4 2.000 0.667  +2   2  3",
+      " 2 B 4 4 1.000 0.333  2 2 1.000 0.333  +9  10 12",
+      " 3 C 4 1 0.250 0.083  2 0 0.000 0.000 -11   0  0",
+  };
+  const Lines csv = {
+      "position;team;games;points;points per game;points ratio;h2h games;h2h points;h2h point averange;"
+      "h2h point ratio;h2h goal difference;h2h away goals for;h2h goals for",
+      "1;A;4;7;1.75;0.5833333333333334;2;4;2.0;0.6666666666666666;2;2;3",
+      "2;B;4;4;1.0;0.3333333333333333;2;2;1.0;0.3333333333333333;9;10;12",
+      "3;C;4;1;0.25;0.08333333333333333;2;0;0.0;0.0;-11;0;0",
+  };
+  EXPECT_EQ(printed.txt, txt);
+  EXPECT_EQ(printed.csv, csv);
+}
+
 TEST(EssentialTable, LevelWithoutAppliedMiniTableShowsOnlyGames) {
   LeagueState state = NewLeague({"A", "B", "C", "D"});
   state.mecze = {3, 3, 3, 3};
