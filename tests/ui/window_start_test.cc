@@ -6,13 +6,19 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "ui/user_manual.h"
 #include "ui/window_controls.h"
@@ -52,6 +58,154 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
+// A control as the user meets it: its kind, key and text.
+QString Describe(const QWidget& widget) {
+  const QString key = widget.objectName();
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) return "label '" + label->text() + "'";
+  if (const auto* input = qobject_cast<const QLineEdit*>(&widget)) return "input " + input->objectName();
+  const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+  if (button == nullptr) return {};
+  const char* kind = qobject_cast<const QRadioButton*>(button) ? "radio "
+                     : qobject_cast<const QCheckBox*>(button)  ? "check "
+                                                               : "button ";
+  return kind + key + " '" + button->text() + "'";
+}
+
+QRect RectIn(const QWidget& widget, const QWidget& ancestor) {
+  return QRect(widget.mapTo(&ancestor, QPoint(0, 0)), widget.size());
+}
+
+// The frame's controls as they stand on screen: rows from top to bottom,
+// each row from left to right, its controls joined by " | ".
+QStringList FrameRows(const QGroupBox& frame) {
+  struct Placed {
+    QRect rect;
+    QString text;
+  };
+  std::vector<Placed> controls;
+  for (const QWidget* widget : frame.findChildren<QWidget*>()) {
+    if (const QString text = Describe(*widget); !text.isEmpty()) controls.push_back({RectIn(*widget, frame), text});
+  }
+  std::sort(controls.begin(), controls.end(),
+            [](const Placed& a, const Placed& b) { return a.rect.center().y() < b.rect.center().y(); });
+  std::vector<std::vector<Placed>> rows;
+  for (const Placed& control : controls) {
+    if (rows.empty() || control.rect.center().y() > rows.back().front().rect.bottom()) rows.emplace_back();
+    rows.back().push_back(control);
+  }
+  QStringList lines;
+  for (std::vector<Placed>& row : rows) {
+    std::sort(row.begin(), row.end(), [](const Placed& a, const Placed& b) { return a.rect.x() < b.rect.x(); });
+    QStringList texts;
+    for (const Placed& control : row) texts << control.text;
+    lines << texts.join(" | ");
+  }
+  return lines;
+}
+
+// The frames of a tab, top to bottom and then left to right.
+std::vector<const QGroupBox*> Frames(const QWidget& tab) {
+  std::vector<const QGroupBox*> frames;
+  for (const QGroupBox* frame : tab.findChildren<QGroupBox*>()) frames.push_back(frame);
+  std::sort(frames.begin(), frames.end(), [&](const QGroupBox* a, const QGroupBox* b) {
+    const QRect ra = RectIn(*a, tab), rb = RectIn(*b, tab);
+    return ra.y() != rb.y() ? ra.y() < rb.y() : ra.x() < rb.x();
+  });
+  return frames;
+}
+
+int CharsWidth(const QWidget& widget, int chars) {
+  return QFontMetrics(widget.font()).horizontalAdvance(QString(chars, QLatin1Char('0')));
+}
+
+// The width in which an input shows its text.
+int TextWidth(const QLineEdit& input) {
+  QStyleOptionFrame option;
+  option.initFrom(&input);
+  option.rect = input.rect();
+  option.lineWidth = input.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &input);
+  const QMargins margins = input.textMargins();
+  constexpr int kLineEditInnerMargins = 4;  // QLineEdit keeps 2 pixels on either side of its text
+  return input.style()->subElementRect(QStyle::SE_LineEditContents, &option, &input).width() - margins.left() -
+         margins.right() - kLineEditInnerMargins;
+}
+
+// Shows the tab that holds `widget`, so that it is laid out.
+void ShowTabOf(QTabWidget& tabs, const QWidget& widget) {
+  for (int t = 0; t < tabs.count(); ++t) {
+    if (tabs.widget(t)->isAncestorOf(&widget)) tabs.setCurrentIndex(t);
+  }
+}
+
+struct ExpectedFrame {
+  const char* title;
+  QStringList rows;
+};
+
+// Every frame of the window with its controls, tab by tab, in order.
+std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
+  QStringList tiebreakers, preferred;
+  for (const auto& [key, label] : {std::pair{"-MECZE_BEZPOSREDNIE-", "head-to-head"},
+                                   {"-MECZE_BEZPOSREDNIE_TYLKO_WSZYSTKIE-", "... after all games have been played"},
+                                   {"-POWTARZAJ_MECZE_BEZPOSREDNIE-", "... repeat for a smaller subset"},
+                                   {"-ILORAZ_BRAMEK-", "goal average"},
+                                   {"-ROZNICA_BRAMEK-", "goal difference"},
+                                   {"-BRAMKI_ZDOBYTE-", "goals scored"},
+                                   {"-ZWYCIESTWA-", "wins"},
+                                   {"-ZWYCIESTWA_WYJAZD-", "away wins"},
+                                   {"-RANKING-", "additional ranking"},
+                                   {"-LOSOWANIE-", "drawing lots"}}) {
+    tiebreakers << QStringLiteral("check %1 '%2'").arg(key, label);
+  }
+  for (const auto& [key, label] : {std::pair{"-TABELA_ISTOTNA-", "essential table"},
+                                   {"-TABELA_STANDARDOWA-", "standard table"},
+                                   {"-TABELA_PELNA-", "full table"},
+                                   {"-POSORTOWANA_TABELA_KRZYZOWA-", "cross-table sorted by positions"}}) {
+    preferred << QStringLiteral("check %1 '%2'").arg(key, label);
+  }
+  const auto mini = [](const char* n) {
+    return QStringList{QStringLiteral("check -MINI_%1_ROZNICA_BRAMEK- 'goal difference'").arg(n),
+                       QStringLiteral("check -MINI_%1_BRAMKI_WYJAZD- 'away goals'").arg(n),
+                       QStringLiteral("check -MINI_%1_BRAMKI_ZDOBYTE- 'goals scored'").arg(n)};
+  };
+  return {
+      {{"Point system",
+        {"radio -PUNKTACJA_3- '3-1-0' | radio -PUNKTACJA_2- '2-1-0'",
+         "radio -PUNKTACJA_ALBANSKA- 'Albanian' | radio -PUNKTACJA_BULGARSKA- 'Bulgarian' | "
+         "radio -PUNKTACJA_FRANCUSKA- 'French' | radio -PUNKTACJA_GRECKA- 'Greek'",
+         "radio -PUNKTACJA_IRACKA- 'Iraqi' | radio -PUNKTACJA_IRLANDZKA- 'Irish' | radio -PUNKTACJA_POLSKA- 'Polish' | "
+         "radio -PUNKTACJA_RADZIECKA- 'Soviet with limit' | input -LIMIT_REMISOW-"}},
+       {"Basic ranking rule",
+        {"radio -LICZBA_PUNKTOW- 'points' | radio -SREDNIA_PUNKTOW- 'points per game' | "
+         "radio -ILORAZ_PUNKTOW- 'points ratio'"}},
+       {"Tiebreakers", tiebreakers},
+       {"Mini-table for 2 teams", mini("2")},
+       {"Mini-table for 3+ teams", mini("3")}},
+      {{"Cross-table", {"label 'choose file' | input -WYBOR_PLIKU_CSV- | button search-csv 'Search'"}},
+       {"Preferred table", preferred},
+       {"Export the result to the Tables subfolder",
+        {"check -ZAPIS_DO_PLIKU_TXT- 'as *.txt file'", "check -ZAPIS_DO_PLIKU_CSV- 'as *.csv file'"}}},
+      {{"Teams moved to the bottom of the table", {"label '(e.g. 5,18)' | input -WYKLUCZENI-"}},
+       {"Cross-table file",
+        {"label 'result separator' | input -SEPARATOR_WYNIKU-",
+         "label 'forfeit indication' | input -OZNACZENIE_WALKOWERA-",
+         "label 'data separator in a CSV file' | input -SEPARATOR_DANYCH-",
+         "check -PIERWSZA_LINIA- 'headings in the top row (e.g. names, abbreviations, numbers)'",
+         "check -PIERWSZA_KOLUMNA- 'ranks in the first column, team names in the second column'",
+         "label 'Character encoding '",
+         "label 'popular' | radio KOD-utf-8-sig 'Unicode (UTF-8)' | radio KOD-windows-1250 'Windows-1250' | "
+         "radio KOD-mac_latin2 'Mac OS CE' | radio KOD-iso-8859-2 'ISO-8859-2'",
+         "label '' | radio KOD-windows-1251 'Windows-1251' | radio KOD-windows-1252 'Windows-1252' | "
+         "radio KOD-windows-1257 'Windows-1257' | radio KOD-iso-8859-1 'ISO-8859-1'",
+         "label '' | radio KOD-ascii 'ASCII' | radio -INNY-KOD- 'other' | input -INNY_KOD-WARTOSC-",
+         "label '' | check -WYNIKOWE_KODOWANIE- 'also apply to output files'"}},
+       {"Information",
+        {"label 'author: The Rankora team'", "label 'contact: rankora@example.org'",
+         "label 'version: " RANKORA_VERSION "'", "label 'date: 2022-06-20'", "button -URL_POMOC- 'help'",
+         "button -URL_STRONA- 'website'"}}},
+  };
+}
+
 }  // namespace
 
 class WindowStartTest : public QObject {
@@ -63,6 +217,9 @@ class WindowStartTest : public QObject {
   void startingRadios();
   void checkBoxesStartFromTheirOwnSettings();
   void flagStoredAsTwoCountsAsTicked();
+  void framesRowsAndLabels();
+  void sizesInCharacters();
+  void labelsRightJustifiedNothingClipped();
   void paneIsMonospaceAndLargeEnough();
   void manualFoundBesideProgramOrInstalled();
 };
@@ -208,6 +365,99 @@ void WindowStartTest::flagStoredAsTwoCountsAsTicked() {
   const rankora::Settings saved = harness.CloseAndReload();
   QCOMPARE(saved.kryterium_rankingu, 1);
   QCOMPARE(saved.wynik_jako_posortowana_tabela_krzyzowa, 1);
+}
+
+// Read off the screen, so that the order is the one the user sees.
+void WindowStartTest::framesRowsAndLabels() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&harness.window()));
+  auto* tabs = harness.Find<QTabWidget>("-TABGROUP-");
+  const std::vector<std::vector<ExpectedFrame>> expected = ExpectedTabs();
+  QCOMPARE(tabs->count(), static_cast<int>(expected.size()));
+  for (int t = 0; t < tabs->count(); ++t) {
+    tabs->setCurrentIndex(t);
+    const std::vector<const QGroupBox*> frames = Frames(*tabs->widget(t));
+    QStringList titles, expected_titles;
+    for (const QGroupBox* frame : frames) titles << frame->title();
+    for (const ExpectedFrame& frame : expected[static_cast<std::size_t>(t)]) expected_titles << frame.title;
+    QCOMPARE(titles, expected_titles);
+    for (std::size_t f = 0; f < frames.size(); ++f)
+      QCOMPARE(FrameRows(*frames[f]), expected[static_cast<std::size_t>(t)][f].rows);
+  }
+
+  // Below the frames of "Tables": the button, centred, then the pane.
+  tabs->setCurrentIndex(1);
+  const QWidget& tab = *tabs->widget(1);
+  const QRect button = RectIn(*harness.Find<QPushButton>("-TWORZ-TABELE-"), tab);
+  const QRect pane = RectIn(*harness.Find<QPlainTextEdit>("-OKIENKO_NOTATNIKA-"), tab);
+  QCOMPARE(harness.Find<QPushButton>("-TWORZ-TABELE-")->text(), QStringLiteral("Create table"));
+  QVERIFY(button.top() > RectIn(*Frames(tab).back(), tab).bottom());
+  QVERIFY(pane.top() > button.bottom());
+  QVERIFY(qAbs(button.center().x() - pane.center().x()) <= 1);
+}
+
+// At the window's natural size, the controls given a size in characters
+// have it.
+void WindowStartTest::sizesInCharacters() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&harness.window()));
+  auto& tabs = *harness.Find<QTabWidget>("-TABGROUP-");
+  const std::pair<const char*, int> inputs[] = {
+      {"-LIMIT_REMISOW-", 2},        {"-WYBOR_PLIKU_CSV-", 60}, {"-WYKLUCZENI-", 10},      {"-SEPARATOR_WYNIKU-", 4},
+      {"-OZNACZENIE_WALKOWERA-", 4}, {"-SEPARATOR_DANYCH-", 4}, {"-INNY_KOD-WARTOSC-", 16}};
+  for (const auto& [key, chars] : inputs) {
+    const auto& input = *harness.Find<QLineEdit>(key);
+    ShowTabOf(tabs, input);
+    QVERIFY2(TextWidth(input) >= CharsWidth(input, chars), key);
+    QVERIFY2(TextWidth(input) < CharsWidth(input, chars + 1), key);
+  }
+  // A radio's size is that of its text; a longer text widens it.
+  for (const QRadioButton* radio : tabs.findChildren<QRadioButton*>()) {
+    const QString key = radio->objectName();
+    const int chars = key == "-INNY-KOD-"              ? 0
+                      : key == "-PUNKTACJA_RADZIECKA-" ? 11
+                      : key.startsWith("-PUNKTACJA")   ? 10
+                                                       : 12;
+    ShowTabOf(tabs, *radio);
+    const QStyle& style = *radio->style();
+    const int text_width = radio->width() - style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) -
+                           style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    QVERIFY2(text_width >= CharsWidth(*radio, chars), qPrintable(key));
+  }
+  // Labels that lead a row have a fixed width, not their text's.
+  int row_labels = 0;
+  for (const QLabel* label : tabs.findChildren<QLabel*>()) {
+    const QString text = label->text();
+    const int chars = text == "choose file" ? 15 : (text == "popular" || text.isEmpty()) ? 12 : 0;
+    if (chars == 0) continue;
+    ShowTabOf(tabs, *label);
+    QCOMPARE(label->width(), CharsWidth(*label, chars));
+    ++row_labels;
+  }
+  QCOMPARE(row_labels, 5);
+}
+
+void WindowStartTest::labelsRightJustifiedNothingClipped() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&harness.window()));
+  auto& tabs = *harness.Find<QTabWidget>("-TABGROUP-");
+  for (int t = 0; t < tabs.count(); ++t) {
+    tabs.setCurrentIndex(t);
+    for (const QLabel* label : tabs.widget(t)->findChildren<QLabel*>()) {
+      QVERIFY2(label->alignment() & Qt::AlignRight, qPrintable(label->text()));
+      QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(),
+               qPrintable(label->text()));
+    }
+    for (const QAbstractButton* button : tabs.widget(t)->findChildren<QAbstractButton*>()) {
+      QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+    }
+  }
 }
 
 void WindowStartTest::paneIsMonospaceAndLargeEnough() {
