@@ -23,7 +23,10 @@ int main(int argc, char* argv[]) {
   rankora::testing::WindowHarness harness;
   if (!harness.Start()) return 1;
   harness.Click("-POSORTOWANA_TABELA_KRZYZOWA-");
-  harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("coastal_league_2026.csv")));
+  // By its name alone (the harness works in the file's folder), so that the
+  // picture shows no temporary path.
+  harness.CopyData(QStringLiteral("coastal_league_2026.csv"));
+  harness.SetText("-WYBOR_PLIKU_CSV-", QStringLiteral("coastal_league_2026.csv"));
   harness.Click("-TWORZ-TABELE-");
 
   auto& window = harness.window();
