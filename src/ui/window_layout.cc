@@ -29,7 +29,7 @@ namespace {
 
 constexpr char kAuthor[] = "The Rankora team";
 constexpr char kContact[] = "rankora@example.org";
-constexpr char kReleaseDate[] = "2022-06-20";
+constexpr char kReleaseDate[] = "2026-12-15";  // the date of this release
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 

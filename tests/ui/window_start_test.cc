@@ -201,7 +201,7 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
          "label '' | check -WYNIKOWE_KODOWANIE- 'also apply to output files'"}},
        {"Information",
         {"label 'author: The Rankora team'", "label 'contact: rankora@example.org'",
-         "label 'version: " RANKORA_VERSION "'", "label 'date: 2022-06-20'", "button -URL_POMOC- 'help'",
+         "label 'version: " RANKORA_VERSION "'", "label 'date: 2026-12-15'", "button -URL_POMOC- 'help'",
          "button -URL_STRONA- 'website'"}}},
   };
 }
@@ -275,7 +275,7 @@ void WindowStartTest::freshStart() {
   QVERIFY(HasLabel(harness, QStringLiteral("author: The Rankora team")));
   QVERIFY(HasLabel(harness, QStringLiteral("contact: rankora@example.org")));
   QVERIFY(HasLabel(harness, QStringLiteral("version: " RANKORA_VERSION)));
-  QVERIFY(HasLabel(harness, QStringLiteral("date: 2022-06-20")));
+  QVERIFY(HasLabel(harness, QStringLiteral("date: 2026-12-15")));
 }
 
 void WindowStartTest::startingRadios_data() {
