@@ -68,7 +68,7 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
   for (const SettingChange& change : options.changes) {
     if (!ApplyChange(change, settings, image, error)) return false;
   }
-  UstalKodowanieWynikowe(settings);
+  CountTickedFlagsAsOn(settings, image);
   if (options.excluded && !ParseExcludedTeams(*options.excluded, settings.wykluczeni)) {
     error = "--exclude: " + Quoted(*options.excluded) + " is not a list of team numbers such as 5,18";
     return false;

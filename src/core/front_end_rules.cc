@@ -22,6 +22,14 @@ std::string LeagueNameFromPath(std::string_view path) {
   return result;
 }
 
+void CountTickedFlagsAsOn(Settings& settings, SettingsImage& image) {
+  for (std::string_view key : kCheckBoxSettings) {
+    const std::int64_t* flag = IntegerField(settings, key);
+    if (*flag != 0 && *flag != 1) ZmienUstawienie(settings, image, FindSettingKey(key)->section, key, std::int64_t{1});
+  }
+  UstalKodowanieWynikowe(settings);
+}
+
 bool ParseExcludedTeams(std::string_view text, std::vector<std::int64_t>& teams) {
   teams.clear();
   std::string compact;

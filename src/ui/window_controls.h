@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/front_end_rules.h"
+
 namespace rankora {
 
 /// The frame a check box sits in.
@@ -55,6 +57,15 @@ inline constexpr std::array<CheckBoxControl, 25> kCheckBoxes = {{
      "pomin_1_kolumne_w_pliku_csv_z_danymi"},
     {BoxFrame::kEncoding, "-WYNIKOWE_KODOWANIE-", "also apply to output files", "takie_samo_kodowanie_wynikowe"},
 }};
+
+// rankora-cli treats the same flags as check boxes; the two lists must agree.
+constexpr bool CheckBoxesMatchTheEngine() {
+  for (std::size_t i = 0; i < kCheckBoxes.size(); ++i) {
+    if (kCheckBoxes[i].setting != kCheckBoxSettings[i]) return false;
+  }
+  return kCheckBoxes.size() == kCheckBoxSettings.size();
+}
+static_assert(CheckBoxesMatchTheEngine());
 
 struct PointSystemRadio {
   std::string_view key;

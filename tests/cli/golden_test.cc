@@ -315,6 +315,23 @@ TEST(CliErrors, VersionNamesTheRelease) {
   EXPECT_EQ(result.err, "");
 }
 
+// A flag stored as 2 shows as a ticked box in the window, and counts as on
+// there; the command line must make the same tables from the same file.
+TEST(CliSettings, FlagStoredAsTwoCountsAsTickedBox) {
+  ScratchDir work;
+  work.Write("rankora.ini",
+             "[Tabele]\nwynik_jako_tabela_istotna = 0\nwynik_jako_tabela_standardowa = 0\n"
+             "wynik_jako_tabela_pelna = 0\nwynik_jako_posortowana_tabela_krzyzowa = 2\n"
+             "zapis_wyniku_do_pliku_txt = 0\nzapis_wyniku_do_pliku_csv = 2\n");
+  work.Write("pair.csv", "Ash;;2-1\nBirch;0-0;\n");
+  const RunResult result = RunCli(work.path(), {"pair.csv"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out, "\npair\n\n    1   2 \n 1  -  2-1\n 2 0-0  - \n");
+  EXPECT_EQ(Joined(FileNames(work.path() / "Tables")), Joined({"pair_cross.csv"}));
+  // The settings file itself is never written.
+  EXPECT_NE(ReadFileBytes(work.path() / "rankora.ini").find("= 2\n"), std::string::npos);
+}
+
 // The examples must keep running as their README says: with their settings
 // file, from any working directory.
 TEST(Examples, RunAsTheyAre) {

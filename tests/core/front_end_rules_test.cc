@@ -49,5 +49,29 @@ TEST(FrontEndRules, ExcludedTeams) {
   }
 }
 
+TEST(FrontEndRules, CheckBoxFlagsOtherThanZeroCountAsTicked) {
+  Settings settings;
+  SettingsImage image;
+  image.sections.push_back({"Tabele", {{"zapis_wyniku_do_pliku_csv", "2"}}});
+  settings.zapis_wyniku_do_pliku_csv = 2;
+  settings.kryterium_bramek_zdobytych_w_minitabelce[1] = -4;
+  settings.takie_samo_kodowanie_wynikowe = 7;
+  settings.kodowanie_znakow = "windows-1250";
+  settings.system_polski = 2;  // a radio, not a check box
+  settings.limit_remisow = 12;
+
+  CountTickedFlagsAsOn(settings, image);
+
+  EXPECT_EQ(settings.zapis_wyniku_do_pliku_csv, 1);
+  EXPECT_EQ(settings.kryterium_bramek_zdobytych_w_minitabelce[1], 1);
+  EXPECT_EQ(settings.kryterium_bramek_zdobytych_w_minitabelce[0], 0);
+  EXPECT_EQ(settings.takie_samo_kodowanie_wynikowe, 1);
+  EXPECT_EQ(settings.kodowanie_znakow_wynikowe, "windows-1250");
+  EXPECT_EQ(settings.system_polski, 2);
+  EXPECT_EQ(settings.limit_remisow, 12);
+  ASSERT_FALSE(image.sections.empty());
+  EXPECT_EQ(image.sections[0].entries[0].second, "1");
+}
+
 }  // namespace
 }  // namespace rankora
