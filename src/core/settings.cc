@@ -78,8 +78,6 @@ Field* TextFieldOf(SettingsT& s, std::string_view key) {
   return nullptr;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
 }  // namespace
 
 void UstalKodowanieWynikowe(Settings& settings) {
@@ -162,9 +160,15 @@ const std::string* TextField(const Settings& settings, std::string_view key) {
   return TextFieldOf<const Settings, const std::string>(settings, key);
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\n\r\v\f";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
 bool ParseWholeNumber(std::string_view text, std::int64_t& value) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  text = TrimBlanks(text);
   if (!text.empty() && text.front() == '+') {
     text.remove_prefix(1);
     // "+-5" and "+ 5" are not numbers; from_chars would not take a "+" anyway.

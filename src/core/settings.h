@@ -110,6 +110,9 @@ const std::int64_t* IntegerField(const Settings& settings, std::string_view key)
 std::string* TextField(Settings& settings, std::string_view key);
 const std::string* TextField(const Settings& settings, std::string_view key);
 
+/// The text without the blanks (spaces, tabs, line breaks) at its ends.
+std::string_view TrimBlanks(std::string_view text);
+
 /// Reads an optional sign and decimal digits, blanks around them allowed.
 /// Fails (returns false) on anything else, and on a value that does not fit.
 bool ParseWholeNumber(std::string_view text, std::int64_t& value);

@@ -32,14 +32,6 @@ constexpr int kMaxInterpolationDepth = 10;
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kSkeleton = "[System punktacji]\n[Kryteria]\n[Tabele]\n[Oznaczenia]\n";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // Only ASCII letters change: every key the program knows is ASCII, and a
 // foreign key with other letters then keeps its bytes.
 std::string LowerAscii(std::string_view text) {
@@ -91,7 +83,7 @@ Section& SectionNamed(SettingsImage& image, std::string_view name) {
 // One line of the file into `image`; `current` is the section being filled,
 // null before the first header (keys there have nowhere to go and are dropped).
 void ParseLine(std::string_view line, SettingsImage& image, std::string& current, bool& in_section) {
-  line = Trim(line);
+  line = TrimBlanks(line);
   if (line.empty() || line.front() == '#' || line.front() == ';') return;
   if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
     current = std::string(line.substr(1, line.size() - 2));
@@ -101,9 +93,9 @@ void ParseLine(std::string_view line, SettingsImage& image, std::string& current
   }
   const std::size_t separator = line.find_first_of("=:");
   if (separator == std::string_view::npos || !in_section) return;
-  const std::string_view key = Trim(line.substr(0, separator));
+  const std::string_view key = TrimBlanks(line.substr(0, separator));
   if (key.empty()) return;
-  SetEntry(SectionNamed(image, current), LowerAscii(key), Trim(line.substr(separator + 1)));
+  SetEntry(SectionNamed(image, current), LowerAscii(key), TrimBlanks(line.substr(separator + 1)));
 }
 
 SettingsImage ParseIni(std::string_view text) {

@@ -27,13 +27,6 @@ namespace {
 
 constexpr std::size_t kBaseStatisticCount = 17;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // The data rows among the file's records, after the dropped heading row and
 // rank column. A row is split only when it is read.
