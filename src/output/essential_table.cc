@@ -163,7 +163,8 @@ class LevelMembers {
 
 void AddLevelHeading(const Shown& shown, const ColumnWidths& w, int level, bool numbered, bool applied_any,
                      TableLine& line) {
-  const std::string suffix = numbered ? " " + std::to_string(level + 1) : "";
+  std::string suffix;
+  if (numbered) suffix.append(" ").append(std::to_string(level + 1));
   line.txt += ' ';
   AddHeading(line, "m", WidthAt(w.ile_cyfr_mini_mecze, level), "h2h games" + suffix);
   if (!applied_any) return;

@@ -110,7 +110,9 @@ std::string CsvDecimal(double value) {
   std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
 
   const bool positional = exponent >= kSmallestPositionalExponent && exponent < kFirstExponentialExponent;
-  return (negative ? "-" : "") + (positional ? Positional(digits, exponent) : Exponential(digits, exponent));
+  std::string decimal = negative ? "-" : "";
+  decimal += positional ? Positional(digits, exponent) : Exponential(digits, exponent);
+  return decimal;
 }
 
 std::string DifferenceText(std::int64_t a, std::int64_t b, bool plus) {
@@ -121,10 +123,10 @@ std::string DifferenceText(std::int64_t a, std::int64_t b, bool plus) {
   const std::uint64_t magnitude = a >= b ? ua - ub : ub - ua;
   char buffer[24];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+  const std::string_view sign = a < b ? "-" : (a > b && plus ? "+" : "");
   std::string text;
-  if (a < b) text = "-";
-  if (a > b && plus) text = "+";
-  text.append(buffer, result.ptr);
+  text.reserve(sign.size() + static_cast<std::size_t>(result.ptr - buffer));
+  text.append(sign).append(buffer, result.ptr);
   return text;
 }
 
