@@ -332,6 +332,60 @@ TEST(CliSettings, FlagStoredAsTwoCountsAsTickedBox) {
   EXPECT_NE(ReadFileBytes(work.path() / "rankora.ini").find("= 2\n"), std::string::npos);
 }
 
+// Lines of a text without their line ends.
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines = SplitLines(text);
+  for (std::string& line : lines) {
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+  }
+  return lines;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Points per game with the goal average and repeated head-to-head: Bravo and
+// Charlie Utd tie on 1.333 and are split at level 0 (Bravo 3-1 and 1-1 up);
+// Delta, Echo and Foxtrot tie on 1.000, Echo and Foxtrot stay level in their
+// mini-table and meet again at level 1, which is applied too. Every value
+// stays within the widths the layout allows for five-character quotients.
+TEST(EssentialTable, PointsPerGameWithTwoHeadToHeadLevels) {
+  const fs::path data = RANKORA_CLI_DATA_DIR;
+  ScratchDir work;
+  fs::copy_file(data / "points_per_game_two_levels.csv", work.path() / "points_per_game_two_levels.csv");
+  const std::string heading = "               G  P  PpG    GR   GD GF W AW  m p  ppg  gd  m p  ppg  gd";
+  const std::string bravo = " 2 Bravo       6  8 1.333 2.429 +10 17 2  0  2 4 2.000 +2";
+  const std::string csv_heading =
+      "position;team;games;points;points per game;goal average;goal difference;goals for;wins;away wins;"
+      "h2h games 1;h2h points 1;h2h point averange 1;h2h goal difference 1;"
+      "h2h games 2;h2h points 2;h2h point averange 2;h2h goal difference 2";
+
+  const RunResult result = RunCli(
+      work.path(), {"--ini", (data / "points_per_game_two_levels.ini").string(), "points_per_game_two_levels.csv"});
+
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, "");
+  // The pane: an empty line and the league name, then the essential table.
+  const std::vector<std::string> pane = LinesOf(result.out);
+  ASSERT_GE(pane.size(), 3u) << result.out;
+  EXPECT_EQ(pane[0], "");
+  EXPECT_EQ(pane[1], "points_per_game_two_levels");
+  EXPECT_EQ(pane[2], heading);
+  const std::vector<std::string> pane_table(pane.begin() + 2, pane.end());
+  EXPECT_TRUE(HasLine(pane_table, bravo)) << result.out;
+
+  const fs::path tables = work.path() / "Tables";
+  const std::vector<std::string> txt = LinesOf(ReadFileBytes(tables / "points_per_game_two_levels_essential.txt"));
+  ASSERT_FALSE(txt.empty());
+  EXPECT_EQ(txt[0], heading);
+  EXPECT_TRUE(HasLine(txt, bravo));
+  EXPECT_EQ(txt, pane_table);
+  const std::vector<std::string> csv = LinesOf(ReadFileBytes(tables / "points_per_game_two_levels_essential.csv"));
+  ASSERT_FALSE(csv.empty());
+  EXPECT_EQ(csv[0], csv_heading);
+}
+
 // The examples must keep running as their README says: with their settings
 // file, from any working directory.
 TEST(Examples, RunAsTheyAre) {
