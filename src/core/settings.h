@@ -77,6 +77,12 @@ struct Settings {
 /// A flag counts as on only when it holds exactly 1.
 inline bool On(std::int64_t flag) { return flag == 1; }
 
+/// Under the Irish or the Albanian system an away win is worth more, so games
+/// as host and as guest are counted apart.
+inline bool HomeAwayGames(const Settings& settings) {
+  return On(settings.system_irlandzki) || On(settings.system_albanski);
+}
+
 /// Sets kodowanie_znakow_wynikowe from kodowanie_znakow and
 /// takie_samo_kodowanie_wynikowe.
 void UstalKodowanieWynikowe(Settings& settings);

@@ -77,7 +77,7 @@ void PrepareRunFields(const Settings& settings, LeagueState& state) {
   state.lista_remisujacych_na_liscie_punktowej.assign(levels, {});
   state.lista_zastosowano_kryterium_meczow_bezposrednich.assign(levels, {});
   const bool head_to_head = On(settings.kryterium_meczow_bezposrednich);
-  const bool home_away = On(settings.system_irlandzki) || On(settings.system_albanski);
+  const bool home_away = HomeAwayGames(settings);
   for (auto* rows :
        {&state.mini_mecze, &state.mini_punkty, &state.mini_zbramki, &state.mini_sbramki, &state.mini_zbramki_wyjazd}) {
     rows->assign(head_to_head ? levels : 0, {});

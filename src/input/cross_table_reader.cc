@@ -110,10 +110,6 @@ bool RowsHoldEveryResult(const DataRows& rows) {
   return true;
 }
 
-bool HomeAwayGamesKept(const Settings& settings) {
-  return On(settings.system_irlandzki) || On(settings.system_albanski);
-}
-
 void ClearReadingFields(LeagueState& state) {
   state.n = 0;
   state.nazwa.clear();
@@ -139,7 +135,7 @@ void AllocateReadingFields(const Settings& settings, int n, bool with_matrices, 
   state.walkower_znak = settings.oznaczenie_walkowera;
   state.ranking.assign(static_cast<std::size_t>(n), 0);
   for (TeamValues* values : BaseStatistics(state)) values->assign(static_cast<std::size_t>(n), 0);
-  if (HomeAwayGamesKept(settings)) {
+  if (HomeAwayGames(settings)) {
     state.mecze_dom.assign(static_cast<std::size_t>(n), 0);
     state.mecze_wyjazd.assign(static_cast<std::size_t>(n), 0);
   }
@@ -306,7 +302,7 @@ void ResultReader::CountResult(int host, int guest, const Result& result) {
   Add(state_.sbramki_dom, "home goals against", host, y);
   Add(state_.zbramki_wyjazd, "away goals for", guest, y);
   Add(state_.sbramki_wyjazd, "away goals against", guest, x);
-  if (HomeAwayGamesKept(settings_)) {
+  if (HomeAwayGames(settings_)) {
     Add(state_.mecze_dom, "home games", host, 1);
     Add(state_.mecze_wyjazd, "away games", guest, 1);
   }

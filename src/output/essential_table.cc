@@ -43,7 +43,7 @@ Shown ShownColumns(const Settings& s) {
   shown.mini_difference = PairOn(s.kryterium_roznicy_bramek_w_minitabelce);
   shown.mini_away = PairOn(s.kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce);
   shown.mini_scored = PairOn(s.kryterium_bramek_zdobytych_w_minitabelce);
-  shown.home_away_games = On(s.system_irlandzki) || On(s.system_albanski);
+  shown.home_away_games = HomeAwayGames(s);
   shown.pz = static_cast<double>(s.punkty_za_zwyciestwo);
   return shown;
 }

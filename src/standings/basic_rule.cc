@@ -2,13 +2,11 @@
 
 namespace rankora {
 
-bool HomeAwaySystem(const Settings& settings) { return On(settings.system_irlandzki) || On(settings.system_albanski); }
-
 namespace {
 
 WideInt MostPoints(const Settings& settings, const PointsRecord& record) {
   const WideInt win = settings.punkty_za_zwyciestwo;
-  if (HomeAwaySystem(settings)) return win * record.games_home + (win + 1) * record.games_away;
+  if (HomeAwayGames(settings)) return win * record.games_home + (win + 1) * record.games_away;
   return win * record.games;
 }
 

@@ -22,8 +22,4 @@ struct PointsRecord {
 /// no basic-rule flag on, the points decide.
 WideInt BasicValue(const Settings& settings, const PointsRecord& record);
 
-/// Whether the Irish or the Albanian system is on: away games are then
-/// counted apart, and an away win is worth a point more.
-bool HomeAwaySystem(const Settings& settings);
-
 }  // namespace rankora

@@ -48,7 +48,7 @@ void StoreMiniSums(const Settings& settings, LeagueState& state, int level, int 
   state.mini_zbramki[l][t] = Bounded(sums.scored);
   state.mini_sbramki[l][t] = Bounded(sums.conceded);
   state.mini_zbramki_wyjazd[l][t] = Bounded(sums.scored_away);
-  if (HomeAwaySystem(settings)) {
+  if (HomeAwayGames(settings)) {
     state.mini_mecze_dom[l][t] = Bounded(sums.games_home);
     state.mini_mecze_wyjazd[l][t] = Bounded(sums.games_away);
   }
@@ -67,7 +67,7 @@ void GatherMiniMatches(const Settings& settings, LeagueState& state, int level, 
       }
     }
   }
-  EnsureMiniLevel(state, level, HomeAwaySystem(settings));
+  EnsureMiniLevel(state, level, HomeAwayGames(settings));
   for (int p = start; p < stop; ++p) StoreMiniSums(settings, state, level, state.miejsce[At(p)], sums[At(p - start)]);
 }
 
