@@ -24,14 +24,6 @@ bool IsRegularFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, ignored);
 }
 
-std::string LowerAscii(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
 bool ApplyChange(const SettingChange& change, Settings& settings, SettingsImage& image, std::string& error) {
   const SettingKey* key = FindSettingKey(LowerAscii(change.key));
   if (key == nullptr) {

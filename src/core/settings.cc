@@ -137,6 +137,14 @@ const std::vector<SettingKey>& StoredSettingKeys() {
   return keys;
 }
 
+std::string LowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
 const SettingKey* FindSettingKey(std::string_view key) {
   for (const SettingKey& entry : StoredSettingKeys()) {
     if (entry.key == key) return &entry;

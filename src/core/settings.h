@@ -104,6 +104,10 @@ inline constexpr std::array<std::string_view, 4> kSettingSections = {
 /// The 42 stored keys with their sections and defaults, in file order.
 const std::vector<SettingKey>& StoredSettingKeys();
 
+/// The text with ASCII capitals made small. Every key the program knows is
+/// ASCII, and a foreign key with other letters keeps its bytes.
+std::string LowerAscii(std::string_view text);
+
 /// The stored key of that name (exact, lower case), or nullptr.
 const SettingKey* FindSettingKey(std::string_view key);
 

@@ -32,16 +32,6 @@ constexpr int kMaxInterpolationDepth = 10;
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kSkeleton = "[System punktacji]\n[Kryteria]\n[Tabele]\n[Oznaczenia]\n";
 
-// Only ASCII letters change: every key the program knows is ASCII, and a
-// foreign key with other letters then keeps its bytes.
-std::string LowerAscii(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
 Section* FindSection(SettingsImage& image, std::string_view name) {
   for (Section& section : image.sections) {
     if (section.name == name) return &section;
