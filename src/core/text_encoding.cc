@@ -43,6 +43,22 @@ Converter Open(std::string_view encoding, std::string& cause) {
   return converter;
 }
 
+// Runs `input` from one converter into the other. `out` is sized at
+// `growth` bytes per input byte and cut to what was written; `consumed`
+// says how much of the input was read before any failure.
+UErrorCode Convert(UConverter* to, UConverter* from, std::string_view input, std::size_t growth, std::string& out,
+                   std::size_t& consumed) {
+  out.assign(input.size() * growth + 16, '\0');
+  char* target = out.data();
+  const char* source = input.data();
+  UErrorCode status = U_ZERO_ERROR;
+  ucnv_convertEx(to, from, &target, out.data() + out.size(), &source, input.data() + input.size(), nullptr, nullptr,
+                 nullptr, nullptr, true, true, &status);
+  consumed = static_cast<std::size_t>(source - input.data());
+  out.resize(static_cast<std::size_t>(target - out.data()));
+  return status;
+}
+
 }  // namespace
 
 bool IsKnownEncoding(std::string_view encoding) {
@@ -65,11 +81,9 @@ bool DecodeText(std::string_view bytes, std::string_view encoding, std::string& 
   if (!to || U_FAILURE(status)) return false;
 
   // Each source byte gives at most one UTF-16 unit, which gives at most three UTF-8 bytes.
-  std::string out(bytes.size() * 3 + 1, '\0');
-  char* target = out.data();
-  const char* source = bytes.data();
-  ucnv_convertEx(to.get(), from.get(), &target, out.data() + out.size(), &source, bytes.data() + bytes.size(),
-                 nullptr, nullptr, nullptr, nullptr, true, true, &status);
+  std::string out;
+  std::size_t consumed = 0;
+  status = Convert(to.get(), from.get(), bytes, 3, out, consumed);
   if (U_FAILURE(status)) {
     // ICU stops past the offending sequence; step back over it so the byte
     // named is the first bad one, counted from the start of the file.
@@ -78,13 +92,11 @@ bool DecodeText(std::string_view bytes, std::string_view encoding, std::string& 
     UErrorCode ignored = U_ZERO_ERROR;
     ucnv_getInvalidChars(from.get(), invalid, &invalid_length, &ignored);
     if (U_FAILURE(ignored)) invalid_length = 0;
-    const std::size_t consumed = static_cast<std::size_t>(source - bytes.data());
     const std::size_t offset = skipped + consumed - std::min<std::size_t>(consumed, static_cast<std::size_t>(invalid_length));
     cause = "the file is not valid " + std::string(encoding) + " text (byte " + std::to_string(offset + 1) + ")";
     if (status == U_BUFFER_OVERFLOW_ERROR) cause = "the file could not be decoded as " + std::string(encoding);
     return false;
   }
-  out.resize(static_cast<std::size_t>(target - out.data()));
   utf8 = std::move(out);
   return true;
 }
@@ -103,16 +115,12 @@ bool EncodeText(std::string_view utf8, std::string_view encoding, std::string& b
     return false;
   }
   // Four bytes per UTF-8 byte covers every encoding ICU offers, UTF-32 included.
-  std::string out(utf8.size() * 4 + 16, '\0');
-  char* target = out.data();
-  const char* source = utf8.data();
-  ucnv_convertEx(to.get(), from.get(), &target, out.data() + out.size(), &source, utf8.data() + utf8.size(),
-                 nullptr, nullptr, nullptr, nullptr, true, true, &status);
-  if (U_FAILURE(status)) {
+  std::string out;
+  std::size_t consumed = 0;
+  if (U_FAILURE(Convert(to.get(), from.get(), utf8, 4, out, consumed))) {
     cause = "the text could not be written as " + std::string(encoding);
     return false;
   }
-  out.resize(static_cast<std::size_t>(target - out.data()));
   bytes = std::move(out);
   return true;
 }
