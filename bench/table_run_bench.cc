@@ -94,9 +94,9 @@ class LeagueFile {
 
 Settings EveryTable(const LeagueFile& file) {
   Settings settings;
-  settings.liga_plik = file.path();
-  settings.liga = "bench";
-  settings.wynik_jako_posortowana_tabela_krzyzowa = 1;
+  settings.league_file = file.path();
+  settings.league = "bench";
+  settings.show_cross_table = 1;
   return settings;
 }
 
@@ -110,7 +110,7 @@ void BM_Read(benchmark::State& state) {
   const LeagueFile file(static_cast<int>(state.range(0)), Results::kEveryResult);
   const Settings settings = EveryTable(file);
   LeagueState league;
-  for (auto _ : state) WczytajDaneOrazPoliczPunktyIBramki(settings, league);
+  for (auto _ : state) ReadCrossTable(settings, league);
   ReportPeakMemory(state);
 }
 
@@ -119,7 +119,7 @@ void BM_TableRun(benchmark::State& state) {
   const Settings settings = EveryTable(file);
   LeagueState league;
   NullPane pane;
-  for (auto _ : state) benchmark::DoNotOptimize(TworzTabele(settings, league, pane));
+  for (auto _ : state) benchmark::DoNotOptimize(RunTable(settings, league, pane));
   ReportPeakMemory(state);
 }
 
@@ -146,7 +146,7 @@ void BM_CreateTables(benchmark::State& state) {
 void BM_CreateTablesAllLevel(benchmark::State& state) {
   const LeagueFile file(static_cast<int>(state.range(0)), Results::kEveryMatchDrawn);
   Settings settings = EveryTable(file);
-  settings.powtarzaj_kryterium_meczow_bezposrednich = 1;
+  settings.repeat_head_to_head = 1;
   NullFiles files;
   RunCreateTables(state, settings, files);
 }
@@ -156,7 +156,7 @@ void BM_CreateTablesToDisk(benchmark::State& state) {
   Settings settings = EveryTable(file);
   const fs::path folder = fs::temp_directory_path() / ("rankora-bench-tables-" + std::to_string(::getpid()));
   fs::create_directories(folder);
-  settings.folder_dla_zapisu_wyniku = folder.string() + "/";
+  settings.output_folder = folder.string() + "/";
   DiskOutputFiles files;
   RunCreateTables(state, settings, files);
   std::error_code ignored;

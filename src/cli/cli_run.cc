@@ -31,7 +31,7 @@ bool ApplyChange(const SettingChange& change, Settings& settings, SettingsImage&
     return false;
   }
   if (key->kind == SettingKind::kText) {
-    ZmienUstawienie(settings, image, key->section, key->key, std::string_view(change.value));
+    ChangeSetting(settings, image, key->section, key->key, std::string_view(change.value));
     return true;
   }
   std::int64_t number = 0;
@@ -39,7 +39,7 @@ bool ApplyChange(const SettingChange& change, Settings& settings, SettingsImage&
     error = "--set: " + std::string(key->key) + " needs a whole number, not " + Quoted(change.value);
     return false;
   }
-  ZmienUstawienie(settings, image, key->section, key->key, number);
+  ChangeSetting(settings, image, key->section, key->key, number);
   return true;
 }
 
@@ -56,12 +56,12 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
     error = "--ini: " + Quoted(options.ini_path) + " is not an existing file";
     return false;
   }
-  WczytajUstawienia(settings, image, options.ini_path, /*create_when_missing=*/false);
+  LoadSettings(settings, image, options.ini_path, /*create_when_missing=*/false);
   for (const SettingChange& change : options.changes) {
     if (!ApplyChange(change, settings, image, error)) return false;
   }
   CountTickedFlagsAsOn(settings, image);
-  if (options.excluded && !ParseExcludedTeams(*options.excluded, settings.wykluczeni)) {
+  if (options.excluded && !ParseExcludedTeams(*options.excluded, settings.moved_to_bottom)) {
     error = "--exclude: " + Quoted(*options.excluded) + " is not a list of team numbers such as 5,18";
     return false;
   }
@@ -69,8 +69,8 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
     error = Quoted(options.file) + " is not an existing file";
     return false;
   }
-  settings.liga_plik = options.file;
-  settings.liga = LeagueNameFromPath(options.file);
+  settings.league_file = options.file;
+  settings.league = LeagueNameFromPath(options.file);
   return true;
 }
 

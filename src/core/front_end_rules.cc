@@ -25,9 +25,9 @@ std::string LeagueNameFromPath(std::string_view path) {
 void CountTickedFlagsAsOn(Settings& settings, SettingsImage& image) {
   for (std::string_view key : kCheckBoxSettings) {
     const std::int64_t* flag = IntegerField(settings, key);
-    if (*flag != 0 && *flag != 1) ZmienUstawienie(settings, image, FindSettingKey(key)->section, key, std::int64_t{1});
+    if (*flag != 0 && *flag != 1) ChangeSetting(settings, image, FindSettingKey(key)->section, key, std::int64_t{1});
   }
-  UstalKodowanieWynikowe(settings);
+  DeriveOutputEncoding(settings);
 }
 
 bool ParseExcludedTeams(std::string_view text, std::vector<std::int64_t>& teams) {

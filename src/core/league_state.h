@@ -42,46 +42,46 @@ using TeamList = std::vector<int>;
 struct LeagueState {
   // Reading fields, rebuilt by the reader for every run.
   int n = 0;
-  std::vector<std::string> nazwa;
-  SquareMatrix<std::int64_t> mecze_zbramki;
-  SquareMatrix<std::int64_t> mecze_sbramki;
+  std::vector<std::string> names;
+  SquareMatrix<std::int64_t> host_goals;
+  SquareMatrix<std::int64_t> guest_goals;
   // Within one run every mark equals the forfeit mark the file was read
   // with, so a cell only needs to say whether it carried it.
-  SquareMatrix<std::uint8_t> walkower;
-  std::string walkower_znak;  // the mark in force when the file was read
+  SquareMatrix<std::uint8_t> forfeit;
+  std::string forfeit_mark;  // the mark in force when the file was read
   TeamValues ranking;
 
-  TeamValues mecze, punkty, zbramki, sbramki, zwyciestwa, remisy, porazki;
-  TeamValues zbramki_dom, sbramki_dom, zwyciestwa_dom, remisy_dom, porazki_dom;
-  TeamValues zbramki_wyjazd, sbramki_wyjazd, zwyciestwa_wyjazd, remisy_wyjazd, porazki_wyjazd;
-  TeamValues mecze_dom, mecze_wyjazd;  // Irish and Albanian systems only
+  TeamValues games, points, goals_for, goals_against, wins, draws, losses;
+  TeamValues home_goals_for, home_goals_against, home_wins, home_draws, home_losses;
+  TeamValues away_goals_for, away_goals_against, away_wins, away_draws, away_losses;
+  TeamValues home_games, away_games;  // Irish and Albanian systems only
 
-  int wiersz = -1;   // reading position: team number of the row being read
-  int kolumna = -1;  // and the cell's index within that data row
+  int reading_team = -1;  // reading position: team number of the row being read
+  int reading_cell = -1;  // and the cell's index within that data row
 
   // Run fields, rebuilt by the table run after a successful reading.
-  TeamValues punkty_oryginal;
-  std::vector<TeamList> lista_remisujacych_na_liscie_punktowej;          // per level
-  std::vector<TeamList> lista_zastosowano_kryterium_meczow_bezposrednich;  // per level
+  TeamValues original_points;
+  std::vector<TeamList> tied_teams;            // per level
+  std::vector<TeamList> head_to_head_applied;  // per level
   // Per level, per team. A level's rows stay empty until a mini-table of that
   // level is entered (EnsureMiniLevel), so repetition on a large league does
   // not allocate n x n values per record.
-  std::vector<TeamValues> mini_mecze, mini_punkty, mini_zbramki, mini_sbramki, mini_zbramki_wyjazd;
-  std::vector<TeamValues> mini_mecze_dom, mini_mecze_wyjazd;  // Irish and Albanian systems only
-  TeamList miejsce;
-  std::vector<int> ex_aequo;
-  int liczba_powtorzen_kryterium_meczow_bezposrednich = 0;
-  TeamValues losowanie;
+  std::vector<TeamValues> mini_games, mini_points, mini_goals_for, mini_goals_against, mini_away_goals_for;
+  std::vector<TeamValues> mini_home_games, mini_away_games;  // Irish and Albanian systems only
+  TeamList order;
+  std::vector<int> shared_positions;
+  int head_to_head_levels = 0;
+  TeamValues lots;
 
-  int blad_pliku = 0;  // 1 after a failed reading, 0 after a successful one
+  int read_failed = 0;  // 1 after a failed reading, 0 after a successful one
 };
 
 /// The 17 per-team statistics in the order of the file's base columns.
 inline std::vector<TeamValues*> BaseStatistics(LeagueState& s) {
-  return {&s.mecze,          &s.punkty,         &s.zbramki,           &s.sbramki,        &s.zwyciestwa,
-          &s.remisy,         &s.porazki,        &s.zbramki_dom,       &s.sbramki_dom,    &s.zwyciestwa_dom,
-          &s.remisy_dom,     &s.porazki_dom,    &s.zbramki_wyjazd,    &s.sbramki_wyjazd, &s.zwyciestwa_wyjazd,
-          &s.remisy_wyjazd,  &s.porazki_wyjazd};
+  return {&s.games,      &s.points,      &s.goals_for,      &s.goals_against,      &s.wins,
+          &s.draws,      &s.losses,      &s.home_goals_for, &s.home_goals_against, &s.home_wins,
+          &s.home_draws, &s.home_losses, &s.away_goals_for, &s.away_goals_against, &s.away_wins,
+          &s.away_draws, &s.away_losses};
 }
 
 /// Allocates the mini records of `level` (n zeros each) unless already there.
@@ -91,14 +91,14 @@ inline void EnsureMiniLevel(LeagueState& s, int level, bool home_away) {
     if (rows.size() <= static_cast<std::size_t>(level)) rows.resize(static_cast<std::size_t>(level) + 1);
     if (rows[static_cast<std::size_t>(level)].empty()) rows[static_cast<std::size_t>(level)].assign(s.n, 0);
   };
-  ensure(s.mini_mecze);
-  ensure(s.mini_punkty);
-  ensure(s.mini_zbramki);
-  ensure(s.mini_sbramki);
-  ensure(s.mini_zbramki_wyjazd);
+  ensure(s.mini_games);
+  ensure(s.mini_points);
+  ensure(s.mini_goals_for);
+  ensure(s.mini_goals_against);
+  ensure(s.mini_away_goals_for);
   if (home_away) {
-    ensure(s.mini_mecze_dom);
-    ensure(s.mini_mecze_wyjazd);
+    ensure(s.mini_home_games);
+    ensure(s.mini_away_games);
   }
 }
 

@@ -21,47 +21,44 @@ Field* IntegerFieldOf(SettingsT& s, std::string_view key) {
     Field* field;
   };
   const Entry entries[] = {
-      {"punkty_za_zwyciestwo", &s.punkty_za_zwyciestwo},
-      {"system_polski", &s.system_polski},
-      {"system_albanski", &s.system_albanski},
-      {"system_bulgarski", &s.system_bulgarski},
-      {"system_francuski", &s.system_francuski},
-      {"system_grecki", &s.system_grecki},
-      {"system_iracki", &s.system_iracki},
-      {"system_irlandzki", &s.system_irlandzki},
-      {"system_radziecki", &s.system_radziecki},
-      {"limit_remisow", &s.limit_remisow},
-      {"liczba_punktow", &s.liczba_punktow},
-      {"srednia_punktow", &s.srednia_punktow},
-      {"iloraz_punktow", &s.iloraz_punktow},
-      {"kryterium_meczow_bezposrednich", &s.kryterium_meczow_bezposrednich},
-      {"kryterium_meczow_bezposrednich_tylko_gdy_rozegrano_wszystkie",
-       &s.kryterium_meczow_bezposrednich_tylko_gdy_rozegrano_wszystkie},
-      {"powtarzaj_kryterium_meczow_bezposrednich", &s.powtarzaj_kryterium_meczow_bezposrednich},
-      {"kryterium_ilorazu_bramek", &s.kryterium_ilorazu_bramek},
-      {"kryterium_roznicy_bramek", &s.kryterium_roznicy_bramek},
-      {"kryterium_bramek_zdobytych", &s.kryterium_bramek_zdobytych},
-      {"kryterium_liczby_zwyciestw", &s.kryterium_liczby_zwyciestw},
-      {"kryterium_liczby_zwyciestw_na_wyjezdzie", &s.kryterium_liczby_zwyciestw_na_wyjezdzie},
-      {"kryterium_rankingu", &s.kryterium_rankingu},
-      {"kryterium_losowania", &s.kryterium_losowania},
-      {"kryterium_roznicy_bramek_w_minitabelce_dla_2", &s.kryterium_roznicy_bramek_w_minitabelce[0]},
-      {"kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce_dla_2",
-       &s.kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce[0]},
-      {"kryterium_bramek_zdobytych_w_minitabelce_dla_2", &s.kryterium_bramek_zdobytych_w_minitabelce[0]},
-      {"kryterium_roznicy_bramek_w_minitabelce_dla_3", &s.kryterium_roznicy_bramek_w_minitabelce[1]},
-      {"kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce_dla_3",
-       &s.kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce[1]},
-      {"kryterium_bramek_zdobytych_w_minitabelce_dla_3", &s.kryterium_bramek_zdobytych_w_minitabelce[1]},
-      {"wynik_jako_tabela_istotna", &s.wynik_jako_tabela_istotna},
-      {"wynik_jako_tabela_standardowa", &s.wynik_jako_tabela_standardowa},
-      {"wynik_jako_tabela_pelna", &s.wynik_jako_tabela_pelna},
-      {"wynik_jako_posortowana_tabela_krzyzowa", &s.wynik_jako_posortowana_tabela_krzyzowa},
-      {"zapis_wyniku_do_pliku_txt", &s.zapis_wyniku_do_pliku_txt},
-      {"zapis_wyniku_do_pliku_csv", &s.zapis_wyniku_do_pliku_csv},
-      {"pomin_1_linie_w_pliku_csv_z_danymi", &s.pomin_1_linie_w_pliku_csv_z_danymi},
-      {"pomin_1_kolumne_w_pliku_csv_z_danymi", &s.pomin_1_kolumne_w_pliku_csv_z_danymi},
-      {"takie_samo_kodowanie_wynikowe", &s.takie_samo_kodowanie_wynikowe},
+      {"punkty_za_zwyciestwo", &s.points_for_win},
+      {"system_polski", &s.polish_system},
+      {"system_albanski", &s.albanian_system},
+      {"system_bulgarski", &s.bulgarian_system},
+      {"system_francuski", &s.french_system},
+      {"system_grecki", &s.greek_system},
+      {"system_iracki", &s.iraqi_system},
+      {"system_irlandzki", &s.irish_system},
+      {"system_radziecki", &s.soviet_system},
+      {"limit_remisow", &s.draw_limit},
+      {"liczba_punktow", &s.rank_by_points},
+      {"srednia_punktow", &s.rank_by_points_per_game},
+      {"iloraz_punktow", &s.rank_by_points_ratio},
+      {"kryterium_meczow_bezposrednich", &s.head_to_head},
+      {"kryterium_meczow_bezposrednich_tylko_gdy_rozegrano_wszystkie", &s.head_to_head_only_when_complete},
+      {"powtarzaj_kryterium_meczow_bezposrednich", &s.repeat_head_to_head},
+      {"kryterium_ilorazu_bramek", &s.by_goal_average},
+      {"kryterium_roznicy_bramek", &s.by_goal_difference},
+      {"kryterium_bramek_zdobytych", &s.by_goals_scored},
+      {"kryterium_liczby_zwyciestw", &s.by_wins},
+      {"kryterium_liczby_zwyciestw_na_wyjezdzie", &s.by_away_wins},
+      {"kryterium_rankingu", &s.by_ranking},
+      {"kryterium_losowania", &s.by_lots},
+      {"kryterium_roznicy_bramek_w_minitabelce_dla_2", &s.mini_by_goal_difference[0]},
+      {"kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce_dla_2", &s.mini_by_away_goals[0]},
+      {"kryterium_bramek_zdobytych_w_minitabelce_dla_2", &s.mini_by_goals_scored[0]},
+      {"kryterium_roznicy_bramek_w_minitabelce_dla_3", &s.mini_by_goal_difference[1]},
+      {"kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce_dla_3", &s.mini_by_away_goals[1]},
+      {"kryterium_bramek_zdobytych_w_minitabelce_dla_3", &s.mini_by_goals_scored[1]},
+      {"wynik_jako_tabela_istotna", &s.show_essential_table},
+      {"wynik_jako_tabela_standardowa", &s.show_standard_table},
+      {"wynik_jako_tabela_pelna", &s.show_full_table},
+      {"wynik_jako_posortowana_tabela_krzyzowa", &s.show_cross_table},
+      {"zapis_wyniku_do_pliku_txt", &s.write_txt_files},
+      {"zapis_wyniku_do_pliku_csv", &s.write_csv_files},
+      {"pomin_1_linie_w_pliku_csv_z_danymi", &s.skip_first_row},
+      {"pomin_1_kolumne_w_pliku_csv_z_danymi", &s.skip_first_column},
+      {"takie_samo_kodowanie_wynikowe", &s.same_encoding_for_output},
   };
   for (const Entry& entry : entries) {
     if (entry.key == key) return entry.field;
@@ -71,21 +68,20 @@ Field* IntegerFieldOf(SettingsT& s, std::string_view key) {
 
 template <typename SettingsT, typename Field>
 Field* TextFieldOf(SettingsT& s, std::string_view key) {
-  if (key == "separator_wyniku") return &s.separator_wyniku;
-  if (key == "oznaczenie_walkowera") return &s.oznaczenie_walkowera;
-  if (key == "separator_danych_w_pliku_csv_z_danymi") return &s.separator_danych_w_pliku_csv_z_danymi;
-  if (key == "kodowanie_znakow") return &s.kodowanie_znakow;
+  if (key == "separator_wyniku") return &s.result_separator;
+  if (key == "oznaczenie_walkowera") return &s.forfeit_mark;
+  if (key == "separator_danych_w_pliku_csv_z_danymi") return &s.data_separator;
+  if (key == "kodowanie_znakow") return &s.input_encoding;
   return nullptr;
 }
 
 }  // namespace
 
-void UstalKodowanieWynikowe(Settings& settings) {
-  if (On(settings.takie_samo_kodowanie_wynikowe)) {
-    settings.kodowanie_znakow_wynikowe =
-        settings.kodowanie_znakow == "utf-8-sig" ? std::string("utf-8") : settings.kodowanie_znakow;
+void DeriveOutputEncoding(Settings& settings) {
+  if (On(settings.same_encoding_for_output)) {
+    settings.output_encoding = settings.input_encoding == "utf-8-sig" ? std::string("utf-8") : settings.input_encoding;
   } else {
-    settings.kodowanie_znakow_wynikowe = "utf-8";
+    settings.output_encoding = "utf-8";
   }
 }
 

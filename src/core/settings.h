@@ -12,66 +12,66 @@
 namespace rankora {
 
 /// The nine encodings that have a radio of their own in the window, in order.
-inline constexpr std::array<std::string_view, 9> lista_kodowan_domyslnych = {
-    "utf-8-sig",   "windows-1250", "iso-8859-2",   "mac_latin2", "iso-8859-1",
-    "windows-1251", "windows-1252", "windows-1257", "ascii"};
+inline constexpr std::array<std::string_view, 9> kListedEncodings = {"utf-8-sig",    "windows-1250", "iso-8859-2",
+                                                                     "mac_latin2",   "iso-8859-1",   "windows-1251",
+                                                                     "windows-1252", "windows-1257", "ascii"};
 
 struct Settings {
   // [System punktacji]
-  std::int64_t punkty_za_zwyciestwo = 3;
-  std::int64_t system_polski = 0;
-  std::int64_t system_albanski = 0;
-  std::int64_t system_bulgarski = 0;
-  std::int64_t system_francuski = 0;
-  std::int64_t system_grecki = 0;
-  std::int64_t system_iracki = 0;
-  std::int64_t system_irlandzki = 0;
-  std::int64_t system_radziecki = 0;
-  std::int64_t limit_remisow = 10;
+  std::int64_t points_for_win = 3;
+  std::int64_t polish_system = 0;
+  std::int64_t albanian_system = 0;
+  std::int64_t bulgarian_system = 0;
+  std::int64_t french_system = 0;
+  std::int64_t greek_system = 0;
+  std::int64_t iraqi_system = 0;
+  std::int64_t irish_system = 0;
+  std::int64_t soviet_system = 0;
+  std::int64_t draw_limit = 10;
 
   // [Kryteria]
-  std::int64_t liczba_punktow = 1;
-  std::int64_t srednia_punktow = 0;
-  std::int64_t iloraz_punktow = 0;
-  std::int64_t kryterium_meczow_bezposrednich = 1;
-  std::int64_t kryterium_meczow_bezposrednich_tylko_gdy_rozegrano_wszystkie = 1;
-  std::int64_t powtarzaj_kryterium_meczow_bezposrednich = 0;
-  std::int64_t kryterium_ilorazu_bramek = 0;
-  std::int64_t kryterium_roznicy_bramek = 1;
-  std::int64_t kryterium_bramek_zdobytych = 1;
-  std::int64_t kryterium_liczby_zwyciestw = 1;
-  std::int64_t kryterium_liczby_zwyciestw_na_wyjezdzie = 1;
-  std::int64_t kryterium_rankingu = 0;
-  std::int64_t kryterium_losowania = 0;
+  std::int64_t rank_by_points = 1;
+  std::int64_t rank_by_points_per_game = 0;
+  std::int64_t rank_by_points_ratio = 0;
+  std::int64_t head_to_head = 1;
+  std::int64_t head_to_head_only_when_complete = 1;
+  std::int64_t repeat_head_to_head = 0;
+  std::int64_t by_goal_average = 0;
+  std::int64_t by_goal_difference = 1;
+  std::int64_t by_goals_scored = 1;
+  std::int64_t by_wins = 1;
+  std::int64_t by_away_wins = 1;
+  std::int64_t by_ranking = 0;
+  std::int64_t by_lots = 0;
   // Mini-table criteria: element 0 serves a tied group of two teams,
   // element 1 a group of three or more.
-  std::array<std::int64_t, 2> kryterium_roznicy_bramek_w_minitabelce = {1, 1};
-  std::array<std::int64_t, 2> kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce = {0, 0};
-  std::array<std::int64_t, 2> kryterium_bramek_zdobytych_w_minitabelce = {0, 0};
+  std::array<std::int64_t, 2> mini_by_goal_difference = {1, 1};
+  std::array<std::int64_t, 2> mini_by_away_goals = {0, 0};
+  std::array<std::int64_t, 2> mini_by_goals_scored = {0, 0};
 
   // [Tabele]
-  std::int64_t wynik_jako_tabela_istotna = 1;
-  std::int64_t wynik_jako_tabela_standardowa = 1;
-  std::int64_t wynik_jako_tabela_pelna = 1;
-  std::int64_t wynik_jako_posortowana_tabela_krzyzowa = 0;
-  std::int64_t zapis_wyniku_do_pliku_txt = 1;
-  std::int64_t zapis_wyniku_do_pliku_csv = 1;
+  std::int64_t show_essential_table = 1;
+  std::int64_t show_standard_table = 1;
+  std::int64_t show_full_table = 1;
+  std::int64_t show_cross_table = 0;
+  std::int64_t write_txt_files = 1;
+  std::int64_t write_csv_files = 1;
 
   // [Oznaczenia]
-  std::string separator_wyniku = "-";
-  std::string oznaczenie_walkowera = "*";
-  std::string separator_danych_w_pliku_csv_z_danymi = ";";
-  std::int64_t pomin_1_linie_w_pliku_csv_z_danymi = 0;
-  std::int64_t pomin_1_kolumne_w_pliku_csv_z_danymi = 0;
-  std::string kodowanie_znakow = "utf-8-sig";
-  std::int64_t takie_samo_kodowanie_wynikowe = 0;
+  std::string result_separator = "-";
+  std::string forfeit_mark = "*";
+  std::string data_separator = ";";
+  std::int64_t skip_first_row = 0;
+  std::int64_t skip_first_column = 0;
+  std::string input_encoding = "utf-8-sig";
+  std::int64_t same_encoding_for_output = 0;
 
   // Not stored in the settings file.
-  std::string kodowanie_znakow_wynikowe = "utf-8";
-  std::string folder_dla_zapisu_wyniku = "Tables/";
-  std::string liga;
-  std::string liga_plik;
-  std::vector<std::int64_t> wykluczeni;
+  std::string output_encoding = "utf-8";
+  std::string output_folder = "Tables/";
+  std::string league;
+  std::string league_file;
+  std::vector<std::int64_t> moved_to_bottom;
 };
 
 /// A flag counts as on only when it holds exactly 1.
@@ -80,12 +80,12 @@ inline bool On(std::int64_t flag) { return flag == 1; }
 /// Under the Irish or the Albanian system an away win is worth more, so games
 /// as host and as guest are counted apart.
 inline bool HomeAwayGames(const Settings& settings) {
-  return On(settings.system_irlandzki) || On(settings.system_albanski);
+  return On(settings.irish_system) || On(settings.albanian_system);
 }
 
-/// Sets kodowanie_znakow_wynikowe from kodowanie_znakow and
-/// takie_samo_kodowanie_wynikowe.
-void UstalKodowanieWynikowe(Settings& settings);
+/// Sets output_encoding from input_encoding and
+/// same_encoding_for_output.
+void DeriveOutputEncoding(Settings& settings);
 
 // The 42 stored keys, in the order the settings file reads and writes them.
 enum class SettingKind { kInteger, kText };

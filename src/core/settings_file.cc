@@ -275,7 +275,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
 
 }  // namespace
 
-void WczytajUstawienia(Settings& settings, SettingsImage& image, const std::string& path, bool create_when_missing) {
+void LoadSettings(Settings& settings, SettingsImage& image, const std::string& path, bool create_when_missing) {
   if (create_when_missing) CreateSkeleton(path);
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) bytes.clear();
@@ -288,16 +288,16 @@ void WczytajUstawienia(Settings& settings, SettingsImage& image, const std::stri
     SetField(settings, key, typed);
     SetEntry(SectionNamed(image, key.section), key.key, typed);
   }
-  UstalKodowanieWynikowe(settings);
+  DeriveOutputEncoding(settings);
 }
 
-void ZmienUstawienie(Settings& settings, SettingsImage& image, std::string_view section, std::string_view key,
-                     std::int64_t value) {
-  ZmienUstawienie(settings, image, section, key, std::string_view(std::to_string(value)));
+void ChangeSetting(Settings& settings, SettingsImage& image, std::string_view section, std::string_view key,
+                   std::int64_t value) {
+  ChangeSetting(settings, image, section, key, std::string_view(std::to_string(value)));
 }
 
-void ZmienUstawienie(Settings& settings, SettingsImage& image, std::string_view section, std::string_view key,
-                     std::string_view value) {
+void ChangeSetting(Settings& settings, SettingsImage& image, std::string_view section, std::string_view key,
+                   std::string_view value) {
   const SettingKey* stored = FindSettingKey(LowerAscii(key));
   if (stored == nullptr || stored->section != section) return;
   if (stored->kind == SettingKind::kInteger) {
@@ -308,7 +308,7 @@ void ZmienUstawienie(Settings& settings, SettingsImage& image, std::string_view 
   SetEntry(SectionNamed(image, stored->section), stored->key, value);
 }
 
-bool ZapiszUstawienia(const SettingsImage& image, std::string& error, const std::string& path) {
+bool SaveSettings(const SettingsImage& image, std::string& error, const std::string& path) {
   error.clear();
   return ReplaceFile(path, RenderIni(image), error);
 }

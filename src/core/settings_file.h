@@ -55,22 +55,22 @@ struct SettingsImage {
 /// `create_when_missing` is set. Something of that name that is not a regular
 /// file, or cannot be read, counts as an empty file. Every problem ends in a default; nothing is
 /// reported. Derives the output encoding at the end.
-void WczytajUstawienia(Settings& settings, SettingsImage& image, const std::string& path = "rankora.ini",
-                       bool create_when_missing = true);
+void LoadSettings(Settings& settings, SettingsImage& image, const std::string& path = "rankora.ini",
+                  bool create_when_missing = true);
 
 /// Sets the stored setting `key` of `section` and writes its text into the
 /// image (in place, or appended to the section; the section is appended when
 /// missing). Changes nothing when `key` is not a stored key of `section`, or
 /// when an integer key is given a text that is not a whole number.
-void ZmienUstawienie(Settings& settings, SettingsImage& image, std::string_view section, std::string_view key,
-                     std::int64_t value);
-void ZmienUstawienie(Settings& settings, SettingsImage& image, std::string_view section, std::string_view key,
-                     std::string_view value);
+void ChangeSetting(Settings& settings, SettingsImage& image, std::string_view section, std::string_view key,
+                   std::int64_t value);
+void ChangeSetting(Settings& settings, SettingsImage& image, std::string_view section, std::string_view key,
+                   std::string_view value);
 
 /// Writes the image to `path`, replacing the file whole (through a temporary
 /// file in the same folder renamed over it; through a symbolic link, the file
 /// it points to is replaced). Returns false and says why in `error` when the
 /// file could not be written; the old file is then left as it was.
-bool ZapiszUstawienia(const SettingsImage& image, std::string& error, const std::string& path = "rankora.ini");
+bool SaveSettings(const SettingsImage& image, std::string& error, const std::string& path = "rankora.ini");
 
 }  // namespace rankora

@@ -24,18 +24,17 @@ bool IsExistingFile(const std::string& path) {
 // The cell being read when a failure other than a reading fault stopped the
 // reader, counted in the file as it stands; A1 before the first cell.
 std::string CellBeingRead(const Settings& settings, const LeagueState& state) {
-  if (state.wiersz < 0 || state.kolumna < 0) return CellName(0, 1);
+  if (state.reading_team < 0 || state.reading_cell < 0) return CellName(0, 1);
   const std::uint64_t column =
-      static_cast<std::uint64_t>(state.kolumna) + (On(settings.pomin_1_kolumne_w_pliku_csv_z_danymi) ? 1 : 0);
-  const std::uint64_t row =
-      static_cast<std::uint64_t>(state.wiersz) + 1 + (On(settings.pomin_1_linie_w_pliku_csv_z_danymi) ? 1 : 0);
+      static_cast<std::uint64_t>(state.reading_cell) + (On(settings.skip_first_column) ? 1 : 0);
+  const std::uint64_t row = static_cast<std::uint64_t>(state.reading_team) + 1 + (On(settings.skip_first_row) ? 1 : 0);
   return CellName(column, row);
 }
 
 void PrintReadError(const Settings& settings, OutputPane& pane, const std::string& cell_name,
                     const std::string& cause) {
   pane.Print("");
-  pane.Print(settings.liga + ".csv");
+  pane.Print(settings.league + ".csv");
   pane.Print("Error reading the file.");
   pane.Print(
       "Check that all the data in the file is correct and that there are no unnecessary fields besides the table.");
@@ -45,9 +44,9 @@ void PrintReadError(const Settings& settings, OutputPane& pane, const std::strin
 
 // Reads the file; on failure prints the report and returns false.
 bool ReadLeague(const Settings& settings, LeagueState& state, OutputPane& pane) {
-  state.blad_pliku = 0;
+  state.read_failed = 0;
   try {
-    WczytajDaneOrazPoliczPunktyIBramki(settings, state);
+    ReadCrossTable(settings, state);
     return true;
   } catch (const ReadError& error) {
     PrintReadError(settings, pane, error.cell_name(), error.cause());
@@ -55,14 +54,14 @@ bool ReadLeague(const Settings& settings, LeagueState& state, OutputPane& pane) 
     PrintReadError(settings, pane, CellBeingRead(settings, state),
                    std::string("The file could not be read: ") + error.what() + ".");
   }
-  state.blad_pliku = 1;
+  state.read_failed = 1;
   return false;
 }
 
 // Head-to-head levels: one per possible smaller tied group with repetition,
 // else just the first.
 int HeadToHeadLevels(const Settings& settings, int n) {
-  if (!On(settings.powtarzaj_kryterium_meczow_bezposrednich)) return 1;
+  if (!On(settings.repeat_head_to_head)) return 1;
   return n <= 1 ? 0 : n - 1;
 }
 
@@ -73,42 +72,42 @@ int HeadToHeadLevels(const Settings& settings, int n) {
 void PrepareRunFields(const Settings& settings, LeagueState& state) {
   const std::size_t n = At(state.n);
   const std::size_t levels = At(HeadToHeadLevels(settings, state.n));
-  state.punkty_oryginal.assign(n, 0);
-  state.lista_remisujacych_na_liscie_punktowej.assign(levels, {});
-  state.lista_zastosowano_kryterium_meczow_bezposrednich.assign(levels, {});
-  const bool head_to_head = On(settings.kryterium_meczow_bezposrednich);
+  state.original_points.assign(n, 0);
+  state.tied_teams.assign(levels, {});
+  state.head_to_head_applied.assign(levels, {});
+  const bool head_to_head = On(settings.head_to_head);
   const bool home_away = HomeAwayGames(settings);
-  for (auto* rows :
-       {&state.mini_mecze, &state.mini_punkty, &state.mini_zbramki, &state.mini_sbramki, &state.mini_zbramki_wyjazd}) {
+  for (auto* rows : {&state.mini_games, &state.mini_points, &state.mini_goals_for, &state.mini_goals_against,
+                     &state.mini_away_goals_for}) {
     rows->assign(head_to_head ? levels : 0, {});
   }
-  for (auto* rows : {&state.mini_mecze_dom, &state.mini_mecze_wyjazd}) {
+  for (auto* rows : {&state.mini_home_games, &state.mini_away_games}) {
     rows->assign(head_to_head && home_away ? levels : 0, {});
   }
-  state.miejsce.assign(n, 0);
-  state.ex_aequo.clear();
-  state.liczba_powtorzen_kryterium_meczow_bezposrednich = 0;
-  state.losowanie.clear();
+  state.order.assign(n, 0);
+  state.shared_positions.clear();
+  state.head_to_head_levels = 0;
+  state.lots.clear();
 }
 
-bool TworzTabele(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random) {
-  if (!IsExistingFile(settings.liga_plik)) return false;
+bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random) {
+  if (!IsExistingFile(settings.league_file)) return false;
   if (!ReadLeague(settings, state, pane)) return false;
   PrepareRunFields(settings, state);
-  if (On(settings.kryterium_losowania)) {
-    state.losowanie.assign(At(state.n), 0);
-    PrzeprowadzLosowanie(state, random);
+  if (On(settings.by_lots)) {
+    state.lots.assign(At(state.n), 0);
+    DrawLots(state, random);
   }
-  UporzadkujTabele(settings, state);
+  OrderStandings(settings, state);
   return true;
 }
 
-bool TworzTabele(const Settings& settings, LeagueState& state, OutputPane& pane) {
+bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane) {
   // Seeded afresh for every run, so that a tie the lots decide is drawn anew.
   std::random_device device;
   std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
   std::mt19937_64 random(seed);
-  return TworzTabele(settings, state, pane, random);
+  return RunTable(settings, state, pane, random);
 }
 
 }  // namespace rankora

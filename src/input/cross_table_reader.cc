@@ -78,13 +78,13 @@ class DataRows {
 };
 
 DataRows FindDataRows(const Settings& settings, std::string_view text) {
-  const std::string& separator = settings.separator_danych_w_pliku_csv_z_danymi;
+  const std::string& separator = settings.data_separator;
   std::vector<CsvRecord> records = FindCsvRecords(text, separator);
-  const std::size_t first_record = On(settings.pomin_1_linie_w_pliku_csv_z_danymi) && !records.empty() ? 1 : 0;
+  const std::size_t first_record = On(settings.skip_first_row) && !records.empty() ? 1 : 0;
   if (records.size() - first_record > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     throw ReadError("A1", "The file holds more rows than there can be teams.");
   }
-  if (!On(settings.pomin_1_kolumne_w_pliku_csv_z_danymi)) {
+  if (!On(settings.skip_first_column)) {
     return DataRows(std::move(records), separator, first_record, 0);
   }
   for (std::size_t record = first_record; record < records.size(); ++record) {
@@ -112,32 +112,32 @@ bool RowsHoldEveryResult(const DataRows& rows) {
 
 void ClearReadingFields(LeagueState& state) {
   state.n = 0;
-  state.nazwa.clear();
-  state.mecze_zbramki.Reset(0, kNoResult);
-  state.mecze_sbramki.Reset(0, kNoResult);
-  state.walkower.Reset(0, 0);
-  state.walkower_znak.clear();
+  state.names.clear();
+  state.host_goals.Reset(0, kNoResult);
+  state.guest_goals.Reset(0, kNoResult);
+  state.forfeit.Reset(0, 0);
+  state.forfeit_mark.clear();
   state.ranking.clear();
   for (TeamValues* values : BaseStatistics(state)) values->clear();
-  state.mecze_dom.clear();
-  state.mecze_wyjazd.clear();
-  state.wiersz = -1;
-  state.kolumna = -1;
+  state.home_games.clear();
+  state.away_games.clear();
+  state.reading_team = -1;
+  state.reading_cell = -1;
 }
 
 void AllocateReadingFields(const Settings& settings, int n, bool with_matrices, LeagueState& state) {
   const int side = with_matrices ? n : 0;
   state.n = n;
-  state.nazwa.assign(static_cast<std::size_t>(n), std::string());
-  state.mecze_zbramki.Reset(side, kNoResult);
-  state.mecze_sbramki.Reset(side, kNoResult);
-  state.walkower.Reset(side, 0);
-  state.walkower_znak = settings.oznaczenie_walkowera;
+  state.names.assign(static_cast<std::size_t>(n), std::string());
+  state.host_goals.Reset(side, kNoResult);
+  state.guest_goals.Reset(side, kNoResult);
+  state.forfeit.Reset(side, 0);
+  state.forfeit_mark = settings.forfeit_mark;
   state.ranking.assign(static_cast<std::size_t>(n), 0);
   for (TeamValues* values : BaseStatistics(state)) values->assign(static_cast<std::size_t>(n), 0);
   if (HomeAwayGames(settings)) {
-    state.mecze_dom.assign(static_cast<std::size_t>(n), 0);
-    state.mecze_wyjazd.assign(static_cast<std::size_t>(n), 0);
+    state.home_games.assign(static_cast<std::size_t>(n), 0);
+    state.away_games.assign(static_cast<std::size_t>(n), 0);
   }
 }
 
@@ -186,7 +186,7 @@ class ResultReader {
                                          "has no team name."
                                        : " of the file is empty, but a row must begin with a team name."));
       }
-      state_.nazwa[static_cast<std::size_t>(team)] = std::string(row.front());
+      state_.names[static_cast<std::size_t>(team)] = std::string(row.front());
       for (int guest = 0; guest < state_.n; ++guest) {
         if (guest != team) ReadResultCell(row, team, guest);
       }
@@ -196,20 +196,22 @@ class ResultReader {
  private:
   // The position is kept as numbers; the cell's name is only spelled out for a failure.
   void MoveTo(int team, std::size_t index) {
-    state_.wiersz = team;
-    state_.kolumna = static_cast<int>(index);
+    state_.reading_team = team;
+    state_.reading_cell = static_cast<int>(index);
   }
 
-  std::string CellNameHere() const { return rows_.CellName(state_.wiersz, static_cast<std::size_t>(state_.kolumna)); }
+  std::string CellNameHere() const {
+    return rows_.CellName(state_.reading_team, static_cast<std::size_t>(state_.reading_cell));
+  }
 
-  std::string RowNumber() const { return std::to_string(rows_.RowNumber(state_.wiersz)); }
+  std::string RowNumber() const { return std::to_string(rows_.RowNumber(state_.reading_team)); }
 
   [[noreturn]] void Fail(const std::string& cause) const { throw ReadError(CellNameHere(), cause); }
 
   void ReadResultCell(std::span<const std::string_view> row, int host, int guest) {
     const std::size_t index = 1 + static_cast<std::size_t>(guest);
     MoveTo(host, index);
-    if (settings_.separator_wyniku.empty()) {
+    if (settings_.result_separator.empty()) {
       Fail("The result separator is empty, so cell " + CellNameHere() + " cannot be split into goals.");
     }
     if (index >= row.size()) {
@@ -218,19 +220,19 @@ class ResultReader {
     }
     cell_ = row[index];
     const Result result = ParseResult();
-    if (result.forfeit && with_matrices_) state_.walkower(host, guest) = 1;
+    if (result.forfeit && with_matrices_) state_.forfeit(host, guest) = 1;
     if (result.counts) CountResult(host, guest, result);
   }
 
   Result ParseResult() {
     Result result;
     std::string_view text = cell_;
-    const std::string& mark = settings_.oznaczenie_walkowera;
+    const std::string& mark = settings_.forfeit_mark;
     if (!mark.empty() && text.find(mark) != std::string_view::npos) {
       result.forfeit = true;
       text = WithoutMark(text, mark);
     }
-    const std::string& separator = settings_.separator_wyniku;
+    const std::string& separator = settings_.result_separator;
     const std::size_t at = text.find(separator);
     if (at == std::string_view::npos || text.find(separator, at + separator.size()) != std::string_view::npos) {
       return result;  // not exactly two parts: no result
@@ -289,22 +291,22 @@ void ResultReader::CountResult(int host, int guest, const Result& result) {
   const std::int64_t x = result.host;
   const std::int64_t y = result.guest;
   if (with_matrices_) {
-    state_.mecze_zbramki(host, guest) = x;
-    state_.mecze_sbramki(host, guest) = y;
+    state_.host_goals(host, guest) = x;
+    state_.guest_goals(host, guest) = y;
   }
-  Add(state_.mecze, "games", host, 1);
-  Add(state_.mecze, "games", guest, 1);
-  Add(state_.zbramki, "goals for", host, x);
-  Add(state_.sbramki, "goals against", host, y);
-  Add(state_.zbramki, "goals for", guest, y);
-  Add(state_.sbramki, "goals against", guest, x);
-  Add(state_.zbramki_dom, "home goals for", host, x);
-  Add(state_.sbramki_dom, "home goals against", host, y);
-  Add(state_.zbramki_wyjazd, "away goals for", guest, y);
-  Add(state_.sbramki_wyjazd, "away goals against", guest, x);
+  Add(state_.games, "games", host, 1);
+  Add(state_.games, "games", guest, 1);
+  Add(state_.goals_for, "goals for", host, x);
+  Add(state_.goals_against, "goals against", host, y);
+  Add(state_.goals_for, "goals for", guest, y);
+  Add(state_.goals_against, "goals against", guest, x);
+  Add(state_.home_goals_for, "home goals for", host, x);
+  Add(state_.home_goals_against, "home goals against", host, y);
+  Add(state_.away_goals_for, "away goals for", guest, y);
+  Add(state_.away_goals_against, "away goals against", guest, x);
   if (HomeAwayGames(settings_)) {
-    Add(state_.mecze_dom, "home games", host, 1);
-    Add(state_.mecze_wyjazd, "away games", guest, 1);
+    Add(state_.home_games, "home games", host, 1);
+    Add(state_.away_games, "away games", guest, 1);
   }
   CountOutcome(host, guest, x, y);
   CountPoints(host, guest, result);
@@ -312,39 +314,39 @@ void ResultReader::CountResult(int host, int guest, const Result& result) {
 
 void ResultReader::CountOutcome(int host, int guest, std::int64_t x, std::int64_t y) {
   if (x > y) {
-    Add(state_.zwyciestwa, "wins", host, 1);
-    Add(state_.zwyciestwa_dom, "home wins", host, 1);
-    Add(state_.porazki, "losses", guest, 1);
-    Add(state_.porazki_wyjazd, "away losses", guest, 1);
+    Add(state_.wins, "wins", host, 1);
+    Add(state_.home_wins, "home wins", host, 1);
+    Add(state_.losses, "losses", guest, 1);
+    Add(state_.away_losses, "away losses", guest, 1);
   } else if (x == y) {
-    Add(state_.remisy, "draws", host, 1);
-    Add(state_.remisy_dom, "home draws", host, 1);
-    Add(state_.remisy, "draws", guest, 1);
-    Add(state_.remisy_wyjazd, "away draws", guest, 1);
+    Add(state_.draws, "draws", host, 1);
+    Add(state_.home_draws, "home draws", host, 1);
+    Add(state_.draws, "draws", guest, 1);
+    Add(state_.away_draws, "away draws", guest, 1);
   } else {
-    Add(state_.porazki, "losses", host, 1);
-    Add(state_.porazki_dom, "home losses", host, 1);
-    Add(state_.zwyciestwa, "wins", guest, 1);
-    Add(state_.zwyciestwa_wyjazd, "away wins", guest, 1);
+    Add(state_.losses, "losses", host, 1);
+    Add(state_.home_losses, "home losses", host, 1);
+    Add(state_.wins, "wins", guest, 1);
+    Add(state_.away_wins, "away wins", guest, 1);
   }
 }
 
 void ResultReader::CountPoints(int host, int guest, const Result& result) {
   MatchPoints points;
   try {
-    points = PoliczPunktyMeczu(settings_, result.host, result.guest, result.forfeit);
+    points = ScoreMatch(settings_, result.host, result.guest, result.forfeit);
   } catch (const std::overflow_error&) {
     Fail("Cell " + CellNameHere() + " holds " + QuoteForMessage(cell_) +
-         ", and its points cannot be counted: a win is worth " + std::to_string(settings_.punkty_za_zwyciestwo) +
+         ", and its points cannot be counted: a win is worth " + std::to_string(settings_.points_for_win) +
          " points, too many to add the point system's bonus to.");
   }
-  Add(state_.punkty, "points", host, points.host);
-  Add(state_.punkty, "points", guest, points.guest);
+  Add(state_.points, "points", host, points.host);
+  Add(state_.points, "points", guest, points.guest);
   // Soviet system: a draw beyond the limit, base draws included, earns nothing.
-  if (On(settings_.system_radziecki) && result.host == result.guest) {
+  if (On(settings_.soviet_system) && result.host == result.guest) {
     for (const int team : {host, guest}) {
-      if (state_.remisy[static_cast<std::size_t>(team)] > settings_.limit_remisow) {
-        Add(state_.punkty, "points", team, -1);
+      if (state_.draws[static_cast<std::size_t>(team)] > settings_.draw_limit) {
+        Add(state_.points, "points", team, -1);
       }
     }
   }
@@ -362,23 +364,23 @@ void ResultReader::Add(TeamValues& field, const char* what, int team, std::int64
 }
 
 void MarkTeamsMovedToBottom(const Settings& settings, const DataRows& rows, LeagueState& state) {
-  for (const std::int64_t entry : settings.wykluczeni) {
+  for (const std::int64_t entry : settings.moved_to_bottom) {
     if (entry < 1 || entry > state.n) {
-      state.wiersz = state.n;
-      state.kolumna = 0;
+      state.reading_team = state.n;
+      state.reading_cell = 0;
       const std::string teams = state.n == 0   ? "the file holds no teams"
                                 : state.n == 1 ? "the file holds only team 1"
                                                : "the teams of the file are numbered 1 to " + std::to_string(state.n);
       throw ReadError(rows.CellName(state.n, 0),
                       "Team " + std::to_string(entry) + " is to be moved to the bottom, but " + teams + ".");
     }
-    state.nazwa[static_cast<std::size_t>(entry - 1)] += "*";
+    state.names[static_cast<std::size_t>(entry - 1)] += "*";
   }
 }
 
 }  // namespace
 
-void WczytajDaneOrazPoliczPunktyIBramki(const Settings& settings, LeagueState& state) {
+void ReadCrossTable(const Settings& settings, LeagueState& state) {
   ClearReadingFields(state);
   const std::string text = LoadCrossTableText(settings);
   const DataRows rows = FindDataRows(settings, text);

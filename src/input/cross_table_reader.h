@@ -41,12 +41,12 @@ class ReadError : public std::runtime_error {
   std::string cause_;
 };
 
-/// Reads settings.liga_plik into the reading fields of `state`, scoring every
+/// Reads settings.league_file into the reading fields of `state`, scoring every
 /// result under the active point system. Throws ReadError on the first fault;
-/// the fields then hold what was read so far, and `wiersz`, `kolumna` the
+/// the fields then hold what was read so far, and `reading_team`, `reading_cell` the
 /// cell being read (-1, -1 for a fault found before the first cell, the row
 /// after the data and 0 for a team moved to the bottom that does not exist).
 /// An empty forfeit mark marks no match as a forfeit.
-void WczytajDaneOrazPoliczPunktyIBramki(const Settings& settings, LeagueState& state);
+void ReadCrossTable(const Settings& settings, LeagueState& state);
 
 }  // namespace rankora

@@ -64,7 +64,7 @@ std::int64_t CountCharacters(std::string_view text) {
 }
 
 void CheckCellSeparator(const Settings& settings) {
-  const std::string& separator = settings.separator_danych_w_pliku_csv_z_danymi;
+  const std::string& separator = settings.data_separator;
   const std::int64_t characters = CountCharacters(separator);
   if (characters == 1) return;
   const std::string what = characters == 0 ? "empty" : characters < 0 ? "not valid text" : QuoteForMessage(separator);
@@ -76,7 +76,7 @@ void CheckCellSeparator(const Settings& settings) {
 std::string LoadCrossTableText(const Settings& settings) {
   std::string text;
   std::string cause;
-  if (!DecodeText(ReadFileBytes(settings.liga_plik), settings.kodowanie_znakow, text, cause)) {
+  if (!DecodeText(ReadFileBytes(settings.league_file), settings.input_encoding, text, cause)) {
     throw ReadError(kWholeFileCell, AsSentence(cause));
   }
   CheckCellSeparator(settings);

@@ -8,7 +8,7 @@
 
 namespace rankora {
 
-/// Reads settings.liga_plik whole, decodes it from settings.kodowanie_znakow
+/// Reads settings.league_file whole, decodes it from settings.input_encoding
 /// into UTF-8 and checks that the cell separator is one character. Throws
 /// ReadError naming cell A1 when the file cannot be opened or read, the
 /// encoding is unknown, a byte is not valid in it, or the separator is not

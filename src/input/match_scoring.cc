@@ -27,15 +27,15 @@ Bonus DecidedBonus(const Settings& s, std::int64_t winner_goals, std::int64_t lo
                    bool forfeit) {
   const std::uint64_t margin = Margin(winner_goals, loser_goals);
   Bonus bonus;
-  if (On(s.system_polski) && !forfeit && margin >= 3) {
+  if (On(s.polish_system) && !forfeit && margin >= 3) {
     ++bonus.first;
     --bonus.second;
   }
-  if (On(s.system_iracki) && margin >= 3) ++bonus.first;
-  if (On(s.system_grecki) && !forfeit) ++bonus.second;
-  if (On(s.system_irlandzki) && guest_won) ++bonus.first;
-  if (On(s.system_albanski) && guest_won) ++bonus.first;
-  if (On(s.system_francuski)) {
+  if (On(s.iraqi_system) && margin >= 3) ++bonus.first;
+  if (On(s.greek_system) && !forfeit) ++bonus.second;
+  if (On(s.irish_system) && guest_won) ++bonus.first;
+  if (On(s.albanian_system) && guest_won) ++bonus.first;
+  if (On(s.french_system)) {
     if (winner_goals >= 3) ++bonus.first;
     if (loser_goals >= 3) ++bonus.second;
   }
@@ -44,10 +44,10 @@ Bonus DecidedBonus(const Settings& s, std::int64_t winner_goals, std::int64_t lo
 
 Bonus DrawBonus(const Settings& s, std::int64_t goals) {
   Bonus bonus;
-  const int each = (On(s.system_grecki) ? 1 : 0) - (On(s.system_bulgarski) && goals == 0 ? 1 : 0) +
-                   (On(s.system_francuski) && goals >= 3 ? 1 : 0);
+  const int each = (On(s.greek_system) ? 1 : 0) - (On(s.bulgarian_system) && goals == 0 ? 1 : 0) +
+                   (On(s.french_system) && goals >= 3 ? 1 : 0);
   bonus.first = each;
-  bonus.second = each + (On(s.system_irlandzki) ? 1 : 0);
+  bonus.second = each + (On(s.irish_system) ? 1 : 0);
   return bonus;
 }
 
@@ -62,8 +62,7 @@ std::int64_t WinnerPoints(std::int64_t win, int bonus) {
 
 }  // namespace
 
-MatchPoints PoliczPunktyMeczu(const Settings& settings, std::int64_t host_goals, std::int64_t guest_goals,
-                              bool forfeit) {
+MatchPoints ScoreMatch(const Settings& settings, std::int64_t host_goals, std::int64_t guest_goals, bool forfeit) {
   if (host_goals == guest_goals) {
     const Bonus bonus = DrawBonus(settings, host_goals);
     return {1 + bonus.first, 1 + bonus.second};
@@ -72,7 +71,7 @@ MatchPoints PoliczPunktyMeczu(const Settings& settings, std::int64_t host_goals,
   const std::int64_t winner_goals = guest_won ? guest_goals : host_goals;
   const std::int64_t loser_goals = guest_won ? host_goals : guest_goals;
   const Bonus bonus = DecidedBonus(settings, winner_goals, loser_goals, guest_won, forfeit);
-  const std::int64_t winner = WinnerPoints(settings.punkty_za_zwyciestwo, bonus.first);
+  const std::int64_t winner = WinnerPoints(settings.points_for_win, bonus.first);
   const std::int64_t loser = bonus.second;
   return guest_won ? MatchPoints{loser, winner} : MatchPoints{winner, loser};
 }

@@ -38,7 +38,7 @@ int QuotientWidth(double smallest) {
 // (never above 0) may need a minus sign.
 template <typename Quotient>
 int PolishQuotientWidth(const Settings& settings, std::size_t count, Quotient quotient) {
-  if (!On(settings.system_polski)) return kQuotientWidth;
+  if (!On(settings.polish_system)) return kQuotientWidth;
   double smallest = 0.0;
   for (std::size_t t = 0; t < count; ++t) {
     double numerator = 0;
@@ -50,39 +50,39 @@ int PolishQuotientWidth(const Settings& settings, std::size_t count, Quotient qu
 }
 
 void MeasurePointsQuotients(const Settings& settings, const LeagueState& state, ColumnWidths& widths) {
-  const std::size_t count = std::min(state.punkty.size(), state.mecze.size());
-  const double pz = static_cast<double>(settings.punkty_za_zwyciestwo);
-  if (On(settings.srednia_punktow)) {
-    widths.ile_cyfr_srednia_punktow = PolishQuotientWidth(settings, count, [&](std::size_t t, double& q, double& d) {
-      q = static_cast<double>(state.punkty[t]);
-      d = static_cast<double>(state.mecze[t]);
+  const std::size_t count = std::min(state.points.size(), state.games.size());
+  const double pz = static_cast<double>(settings.points_for_win);
+  if (On(settings.rank_by_points_per_game)) {
+    widths.points_per_game = PolishQuotientWidth(settings, count, [&](std::size_t t, double& q, double& d) {
+      q = static_cast<double>(state.points[t]);
+      d = static_cast<double>(state.games[t]);
     });
   }
-  if (On(settings.iloraz_punktow)) {
-    widths.ile_cyfr_iloraz_punktow = PolishQuotientWidth(settings, count, [&](std::size_t t, double& q, double& d) {
-      q = static_cast<double>(state.punkty[t]);
-      d = state.mecze[t] == 0 ? 0.0 : pz * static_cast<double>(state.mecze[t]);
+  if (On(settings.rank_by_points_ratio)) {
+    widths.points_ratio = PolishQuotientWidth(settings, count, [&](std::size_t t, double& q, double& d) {
+      q = static_cast<double>(state.points[t]);
+      d = state.games[t] == 0 ? 0.0 : pz * static_cast<double>(state.games[t]);
     });
   }
 }
 
 void MeasureGoalsAndResults(const LeagueState& s, ColumnWidths& w) {
-  w.ile_cyfr_zbramki = std::max(kGoalWidth, IleZnakow(s.zbramki));
-  w.ile_cyfr_sbramki = std::max(kGoalWidth, IleZnakow(s.sbramki));
-  w.ile_cyfr_zwyciestwa = IleZnakow(s.zwyciestwa);
-  w.ile_cyfr_remisy = IleZnakow(s.remisy);
-  w.ile_cyfr_porazki = IleZnakow(s.porazki);
-  w.ile_cyfr_zbramki_dom = std::max(kGoalWidth, IleZnakow(s.zbramki_dom));
-  w.ile_cyfr_sbramki_dom = std::max(kGoalWidth, IleZnakow(s.sbramki_dom));
-  w.ile_cyfr_zwyciestwa_dom = IleZnakow(s.zwyciestwa_dom);
-  w.ile_cyfr_remisy_dom = IleZnakow(s.remisy_dom);
-  w.ile_cyfr_porazki_dom = IleZnakow(s.porazki_dom);
-  w.ile_cyfr_zbramki_wyjazd = std::max(kGoalWidth, IleZnakow(s.zbramki_wyjazd));
-  w.ile_cyfr_sbramki_wyjazd = std::max(kGoalWidth, IleZnakow(s.sbramki_wyjazd));
-  w.ile_cyfr_zwyciestwa_wyjazd = IleZnakow(s.zwyciestwa_wyjazd);
-  w.ile_cyfr_remisy_wyjazd = IleZnakow(s.remisy_wyjazd);
-  w.ile_cyfr_porazki_wyjazd = IleZnakow(s.porazki_wyjazd);
-  w.ile_cyfr_zwyciestwa_wyjazd_do_istotnej = std::max(kGoalWidth, w.ile_cyfr_zwyciestwa_wyjazd);
+  w.goals_for = std::max(kGoalWidth, WidestNumber(s.goals_for));
+  w.goals_against = std::max(kGoalWidth, WidestNumber(s.goals_against));
+  w.wins = WidestNumber(s.wins);
+  w.draws = WidestNumber(s.draws);
+  w.losses = WidestNumber(s.losses);
+  w.home_goals_for = std::max(kGoalWidth, WidestNumber(s.home_goals_for));
+  w.home_goals_against = std::max(kGoalWidth, WidestNumber(s.home_goals_against));
+  w.home_wins = WidestNumber(s.home_wins);
+  w.home_draws = WidestNumber(s.home_draws);
+  w.home_losses = WidestNumber(s.home_losses);
+  w.away_goals_for = std::max(kGoalWidth, WidestNumber(s.away_goals_for));
+  w.away_goals_against = std::max(kGoalWidth, WidestNumber(s.away_goals_against));
+  w.away_wins = WidestNumber(s.away_wins);
+  w.away_draws = WidestNumber(s.away_draws);
+  w.away_losses = WidestNumber(s.away_losses);
+  w.essential_away_wins = std::max(kGoalWidth, w.away_wins);
 }
 
 // A level that no mini-table entered has no rows; its values count as zeros.
@@ -93,16 +93,17 @@ int WidestOfLevel(const std::vector<TeamValues>& rows, int level, int n) {
 
 void MeasureLevel(const LeagueState& s, int level, ColumnWidths& w) {
   const auto p = static_cast<std::size_t>(level);
-  w.ile_cyfr_mini_mecze[p] = WidestOfLevel(s.mini_mecze, level, s.n);
-  w.ile_cyfr_mini_punkty[p] = WidestOfLevel(s.mini_punkty, level, s.n);
+  w.mini_games[p] = WidestOfLevel(s.mini_games, level, s.n);
+  w.mini_points[p] = WidestOfLevel(s.mini_points, level, s.n);
   const int widest_difference = Widest(static_cast<std::size_t>(s.n), [&](std::size_t t) {
     const int team = static_cast<int>(t);
     return static_cast<int>(
-        DifferenceText(MiniValue(s.mini_zbramki, level, team), MiniValue(s.mini_sbramki, level, team), true).size());
+        DifferenceText(MiniValue(s.mini_goals_for, level, team), MiniValue(s.mini_goals_against, level, team), true)
+            .size());
   });
-  w.ile_cyfr_mini_roznica_bramek[p] = std::max(kGoalWidth, widest_difference);
-  w.ile_cyfr_mini_zbramki[p] = std::max(kGoalWidth, WidestOfLevel(s.mini_zbramki, level, s.n));
-  w.ile_cyfr_mini_zbramki_wyjazd[p] = std::max(kMiniAwayGoalsWidth, WidestOfLevel(s.mini_zbramki_wyjazd, level, s.n));
+  w.mini_goal_difference[p] = std::max(kGoalWidth, widest_difference);
+  w.mini_goals_for[p] = std::max(kGoalWidth, WidestOfLevel(s.mini_goals_for, level, s.n));
+  w.mini_away_goals_for[p] = std::max(kMiniAwayGoalsWidth, WidestOfLevel(s.mini_away_goals_for, level, s.n));
 }
 
 // The smallest mini quotient over every level used and every team with mini
@@ -113,27 +114,27 @@ int MiniQuotientWidth(const Settings& settings, const LeagueState& s, int levels
   return PolishQuotientWidth(settings, n * static_cast<std::size_t>(levels), [&](std::size_t i, double& q, double& d) {
     const int level = static_cast<int>(i / n);
     const int team = static_cast<int>(i % n);
-    const std::int64_t games = MiniValue(s.mini_mecze, level, team);
-    q = static_cast<double>(MiniValue(s.mini_punkty, level, team));
+    const std::int64_t games = MiniValue(s.mini_games, level, team);
+    q = static_cast<double>(MiniValue(s.mini_points, level, team));
     d = games == 0 ? 0.0 : denominator(static_cast<double>(games));
   });
 }
 
 void MeasureHeadToHead(const Settings& settings, const LeagueState& s, ColumnWidths& w) {
-  const int levels = std::max(0, s.liczba_powtorzen_kryterium_meczow_bezposrednich);
+  const int levels = std::max(0, s.head_to_head_levels);
   const auto entries = static_cast<std::size_t>(std::max(1, levels));
-  for (auto* list : {&w.ile_cyfr_mini_mecze, &w.ile_cyfr_mini_punkty, &w.ile_cyfr_mini_roznica_bramek,
-                     &w.ile_cyfr_mini_zbramki, &w.ile_cyfr_mini_zbramki_wyjazd}) {
+  for (auto* list :
+       {&w.mini_games, &w.mini_points, &w.mini_goal_difference, &w.mini_goals_for, &w.mini_away_goals_for}) {
     list->assign(entries, 0);
   }
   for (int level = 0; level < levels; ++level) MeasureLevel(s, level, w);
   if (s.n == 0) return;
-  const double pz = static_cast<double>(settings.punkty_za_zwyciestwo);
-  if (On(settings.srednia_punktow)) {
-    w.ile_cyfr_mini_srednia_punktow = MiniQuotientWidth(settings, s, levels, [](double games) { return games; });
+  const double pz = static_cast<double>(settings.points_for_win);
+  if (On(settings.rank_by_points_per_game)) {
+    w.mini_points_per_game = MiniQuotientWidth(settings, s, levels, [](double games) { return games; });
   }
-  if (On(settings.iloraz_punktow)) {
-    w.ile_cyfr_mini_iloraz_punktow = MiniQuotientWidth(settings, s, levels, [&](double games) { return pz * games; });
+  if (On(settings.rank_by_points_ratio)) {
+    w.mini_points_ratio = MiniQuotientWidth(settings, s, levels, [&](double games) { return pz * games; });
   }
 }
 
@@ -153,36 +154,36 @@ std::string_view TableKindWord(TableKind kind) {
   return "";
 }
 
-int IleZnakow(const TeamValues& values) {
+int WidestNumber(const TeamValues& values) {
   return Widest(values.size(), [&](std::size_t t) { return WholeTextLength(values[t]); });
 }
 
-int IleZnakowRoznicyZPlusem(const TeamValues& a, const TeamValues& b) {
+int WidestSignedDifference(const TeamValues& a, const TeamValues& b) {
   return Widest(std::min(a.size(), b.size()),
                 [&](std::size_t t) { return static_cast<int>(DifferenceText(a[t], b[t], true).size()); });
 }
 
-int IleZnakowIlorazu(const TeamValues& a, const TeamValues& b) {
+int WidestGoalAverage(const TeamValues& a, const TeamValues& b) {
   return Widest(std::min(a.size(), b.size()),
                 [&](std::size_t t) { return static_cast<int>(GoalAverageText(a[t], b[t], false).size()); });
 }
 
-void PoliczSzerokosciKolumn(const Settings& settings, const LeagueState& state, ColumnWidths& widths) {
+void MeasureColumnWidths(const Settings& settings, const LeagueState& state, ColumnWidths& widths) {
   widths = ColumnWidths{};
-  widths.ile_znakow_nazwa = WidestName(state.nazwa);
-  widths.ile_cyfr_mecze = IleZnakow(state.mecze);
-  widths.ile_cyfr_punkty = IleZnakow(state.punkty);
+  widths.name = WidestName(state.names);
+  widths.games = WidestNumber(state.games);
+  widths.points = WidestNumber(state.points);
   MeasurePointsQuotients(settings, state, widths);
-  if (On(settings.kryterium_ilorazu_bramek)) {
-    widths.ile_cyfr_iloraz_bramek = std::max(kGoalWidth, IleZnakowIlorazu(state.zbramki, state.sbramki));
+  if (On(settings.by_goal_average)) {
+    widths.goal_average = std::max(kGoalWidth, WidestGoalAverage(state.goals_for, state.goals_against));
   }
-  if (On(settings.kryterium_roznicy_bramek)) {
-    widths.ile_cyfr_roznica_bramek = std::max(kGoalWidth, IleZnakowRoznicyZPlusem(state.zbramki, state.sbramki));
+  if (On(settings.by_goal_difference)) {
+    widths.goal_difference = std::max(kGoalWidth, WidestSignedDifference(state.goals_for, state.goals_against));
   }
   MeasureGoalsAndResults(state, widths);
-  if (On(settings.kryterium_rankingu)) widths.ile_cyfr_ranking = IleZnakow(state.ranking);
-  if (On(settings.kryterium_losowania)) widths.ile_cyfr_losowanie = IleZnakow(state.losowanie);
-  if (On(settings.kryterium_meczow_bezposrednich)) MeasureHeadToHead(settings, state, widths);
+  if (On(settings.by_ranking)) widths.ranking = WidestNumber(state.ranking);
+  if (On(settings.by_lots)) widths.lots = WidestNumber(state.lots);
+  if (On(settings.head_to_head)) MeasureHeadToHead(settings, state, widths);
 }
 
 }  // namespace rankora

@@ -20,40 +20,39 @@ enum class TableKind { kEssential, kStandard, kFull, kCross };
 std::string_view TableKindWord(TableKind kind);
 
 struct ColumnWidths {
-  int ile_znakow_nazwa = 0;
-  int ile_cyfr_mecze = 0;
-  int ile_cyfr_punkty = 0;
-  int ile_cyfr_srednia_punktow = 5;
-  int ile_cyfr_iloraz_punktow = 5;
-  int ile_cyfr_iloraz_bramek = 2;
-  int ile_cyfr_roznica_bramek = 2;
-  int ile_cyfr_zbramki = 2, ile_cyfr_sbramki = 2;
-  int ile_cyfr_zwyciestwa = 0, ile_cyfr_remisy = 0, ile_cyfr_porazki = 0;
-  int ile_cyfr_zbramki_dom = 2, ile_cyfr_sbramki_dom = 2;
-  int ile_cyfr_zwyciestwa_dom = 0, ile_cyfr_remisy_dom = 0, ile_cyfr_porazki_dom = 0;
-  int ile_cyfr_zbramki_wyjazd = 2, ile_cyfr_sbramki_wyjazd = 2;
-  int ile_cyfr_zwyciestwa_wyjazd = 0, ile_cyfr_remisy_wyjazd = 0, ile_cyfr_porazki_wyjazd = 0;
-  int ile_cyfr_zwyciestwa_wyjazd_do_istotnej = 2;
-  int ile_cyfr_ranking = 0;
-  int ile_cyfr_losowanie = 0;
+  int name = 0;
+  int games = 0;
+  int points = 0;
+  int points_per_game = 5;
+  int points_ratio = 5;
+  int goal_average = 2;
+  int goal_difference = 2;
+  int goals_for = 2, goals_against = 2;
+  int wins = 0, draws = 0, losses = 0;
+  int home_goals_for = 2, home_goals_against = 2;
+  int home_wins = 0, home_draws = 0, home_losses = 0;
+  int away_goals_for = 2, away_goals_against = 2;
+  int away_wins = 0, away_draws = 0, away_losses = 0;
+  int essential_away_wins = 2;
+  int ranking = 0;
+  int lots = 0;
   // One entry per head-to-head level used (one entry, 0, when none was).
-  std::vector<int> ile_cyfr_mini_mecze, ile_cyfr_mini_punkty, ile_cyfr_mini_roznica_bramek, ile_cyfr_mini_zbramki,
-      ile_cyfr_mini_zbramki_wyjazd;
-  int ile_cyfr_mini_srednia_punktow = 5;
-  int ile_cyfr_mini_iloraz_punktow = 5;
+  std::vector<int> mini_games, mini_points, mini_goal_difference, mini_goals_for, mini_away_goals_for;
+  int mini_points_per_game = 5;
+  int mini_points_ratio = 5;
 };
 
 /// Fills `widths` for the run just made. Widths of columns that the settings
 /// leave out keep their defaults.
-void PoliczSzerokosciKolumn(const Settings& settings, const LeagueState& state, ColumnWidths& widths);
+void MeasureColumnWidths(const Settings& settings, const LeagueState& state, ColumnWidths& widths);
 
 /// The widest whole number of a list (0 for an empty list).
-int IleZnakow(const TeamValues& values);
+int WidestNumber(const TeamValues& values);
 
 /// The widest a - b over the teams, written with a "+" before a positive value.
-int IleZnakowRoznicyZPlusem(const TeamValues& a, const TeamValues& b);
+int WidestSignedDifference(const TeamValues& a, const TeamValues& b);
 
 /// The widest goal-average text over the teams (a scored, b conceded).
-int IleZnakowIlorazu(const TeamValues& a, const TeamValues& b);
+int WidestGoalAverage(const TeamValues& a, const TeamValues& b);
 
 }  // namespace rankora

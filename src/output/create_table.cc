@@ -21,29 +21,29 @@ struct EnabledTable {
 
 // In the order the tables are printed.
 constexpr EnabledTable kTables[] = {
-    {&Settings::wynik_jako_tabela_istotna, &WypiszTabeleIstotna},
-    {&Settings::wynik_jako_tabela_standardowa, &WypiszTabeleStandardowa},
-    {&Settings::wynik_jako_tabela_pelna, &WypiszTabelePelna},
-    {&Settings::wynik_jako_posortowana_tabela_krzyzowa, &PosortujOrazWypiszTabeleKrzyzowa},
+    {&Settings::show_essential_table, &PrintEssentialTable},
+    {&Settings::show_standard_table, &PrintStandardTable},
+    {&Settings::show_full_table, &PrintFullTable},
+    {&Settings::show_cross_table, &PrintCrossTable},
 };
 
 }  // namespace
 
 bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
                   OutputFiles& files) {
-  if (!TworzTabele(settings, state, pane)) return false;
-  PoliczSzerokosciKolumn(settings, state, widths);
+  if (!RunTable(settings, state, pane)) return false;
+  MeasureColumnWidths(settings, state, widths);
   for (const EnabledTable& table : kTables) {
     if (!On(settings.*table.flag)) continue;
     pane.Print("");
-    pane.Print(settings.liga);
+    pane.Print(settings.league);
     table.print(settings, state, widths, pane, files);
   }
   return true;
 }
 
 bool EnsureOutputFolder(const Settings& settings, std::string& error) {
-  std::filesystem::path folder(settings.folder_dla_zapisu_wyniku);
+  std::filesystem::path folder(settings.output_folder);
   // "Tables/" names the folder itself; asked with its slash, a file of that
   // name would look absent.
   if (!folder.has_filename()) folder = folder.parent_path();
@@ -53,7 +53,7 @@ bool EnsureOutputFolder(const Settings& settings, std::string& error) {
   if (std::filesystem::exists(folder, code) || std::filesystem::is_symlink(folder, code)) return true;
   std::filesystem::create_directories(folder, code);
   if (code) {
-    error = "Could not create the folder " + settings.folder_dla_zapisu_wyniku + ": " + code.message() + ".";
+    error = "Could not create the folder " + settings.output_folder + ": " + code.message() + ".";
     return false;
   }
   return true;

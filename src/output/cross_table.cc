@@ -30,29 +30,29 @@ struct ColumnWidth {
 };
 
 bool HasResult(const LeagueState& s, int host, int guest) {
-  return host != guest && s.mecze_zbramki(host, guest) != kNoResult && s.mecze_sbramki(host, guest) != kNoResult;
+  return host != guest && s.host_goals(host, guest) != kNoResult && s.guest_goals(host, guest) != kNoResult;
 }
 
 std::string ResultText(const LeagueState& s, int host, int guest, std::string_view separator) {
-  std::string text = WholeText(s.mecze_zbramki(host, guest));
+  std::string text = WholeText(s.host_goals(host, guest));
   text.append(separator);
-  text += WholeText(s.mecze_sbramki(host, guest));
-  if (s.walkower(host, guest) == 1) text += s.walkower_znak;
+  text += WholeText(s.guest_goals(host, guest));
+  if (s.forfeit(host, guest) == 1) text += s.forfeit_mark;
   return text;
 }
 
 void WriteCsv(const Settings& settings, const LeagueState& s, FileSink& csv_file) {
   CsvLine line;
   line.Add("host\\guest");
-  for (int j = 0; j < s.n; ++j) line.Add(s.nazwa[static_cast<std::size_t>(s.miejsce[static_cast<std::size_t>(j)])]);
+  for (int j = 0; j < s.n; ++j) line.Add(s.names[static_cast<std::size_t>(s.order[static_cast<std::size_t>(j)])]);
   csv_file.Write(line.text());
   for (int i = 0; i < s.n; ++i) {
-    const int host = s.miejsce[static_cast<std::size_t>(i)];
+    const int host = s.order[static_cast<std::size_t>(i)];
     line.Clear();
-    line.Add(s.nazwa[static_cast<std::size_t>(host)]);
+    line.Add(s.names[static_cast<std::size_t>(host)]);
     for (int j = 0; j < s.n; ++j) {
-      const int guest = s.miejsce[static_cast<std::size_t>(j)];
-      line.Add(HasResult(s, host, guest) ? ResultText(s, host, guest, settings.separator_wyniku) : std::string());
+      const int guest = s.order[static_cast<std::size_t>(j)];
+      line.Add(HasResult(s, host, guest) ? ResultText(s, host, guest, settings.result_separator) : std::string());
     }
     csv_file.Write(line.text());
   }
@@ -61,15 +61,15 @@ void WriteCsv(const Settings& settings, const LeagueState& s, FileSink& csv_file
 // Widths per guest team, over every host of the league; the diagonal and a
 // missing result count as a score of 0.
 std::vector<ColumnWidth> MeasureColumns(const LeagueState& s) {
-  const int mark_length = CodePoints(s.walkower_znak);
+  const int mark_length = CodePoints(s.forfeit_mark);
   std::vector<ColumnWidth> widths(static_cast<std::size_t>(s.n));
   for (int host = 0; host < s.n; ++host) {
     for (int guest = 0; guest < s.n; ++guest) {
       ColumnWidth& w = widths[static_cast<std::size_t>(guest)];
       const bool result = HasResult(s, host, guest);
-      w.host = std::max(w.host, WholeTextLength(result ? s.mecze_zbramki(host, guest) : 0));
-      w.guest = std::max(w.guest, WholeTextLength(result ? s.mecze_sbramki(host, guest) : 0));
-      if (s.walkower(host, guest) == 1) w.forfeit = mark_length;
+      w.host = std::max(w.host, WholeTextLength(result ? s.host_goals(host, guest) : 0));
+      w.guest = std::max(w.guest, WholeTextLength(result ? s.guest_goals(host, guest) : 0));
+      if (s.forfeit(host, guest) == 1) w.forfeit = mark_length;
     }
   }
   return widths;
@@ -107,15 +107,15 @@ void AppendGridCell(const LeagueState& s, const GridLayout& layout, const Column
     return;
   }
   // Scores are plain digits, so their lengths need no measuring.
-  const std::int64_t host_goals = s.mecze_zbramki(host, guest);
+  const std::int64_t host_goals = s.host_goals(host, guest);
   AppendBlanks(line, w.host - WholeTextLength(host_goals));
   AppendWholeText(line, host_goals);
   line.append(layout.separator);
-  const std::int64_t guest_goals = s.mecze_sbramki(host, guest);
+  const std::int64_t guest_goals = s.guest_goals(host, guest);
   AppendWholeText(line, guest_goals);
   int guest_part = WholeTextLength(guest_goals);
-  if (s.walkower(host, guest) == 1) {
-    line += s.walkower_znak;
+  if (s.forfeit(host, guest) == 1) {
+    line += s.forfeit_mark;
     guest_part += layout.mark_width;
   }
   AppendBlanks(line, w.guest + w.forfeit - guest_part);
@@ -125,9 +125,9 @@ std::string RowLine(const LeagueState& s, const GridLayout& layout, int position
   std::string line;
   line.reserve(layout.row_bytes);
   AppendPadLeft(line, WholeText(position + 1), kRowLabelWidth);
-  const int host = s.miejsce[static_cast<std::size_t>(position)];
+  const int host = s.order[static_cast<std::size_t>(position)];
   for (int j = 0; j < s.n; ++j) {
-    const int guest = s.miejsce[static_cast<std::size_t>(j)];
+    const int guest = s.order[static_cast<std::size_t>(j)];
     AppendGridCell(s, layout, layout.columns[static_cast<std::size_t>(j)], host, guest, line);
   }
   return line;
@@ -146,32 +146,32 @@ std::vector<ColumnWidth> ColumnsByPosition(const LeagueState& s) {
   const std::vector<ColumnWidth> by_team = MeasureColumns(s);
   std::vector<ColumnWidth> by_position(by_team.size());
   for (std::size_t j = 0; j < by_team.size(); ++j) {
-    by_position[j] = by_team[static_cast<std::size_t>(s.miejsce[j])];
+    by_position[j] = by_team[static_cast<std::size_t>(s.order[j])];
   }
   return by_position;
 }
 
 }  // namespace
 
-void PosortujOrazWypiszTabeleKrzyzowa(const Settings& settings, const LeagueState& state, const ColumnWidths&,
-                                      OutputPane& pane, OutputFiles& files) {
-  const std::string& encoding = settings.kodowanie_znakow_wynikowe;
-  if (On(settings.zapis_wyniku_do_pliku_csv)) {
+void PrintCrossTable(const Settings& settings, const LeagueState& state, const ColumnWidths&, OutputPane& pane,
+                     OutputFiles& files) {
+  const std::string& encoding = settings.output_encoding;
+  if (On(settings.write_csv_files)) {
     FileSink csv_file(pane);
     csv_file.Open(files, OutputFilePath(settings, TableKind::kCross, ".csv"), encoding);
     WriteCsv(settings, state, csv_file);
     csv_file.Close();
   }
   FileSink txt_file(pane);
-  if (On(settings.zapis_wyniku_do_pliku_txt)) {
+  if (On(settings.write_txt_files)) {
     txt_file.Open(files, OutputFilePath(settings, TableKind::kCross, ".txt"), encoding);
   }
   pane.Print("");
 
   const std::vector<ColumnWidth> columns = ColumnsByPosition(state);
-  const std::string shown_separator = settings.separator_wyniku.empty() ? " " : settings.separator_wyniku;
-  const GridLayout layout{columns, shown_separator, CodePoints(shown_separator), CodePoints(state.walkower_znak),
-                          RowBytes(columns, shown_separator, state.walkower_znak)};
+  const std::string shown_separator = settings.result_separator.empty() ? " " : settings.result_separator;
+  const GridLayout layout{columns, shown_separator, CodePoints(shown_separator), CodePoints(state.forfeit_mark),
+                          RowBytes(columns, shown_separator, state.forfeit_mark)};
   const auto emit = [&](const std::string& line) {
     pane.Print(line);
     txt_file.Write(line);

@@ -14,7 +14,7 @@ namespace rankora {
 /// Writes the CSV file (team names, one cell per result) first and closes it,
 /// then shows the grid (positions for teams) in the pane and the TXT file.
 /// Measures its own columns; `widths` is not read.
-void PosortujOrazWypiszTabeleKrzyzowa(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
-                                      OutputPane& pane, OutputFiles& files);
+void PrintCrossTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths, OutputPane& pane,
+                     OutputFiles& files);
 
 }  // namespace rankora

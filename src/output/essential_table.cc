@@ -30,21 +30,21 @@ bool PairOn(const std::array<std::int64_t, 2>& pair) { return On(pair[0]) || On(
 
 Shown ShownColumns(const Settings& s) {
   Shown shown{};
-  shown.ppg = On(s.srednia_punktow);
-  shown.ratio = On(s.iloraz_punktow);
-  shown.goal_average = On(s.kryterium_ilorazu_bramek);
-  shown.difference = On(s.kryterium_roznicy_bramek);
-  shown.scored = On(s.kryterium_bramek_zdobytych);
-  shown.wins = On(s.kryterium_liczby_zwyciestw);
-  shown.away_wins = On(s.kryterium_liczby_zwyciestw_na_wyjezdzie);
-  shown.ranking = On(s.kryterium_rankingu);
-  shown.lots = On(s.kryterium_losowania);
-  shown.head_to_head = On(s.kryterium_meczow_bezposrednich);
-  shown.mini_difference = PairOn(s.kryterium_roznicy_bramek_w_minitabelce);
-  shown.mini_away = PairOn(s.kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce);
-  shown.mini_scored = PairOn(s.kryterium_bramek_zdobytych_w_minitabelce);
+  shown.ppg = On(s.rank_by_points_per_game);
+  shown.ratio = On(s.rank_by_points_ratio);
+  shown.goal_average = On(s.by_goal_average);
+  shown.difference = On(s.by_goal_difference);
+  shown.scored = On(s.by_goals_scored);
+  shown.wins = On(s.by_wins);
+  shown.away_wins = On(s.by_away_wins);
+  shown.ranking = On(s.by_ranking);
+  shown.lots = On(s.by_lots);
+  shown.head_to_head = On(s.head_to_head);
+  shown.mini_difference = PairOn(s.mini_by_goal_difference);
+  shown.mini_away = PairOn(s.mini_by_away_goals);
+  shown.mini_scored = PairOn(s.mini_by_goals_scored);
   shown.home_away_games = HomeAwayGames(s);
-  shown.pz = static_cast<double>(s.punkty_za_zwyciestwo);
+  shown.pz = static_cast<double>(s.points_for_win);
   return shown;
 }
 
@@ -94,34 +94,34 @@ double RatioDenominator(const Shown& shown, std::int64_t games, std::int64_t hom
 }
 
 void AddCriteriaHeading(const Shown& shown, const ColumnWidths& w, TableLine& line) {
-  if (shown.ppg) AddQuotientHeading(line, "PpG", w.ile_cyfr_srednia_punktow, "points per game");
-  if (shown.ratio) AddQuotientHeading(line, "PR", w.ile_cyfr_iloraz_punktow, "points ratio");
-  if (shown.goal_average) AddQuotientHeading(line, "GR", w.ile_cyfr_iloraz_bramek, "goal average");
-  if (shown.difference) AddHeading(line, "GD", w.ile_cyfr_roznica_bramek, "goal difference");
-  if (shown.scored) AddHeading(line, "GF", w.ile_cyfr_zbramki, "goals for");
-  if (shown.wins) AddHeading(line, "W", w.ile_cyfr_zwyciestwa, "wins");
-  if (shown.away_wins) AddHeading(line, "AW", w.ile_cyfr_zwyciestwa_wyjazd_do_istotnej, "away wins");
-  if (shown.ranking) AddHeading(line, "R", w.ile_cyfr_ranking, "ranking");
-  if (shown.lots) AddHeading(line, "D", w.ile_cyfr_losowanie, "random draw");
+  if (shown.ppg) AddQuotientHeading(line, "PpG", w.points_per_game, "points per game");
+  if (shown.ratio) AddQuotientHeading(line, "PR", w.points_ratio, "points ratio");
+  if (shown.goal_average) AddQuotientHeading(line, "GR", w.goal_average, "goal average");
+  if (shown.difference) AddHeading(line, "GD", w.goal_difference, "goal difference");
+  if (shown.scored) AddHeading(line, "GF", w.goals_for, "goals for");
+  if (shown.wins) AddHeading(line, "W", w.wins, "wins");
+  if (shown.away_wins) AddHeading(line, "AW", w.essential_away_wins, "away wins");
+  if (shown.ranking) AddHeading(line, "R", w.ranking, "ranking");
+  if (shown.lots) AddHeading(line, "D", w.lots, "random draw");
 }
 
 void AddCriteriaCells(const Shown& shown, const LeagueState& s, const ColumnWidths& w, std::size_t t, TableLine& line) {
-  const auto points = static_cast<double>(s.punkty[t]);
-  if (shown.ppg) AddQuotientCell(line, points, static_cast<double>(s.mecze[t]), w.ile_cyfr_srednia_punktow);
+  const auto points = static_cast<double>(s.points[t]);
+  if (shown.ppg) AddQuotientCell(line, points, static_cast<double>(s.games[t]), w.points_per_game);
   if (shown.ratio) {
-    const double denominator = RatioDenominator(shown, s.mecze[t], ValueAt(s.mecze_dom, t), ValueAt(s.mecze_wyjazd, t));
-    AddQuotientCell(line, points, denominator, w.ile_cyfr_iloraz_punktow);
+    const double denominator = RatioDenominator(shown, s.games[t], ValueAt(s.home_games, t), ValueAt(s.away_games, t));
+    AddQuotientCell(line, points, denominator, w.points_ratio);
   }
   if (shown.goal_average) {
-    AddCell(line, GoalAverageText(s.zbramki[t], s.sbramki[t], false), w.ile_cyfr_iloraz_bramek,
-            GoalAverageText(s.zbramki[t], s.sbramki[t], true));
+    AddCell(line, GoalAverageText(s.goals_for[t], s.goals_against[t], false), w.goal_average,
+            GoalAverageText(s.goals_for[t], s.goals_against[t], true));
   }
-  if (shown.difference) AddDifferenceCell(line, s.zbramki[t], s.sbramki[t], w.ile_cyfr_roznica_bramek);
-  if (shown.scored) AddWholeCell(line, s.zbramki[t], w.ile_cyfr_zbramki);
-  if (shown.wins) AddWholeCell(line, s.zwyciestwa[t], w.ile_cyfr_zwyciestwa);
-  if (shown.away_wins) AddWholeCell(line, s.zwyciestwa_wyjazd[t], w.ile_cyfr_zwyciestwa_wyjazd_do_istotnej);
-  if (shown.ranking) AddWholeCell(line, ValueAt(s.ranking, t), w.ile_cyfr_ranking);
-  if (shown.lots) AddWholeCell(line, ValueAt(s.losowanie, t), w.ile_cyfr_losowanie);
+  if (shown.difference) AddDifferenceCell(line, s.goals_for[t], s.goals_against[t], w.goal_difference);
+  if (shown.scored) AddWholeCell(line, s.goals_for[t], w.goals_for);
+  if (shown.wins) AddWholeCell(line, s.wins[t], w.wins);
+  if (shown.away_wins) AddWholeCell(line, s.away_wins[t], w.essential_away_wins);
+  if (shown.ranking) AddWholeCell(line, ValueAt(s.ranking, t), w.ranking);
+  if (shown.lots) AddWholeCell(line, ValueAt(s.lots, t), w.lots);
 }
 
 // Which teams each head-to-head level held tied, and to which it applied its
@@ -132,8 +132,8 @@ class LevelMembers {
       : n_(static_cast<std::size_t>(std::max(s.n, 0))), applied_any_(static_cast<std::size_t>(levels), false) {
     flags_.assign(n_ * static_cast<std::size_t>(levels), 0);
     for (int level = 0; level < levels; ++level) {
-      Mark(s.lista_remisujacych_na_liscie_punktowej, level, kTied);
-      Mark(s.lista_zastosowano_kryterium_meczow_bezposrednich, level, kApplied);
+      Mark(s.tied_teams, level, kTied);
+      Mark(s.head_to_head_applied, level, kApplied);
     }
   }
   bool Tied(int level, std::size_t team) const { return (Flags(level, team) & kTied) != 0; }
@@ -166,54 +166,54 @@ void AddLevelHeading(const Shown& shown, const ColumnWidths& w, int level, bool 
   std::string suffix;
   if (numbered) suffix.append(" ").append(std::to_string(level + 1));
   line.txt += ' ';
-  AddHeading(line, "m", WidthAt(w.ile_cyfr_mini_mecze, level), "h2h games" + suffix);
+  AddHeading(line, "m", WidthAt(w.mini_games, level), "h2h games" + suffix);
   if (!applied_any) return;
-  AddHeading(line, "p", WidthAt(w.ile_cyfr_mini_punkty, level), "h2h points" + suffix);
-  if (shown.ppg) AddQuotientHeading(line, "ppg", w.ile_cyfr_mini_srednia_punktow, "h2h point averange" + suffix);
-  if (shown.ratio) AddQuotientHeading(line, "pr", w.ile_cyfr_mini_iloraz_punktow, "h2h point ratio" + suffix);
+  AddHeading(line, "p", WidthAt(w.mini_points, level), "h2h points" + suffix);
+  if (shown.ppg) AddQuotientHeading(line, "ppg", w.mini_points_per_game, "h2h point averange" + suffix);
+  if (shown.ratio) AddQuotientHeading(line, "pr", w.mini_points_ratio, "h2h point ratio" + suffix);
   if (shown.mini_difference) {
-    AddHeading(line, "gd", WidthAt(w.ile_cyfr_mini_roznica_bramek, level), "h2h goal difference" + suffix);
+    AddHeading(line, "gd", WidthAt(w.mini_goal_difference, level), "h2h goal difference" + suffix);
   }
   if (shown.mini_away) {
-    AddHeading(line, "agf", WidthAt(w.ile_cyfr_mini_zbramki_wyjazd, level), "h2h away goals for" + suffix);
+    AddHeading(line, "agf", WidthAt(w.mini_away_goals_for, level), "h2h away goals for" + suffix);
   }
-  if (shown.mini_scored) AddHeading(line, "gf", WidthAt(w.ile_cyfr_mini_zbramki, level), "h2h goals for" + suffix);
+  if (shown.mini_scored) AddHeading(line, "gf", WidthAt(w.mini_goals_for, level), "h2h goals for" + suffix);
 }
 
 void AddLevelCells(const Shown& shown, const LeagueState& s, const ColumnWidths& w, int level, bool applied, int team,
                    TableLine& line) {
-  const std::int64_t games = MiniValue(s.mini_mecze, level, team);
+  const std::int64_t games = MiniValue(s.mini_games, level, team);
   line.txt += ' ';
-  AddWholeCell(line, games, WidthAt(w.ile_cyfr_mini_mecze, level));
+  AddWholeCell(line, games, WidthAt(w.mini_games, level));
   if (!applied) return;
-  const std::int64_t points = MiniValue(s.mini_punkty, level, team);
-  const std::int64_t scored = MiniValue(s.mini_zbramki, level, team);
-  AddWholeCell(line, points, WidthAt(w.ile_cyfr_mini_punkty, level));
+  const std::int64_t points = MiniValue(s.mini_points, level, team);
+  const std::int64_t scored = MiniValue(s.mini_goals_for, level, team);
+  AddWholeCell(line, points, WidthAt(w.mini_points, level));
   if (shown.ppg) {
-    AddQuotientCell(line, static_cast<double>(points), static_cast<double>(games), w.ile_cyfr_mini_srednia_punktow);
+    AddQuotientCell(line, static_cast<double>(points), static_cast<double>(games), w.mini_points_per_game);
   }
   if (shown.ratio) {
-    const double denominator = RatioDenominator(shown, games, MiniValue(s.mini_mecze_dom, level, team),
-                                                MiniValue(s.mini_mecze_wyjazd, level, team));
-    AddQuotientCell(line, static_cast<double>(points), denominator, w.ile_cyfr_mini_iloraz_punktow);
+    const double denominator = RatioDenominator(shown, games, MiniValue(s.mini_home_games, level, team),
+                                                MiniValue(s.mini_away_games, level, team));
+    AddQuotientCell(line, static_cast<double>(points), denominator, w.mini_points_ratio);
   }
   if (shown.mini_difference) {
-    AddDifferenceCell(line, scored, MiniValue(s.mini_sbramki, level, team),
-                      WidthAt(w.ile_cyfr_mini_roznica_bramek, level));
+    AddDifferenceCell(line, scored, MiniValue(s.mini_goals_against, level, team),
+                      WidthAt(w.mini_goal_difference, level));
   }
   if (shown.mini_away) {
-    AddWholeCell(line, MiniValue(s.mini_zbramki_wyjazd, level, team), WidthAt(w.ile_cyfr_mini_zbramki_wyjazd, level));
+    AddWholeCell(line, MiniValue(s.mini_away_goals_for, level, team), WidthAt(w.mini_away_goals_for, level));
   }
-  if (shown.mini_scored) AddWholeCell(line, scored, WidthAt(w.ile_cyfr_mini_zbramki, level));
+  if (shown.mini_scored) AddWholeCell(line, scored, WidthAt(w.mini_goals_for, level));
 }
 
 }  // namespace
 
-void WypiszTabeleIstotna(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
+void PrintEssentialTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
                          OutputPane& pane, OutputFiles& files) {
   StandingsSinks sinks(settings, TableKind::kEssential, pane, files);
   const Shown shown = ShownColumns(settings);
-  const int levels = shown.head_to_head ? std::max(0, state.liczba_powtorzen_kryterium_meczow_bezposrednich) : 0;
+  const int levels = shown.head_to_head ? std::max(0, state.head_to_head_levels) : 0;
   const LevelMembers members(state, levels);
 
   TableLine line;
@@ -228,7 +228,7 @@ void WypiszTabeleIstotna(const Settings& settings, const LeagueState& state, con
   for (int position = 0; position < state.n; ++position) {
     line.Clear();
     AppendStandingsStart(state, widths, position, shared[static_cast<std::size_t>(position)], line);
-    const int team = state.miejsce[static_cast<std::size_t>(position)];
+    const int team = state.order[static_cast<std::size_t>(position)];
     AddCriteriaCells(shown, state, widths, static_cast<std::size_t>(team), line);
     for (int level = 0; level < levels; ++level) {
       const auto t = static_cast<std::size_t>(team);

@@ -12,7 +12,7 @@
 
 namespace rankora {
 
-void WypiszTabeleIstotna(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
+void PrintEssentialTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
                          OutputPane& pane, OutputFiles& files);
 
 }  // namespace rankora

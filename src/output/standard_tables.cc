@@ -89,36 +89,33 @@ void AppendStretchCells(const Stretch& stretch, std::size_t team, TableLine& lin
 
 Stretch OverallStretch(const LeagueState& s, const ColumnWidths& w) {
   return {" ",
-          {s.zbramki, s.sbramki, w.ile_cyfr_zbramki, w.ile_cyfr_sbramki, "goals for", "goals against"},
-          {s.zwyciestwa, s.remisy, s.porazki, w.ile_cyfr_zwyciestwa, w.ile_cyfr_remisy, w.ile_cyfr_porazki, "wins",
-           "draws", "losses"}};
+          {s.goals_for, s.goals_against, w.goals_for, w.goals_against, "goals for", "goals against"},
+          {s.wins, s.draws, s.losses, w.wins, w.draws, w.losses, "wins", "draws", "losses"}};
 }
 
 Stretch HomeStretch(const LeagueState& s, const ColumnWidths& w) {
   return {"  ",
-          {s.zbramki_dom, s.sbramki_dom, w.ile_cyfr_zbramki_dom, w.ile_cyfr_sbramki_dom, "home goals for",
+          {s.home_goals_for, s.home_goals_against, w.home_goals_for, w.home_goals_against, "home goals for",
            "home goals against"},
-          {s.zwyciestwa_dom, s.remisy_dom, s.porazki_dom, w.ile_cyfr_zwyciestwa_dom, w.ile_cyfr_remisy_dom,
-           w.ile_cyfr_porazki_dom, "home wins", "home draws", "home losses"}};
+          {s.home_wins, s.home_draws, s.home_losses, w.home_wins, w.home_draws, w.home_losses, "home wins",
+           "home draws", "home losses"}};
 }
 
 Stretch AwayStretch(const LeagueState& s, const ColumnWidths& w) {
   return {"  ",
-          {s.zbramki_wyjazd, s.sbramki_wyjazd, w.ile_cyfr_zbramki_wyjazd, w.ile_cyfr_sbramki_wyjazd, "away goals for",
+          {s.away_goals_for, s.away_goals_against, w.away_goals_for, w.away_goals_against, "away goals for",
            "away goals against"},
-          {s.zwyciestwa_wyjazd, s.remisy_wyjazd, s.porazki_wyjazd, w.ile_cyfr_zwyciestwa_wyjazd,
-           w.ile_cyfr_remisy_wyjazd, w.ile_cyfr_porazki_wyjazd, "away wins", "away drawe", "away losses"}};
+          {s.away_wins, s.away_draws, s.away_losses, w.away_wins, w.away_draws, w.away_losses, "away wins",
+           "away drawe", "away losses"}};
 }
 
 // The line over the full table's heading that names the home and away parts.
 std::string HomeAwayLine(const ColumnWidths& w) {
   std::string line;
-  AppendBlanks(line, 12 + w.ile_znakow_nazwa + w.ile_cyfr_mecze + w.ile_cyfr_zbramki + w.ile_cyfr_sbramki +
-                         w.ile_cyfr_zwyciestwa + w.ile_cyfr_remisy + w.ile_cyfr_porazki);
+  AppendBlanks(line, 12 + w.name + w.games + w.goals_for + w.goals_against + w.wins + w.draws + w.losses);
   line += "  ";
   AppendPadRight(line, "home",
-                 4 + w.ile_cyfr_zbramki_dom + w.ile_cyfr_sbramki_dom + w.ile_cyfr_zwyciestwa_dom +
-                     w.ile_cyfr_remisy_dom + w.ile_cyfr_porazki_dom);
+                 4 + w.home_goals_for + w.home_goals_against + w.home_wins + w.home_draws + w.home_losses);
   line += "  away";
   return line;
 }
@@ -134,7 +131,7 @@ void PrintStretches(const LeagueState& state, const ColumnWidths& widths, const 
   for (int position = 0; position < state.n; ++position) {
     line.Clear();
     AppendStandingsStart(state, widths, position, shared[static_cast<std::size_t>(position)], line);
-    const auto team = static_cast<std::size_t>(state.miejsce[static_cast<std::size_t>(position)]);
+    const auto team = static_cast<std::size_t>(state.order[static_cast<std::size_t>(position)]);
     for (const Stretch& stretch : stretches) AppendStretchCells(stretch, team, line);
     sinks.Write(line.txt, line.csv.text());
   }
@@ -143,14 +140,14 @@ void PrintStretches(const LeagueState& state, const ColumnWidths& widths, const 
 
 }  // namespace
 
-void WypiszTabeleStandardowa(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
-                             OutputPane& pane, OutputFiles& files) {
+void PrintStandardTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
+                        OutputPane& pane, OutputFiles& files) {
   StandingsSinks sinks(settings, TableKind::kStandard, pane, files);
   PrintStretches(state, widths, {OverallStretch(state, widths)}, sinks);
 }
 
-void WypiszTabelePelna(const Settings& settings, const LeagueState& state, const ColumnWidths& widths, OutputPane& pane,
-                       OutputFiles& files) {
+void PrintFullTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths, OutputPane& pane,
+                    OutputFiles& files) {
   StandingsSinks sinks(settings, TableKind::kFull, pane, files);
   sinks.WriteTxt(HomeAwayLine(widths));
   PrintStretches(state, widths, {OverallStretch(state, widths), HomeStretch(state, widths), AwayStretch(state, widths)},

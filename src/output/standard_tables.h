@@ -11,10 +11,10 @@
 
 namespace rankora {
 
-void WypiszTabeleStandardowa(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
-                             OutputPane& pane, OutputFiles& files);
+void PrintStandardTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
+                        OutputPane& pane, OutputFiles& files);
 
-void WypiszTabelePelna(const Settings& settings, const LeagueState& state, const ColumnWidths& widths, OutputPane& pane,
-                       OutputFiles& files);
+void PrintFullTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths, OutputPane& pane,
+                    OutputFiles& files);
 
 }  // namespace rankora

@@ -16,7 +16,7 @@ constexpr std::string_view kSharedPlace = "  ";
 
 std::vector<bool> SharedPlaces(const LeagueState& state) {
   std::vector<bool> shared(static_cast<std::size_t>(std::max(state.n, 0)), false);
-  for (const int position : state.ex_aequo) {
+  for (const int position : state.shared_positions) {
     if (position >= 0 && position < state.n) shared[static_cast<std::size_t>(position)] = true;
   }
   return shared;
@@ -24,11 +24,11 @@ std::vector<bool> SharedPlaces(const LeagueState& state) {
 
 void AppendStandingsHeading(const ColumnWidths& widths, TableLine& line) {
   std::string& txt = line.txt;
-  AppendBlanks(txt, 3 + widths.ile_znakow_nazwa);
+  AppendBlanks(txt, 3 + widths.name);
   txt += ' ';
-  AppendPadLeft(txt, "G", widths.ile_cyfr_mecze);
+  AppendPadLeft(txt, "G", widths.games);
   txt += ' ';
-  AppendPadLeft(txt, "P", widths.ile_cyfr_punkty);
+  AppendPadLeft(txt, "P", widths.points);
   for (const char* head : {"position", "team", "games", "points"}) line.csv.Add(head);
 }
 
@@ -36,17 +36,17 @@ void AppendStandingsStart(const LeagueState& state, const ColumnWidths& widths, 
                           TableLine& line) {
   std::string& txt = line.txt;
   CsvLine& csv = line.csv;
-  const auto team = static_cast<std::size_t>(state.miejsce[static_cast<std::size_t>(position)]);
+  const auto team = static_cast<std::size_t>(state.order[static_cast<std::size_t>(position)]);
   const std::string place = shared_place ? std::string(kSharedPlace) : WholeText(position + 1);
   AppendPadLeft(txt, place, kPlaceWidth);
   txt += ' ';
-  AppendPadRight(txt, state.nazwa[team], widths.ile_znakow_nazwa);
-  AppendNumberCell(txt, state.mecze[team], widths.ile_cyfr_mecze);
-  AppendNumberCell(txt, state.punkty[team], widths.ile_cyfr_punkty);
+  AppendPadRight(txt, state.names[team], widths.name);
+  AppendNumberCell(txt, state.games[team], widths.games);
+  AppendNumberCell(txt, state.points[team], widths.points);
   csv.Add(place);
-  csv.Add(state.nazwa[team]);
-  csv.Add(state.mecze[team]);
-  csv.Add(state.punkty[team]);
+  csv.Add(state.names[team]);
+  csv.Add(state.games[team]);
+  csv.Add(state.points[team]);
 }
 
 void AppendNumberCell(std::string& txt, std::int64_t value, int width) {

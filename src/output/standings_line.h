@@ -30,7 +30,7 @@ std::vector<bool> SharedPlaces(const LeagueState& state);
 /// and the CSV heads "position", "team", "games", "points".
 void AppendStandingsHeading(const ColumnWidths& widths, TableLine& line);
 
-/// The first cells of the line at `position` (of team miejsce[position]).
+/// The first cells of the line at `position` (of team order[position]).
 void AppendStandingsStart(const LeagueState& state, const ColumnWidths& widths, int position, bool shared_place,
                           TableLine& line);
 

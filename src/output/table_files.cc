@@ -3,7 +3,7 @@
 namespace rankora {
 
 std::string OutputFilePath(const Settings& settings, TableKind kind, std::string_view extension) {
-  std::string path = settings.folder_dla_zapisu_wyniku + settings.liga + "_";
+  std::string path = settings.output_folder + settings.league + "_";
   path.append(TableKindWord(kind));
   path.append(extension);
   return path;
@@ -44,11 +44,11 @@ void FileSink::Close() {
 
 StandingsSinks::StandingsSinks(const Settings& settings, TableKind kind, OutputPane& pane, OutputFiles& files)
     : pane_(pane), txt_(pane), csv_(pane) {
-  if (On(settings.zapis_wyniku_do_pliku_txt)) {
-    txt_.Open(files, OutputFilePath(settings, kind, ".txt"), settings.kodowanie_znakow_wynikowe);
+  if (On(settings.write_txt_files)) {
+    txt_.Open(files, OutputFilePath(settings, kind, ".txt"), settings.output_encoding);
   }
-  if (On(settings.zapis_wyniku_do_pliku_csv)) {
-    csv_.Open(files, OutputFilePath(settings, kind, ".csv"), settings.kodowanie_znakow_wynikowe);
+  if (On(settings.write_csv_files)) {
+    csv_.Open(files, OutputFilePath(settings, kind, ".csv"), settings.output_encoding);
   }
 }
 

@@ -40,19 +40,19 @@ void AppendDashLeft(std::string& line, std::string_view text, int width) {
   line.append(text);
 }
 
-std::string pad_right(std::string_view text, int width) {
+std::string PadRight(std::string_view text, int width) {
   std::string line;
   AppendPadRight(line, text, width);
   return line;
 }
 
-std::string pad_left(std::string_view text, int width) {
+std::string PadLeft(std::string_view text, int width) {
   std::string line;
   AppendPadLeft(line, text, width);
   return line;
 }
 
-std::string dash_left(std::string_view text, int width) {
+std::string DashLeft(std::string_view text, int width) {
   std::string line;
   AppendDashLeft(line, text, width);
   return line;

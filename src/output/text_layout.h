@@ -13,9 +13,9 @@ int CodePoints(std::string_view text);
 
 /// Left-justify with blanks / right-justify with blanks / right-justify with
 /// em dashes, to `width` code points; a longer text is returned whole.
-std::string pad_right(std::string_view text, int width);
-std::string pad_left(std::string_view text, int width);
-std::string dash_left(std::string_view text, int width);
+std::string PadRight(std::string_view text, int width);
+std::string PadLeft(std::string_view text, int width);
+std::string DashLeft(std::string_view text, int width);
 
 // The same, appended to a line being built, so that long lines grow in place.
 void AppendPadRight(std::string& line, std::string_view text, int width);

@@ -6,18 +6,18 @@
 
 namespace rankora {
 
-/// Orders the group at positions [pozycja_start, pozycja_stop), level on the
-/// key of the level above, by the mini-table of level `iteracja`: the
+/// Orders the group at positions [start, stop), level on the
+/// key of the level above, by the mini-table of level `level`: the
 /// matches its teams played among themselves. Teams the mini-table leaves
 /// level get a mini-table of their own at the next level (repetition on, and
 /// the group split at all) or go to the remaining criteria. Fills the
 /// level's mini records of the group's teams, the level's applied list, the
 /// next level's tied list and the level counter.
-void ZrobMiniTabelke(const Settings& settings, LeagueState& state, int iteracja, int pozycja_start, int pozycja_stop);
+void OrderByMiniTable(const Settings& settings, LeagueState& state, int level, int start, int stop);
 
-/// A team's key in the mini-table of level `iteracja` for a group of two
+/// A team's key in the mini-table of level `level` for a group of two
 /// teams (slot 0) or of three or more (slot 1): the basic value of its mini
 /// figures, then the mini-table criteria that are on in that slot.
-TieKey MiniTableKey(const Settings& settings, const LeagueState& state, int iteracja, int team, int slot);
+TieKey MiniTableKey(const Settings& settings, const LeagueState& state, int level, int team, int slot);
 
 }  // namespace rankora

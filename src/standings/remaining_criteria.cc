@@ -26,8 +26,8 @@ std::vector<int> NormalisedGoalAverages(const LeagueState& state, int start, int
   double highest = -9999.0;
   double lowest = 9999.0;
   for (int p = start; p < stop; ++p) {
-    const int team = state.miejsce[At(p)];
-    raw.push_back(RawGoalAverage(state.zbramki[At(team)], state.sbramki[At(team)]));
+    const int team = state.order[At(p)];
+    raw.push_back(RawGoalAverage(state.goals_for[At(team)], state.goals_against[At(team)]));
     if (raw.back() > highest) highest = raw.back();
     if (raw.back() < lowest) lowest = raw.back();
   }
@@ -41,46 +41,43 @@ std::vector<int> NormalisedGoalAverages(const LeagueState& state, int start, int
 
 void RaiseRanking(LeagueState& state, int start, int stop) {
   std::int64_t lowest = 9999999;
-  for (int p = start; p < stop; ++p) lowest = std::min(lowest, state.ranking[At(state.miejsce[At(p)])]);
+  for (int p = start; p < stop; ++p) lowest = std::min(lowest, state.ranking[At(state.order[At(p)])]);
   if (lowest >= 0) return;
   const WideInt raise = -static_cast<WideInt>(lowest);
   const WideInt top = std::numeric_limits<std::int64_t>::max();
   for (std::int64_t& value : state.ranking) value = static_cast<std::int64_t>(std::min(value + raise, top));
 }
 
-std::int64_t Lot(const LeagueState& state, int team) {
-  return At(team) < state.losowanie.size() ? state.losowanie[At(team)] : 0;
-}
+std::int64_t Lot(const LeagueState& state, int team) { return At(team) < state.lots.size() ? state.lots[At(team)] : 0; }
 
 }  // namespace
 
-std::vector<TieKey> RemainingCriteriaKeys(const Settings& settings, const LeagueState& state, int pozycja_start,
-                                          int pozycja_stop) {
-  std::vector<int> iloraz;
-  if (On(settings.kryterium_ilorazu_bramek)) iloraz = NormalisedGoalAverages(state, pozycja_start, pozycja_stop);
-  std::vector<TieKey> keys(At(pozycja_stop - pozycja_start));
-  for (int p = pozycja_start; p < pozycja_stop; ++p) {
-    const std::size_t t = At(state.miejsce[At(p)]);
-    TieKey& key = keys[At(p - pozycja_start)];
-    if (On(settings.kryterium_ilorazu_bramek)) key.Add(iloraz[At(p - pozycja_start)]);
-    if (On(settings.kryterium_roznicy_bramek)) {
-      key.Add(500 + static_cast<WideInt>(state.zbramki[t]) - state.sbramki[t]);
+std::vector<TieKey> RemainingCriteriaKeys(const Settings& settings, const LeagueState& state, int start, int stop) {
+  std::vector<int> goal_averages;
+  if (On(settings.by_goal_average)) goal_averages = NormalisedGoalAverages(state, start, stop);
+  std::vector<TieKey> keys(At(stop - start));
+  for (int p = start; p < stop; ++p) {
+    const std::size_t t = At(state.order[At(p)]);
+    TieKey& key = keys[At(p - start)];
+    if (On(settings.by_goal_average)) key.Add(goal_averages[At(p - start)]);
+    if (On(settings.by_goal_difference)) {
+      key.Add(500 + static_cast<WideInt>(state.goals_for[t]) - state.goals_against[t]);
     }
-    if (On(settings.kryterium_bramek_zdobytych)) key.Add(state.zbramki[t]);
-    if (On(settings.kryterium_liczby_zwyciestw)) key.Add(state.zwyciestwa[t]);
-    if (On(settings.kryterium_liczby_zwyciestw_na_wyjezdzie)) key.Add(state.zwyciestwa_wyjazd[t]);
-    if (On(settings.kryterium_rankingu)) key.Add(state.ranking[t]);
-    if (On(settings.kryterium_losowania)) key.Add(Lot(state, static_cast<int>(t)));
+    if (On(settings.by_goals_scored)) key.Add(state.goals_for[t]);
+    if (On(settings.by_wins)) key.Add(state.wins[t]);
+    if (On(settings.by_away_wins)) key.Add(state.away_wins[t]);
+    if (On(settings.by_ranking)) key.Add(state.ranking[t]);
+    if (On(settings.by_lots)) key.Add(Lot(state, static_cast<int>(t)));
   }
   return keys;
 }
 
-void UzyjPozostalychKryteriow(const Settings& settings, LeagueState& state, int pozycja_start, int pozycja_stop) {
-  if (On(settings.kryterium_rankingu)) RaiseRanking(state, pozycja_start, pozycja_stop);
-  std::vector<TieKey> keys = RemainingCriteriaKeys(settings, state, pozycja_start, pozycja_stop);
-  SelectionOrder(state.miejsce, keys, pozycja_start, pozycja_stop);
-  for (int p = pozycja_start + 1; p < pozycja_stop; ++p) {
-    if (keys[At(p - pozycja_start)] == keys[At(p - pozycja_start - 1)]) state.ex_aequo.push_back(p);
+void ApplyRemainingCriteria(const Settings& settings, LeagueState& state, int start, int stop) {
+  if (On(settings.by_ranking)) RaiseRanking(state, start, stop);
+  std::vector<TieKey> keys = RemainingCriteriaKeys(settings, state, start, stop);
+  SelectionOrder(state.order, keys, start, stop);
+  for (int p = start + 1; p < stop; ++p) {
+    if (keys[At(p - start)] == keys[At(p - start - 1)]) state.shared_positions.push_back(p);
   }
 }
 

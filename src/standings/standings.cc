@@ -13,14 +13,14 @@ std::int64_t LotRange(int n) {
   return range < 99 ? 99 : range;
 }
 
-void PrzeprowadzLosowanie(LeagueState& state, std::mt19937_64& random) {
-  const std::int64_t zakres = LotRange(state.n);
-  std::uniform_int_distribution<std::int64_t> draw(0, zakres);
+void DrawLots(LeagueState& state, std::mt19937_64& random) {
+  const std::int64_t highest_lot = LotRange(state.n);
+  std::uniform_int_distribution<std::int64_t> draw(0, highest_lot);
   // The range always holds more numbers than there are teams, so redrawing
   // a taken number ends; marking taken numbers makes each check constant.
-  std::vector<bool> taken(static_cast<std::size_t>(zakres) + 1, false);
-  state.losowanie.assign(static_cast<std::size_t>(state.n), 0);
-  for (std::int64_t& lot : state.losowanie) {
+  std::vector<bool> taken(static_cast<std::size_t>(highest_lot) + 1, false);
+  state.lots.assign(static_cast<std::size_t>(state.n), 0);
+  for (std::int64_t& lot : state.lots) {
     std::int64_t number = draw(random);
     while (taken[static_cast<std::size_t>(number)]) number = draw(random);
     taken[static_cast<std::size_t>(number)] = true;
@@ -28,18 +28,18 @@ void PrzeprowadzLosowanie(LeagueState& state, std::mt19937_64& random) {
   }
 }
 
-void UporzadkujTabele(const Settings& settings, LeagueState& state) {
-  // The moved teams' points are never lowered in `punkty` itself: the basic
+void OrderStandings(const Settings& settings, LeagueState& state) {
+  // The moved teams' points are never lowered in `points` itself: the basic
   // keys carry the lowering, so the true points stay in place throughout.
-  state.punkty_oryginal.resize(static_cast<std::size_t>(state.n), 0);
-  for (const std::int64_t w : settings.wykluczeni) {
+  state.original_points.resize(static_cast<std::size_t>(state.n), 0);
+  for (const std::int64_t w : settings.moved_to_bottom) {
     if (w >= 1 && w <= state.n) {
-      state.punkty_oryginal[static_cast<std::size_t>(w - 1)] = state.punkty[static_cast<std::size_t>(w - 1)];
+      state.original_points[static_cast<std::size_t>(w - 1)] = state.points[static_cast<std::size_t>(w - 1)];
     }
   }
-  const std::vector<TieKey> lista_punktowa = BasicKeys(settings, state);
-  StworzTabeleTylkoPunktami(state, lista_punktowa);
-  SkorygujTabeleRozstrzygajacRemisy(settings, state, lista_punktowa);
+  const std::vector<TieKey> basic_keys = BasicKeys(settings, state);
+  OrderByBasicKey(state, basic_keys);
+  ResolveTiedGroups(settings, state, basic_keys);
 }
 
 }  // namespace rankora

@@ -8,14 +8,14 @@
 
 namespace rankora {
 
-/// Orders the league just read: moves the teams of settings.wykluczeni to
+/// Orders the league just read: moves the teams of settings.moved_to_bottom to
 /// the bottom, orders by the basic rule and resolves every tied group.
-/// Leaves `miejsce` a permutation and `punkty` as read.
-void UporzadkujTabele(const Settings& settings, LeagueState& state);
+/// Leaves `order` a permutation and `points` as read.
+void OrderStandings(const Settings& settings, LeagueState& state);
 
 /// Draws a distinct lot from 0 to LotRange(n) for every team into
-/// `losowanie`, which it sizes to n.
-void PrzeprowadzLosowanie(LeagueState& state, std::mt19937_64& random);
+/// `lots`, which it sizes to n.
+void DrawLots(LeagueState& state, std::mt19937_64& random);
 
 /// The largest lot of a league of `n` teams: as many nines as `n` has
 /// digits, but at least 99.

@@ -15,7 +15,7 @@ std::size_t At(int index) { return static_cast<std::size_t>(index); }
 // How many times each team is named among the teams moved to the bottom.
 std::vector<std::int64_t> TimesMovedDown(const Settings& settings, int n) {
   std::vector<std::int64_t> times(At(n), 0);
-  for (const std::int64_t w : settings.wykluczeni) {
+  for (const std::int64_t w : settings.moved_to_bottom) {
     if (w >= 1 && w <= n) ++times[static_cast<std::size_t>(w - 1)];
   }
   return times;
@@ -32,40 +32,39 @@ std::vector<TieKey> BasicKeys(const Settings& settings, const LeagueState& state
     PointsRecord record;
     // The lowering orders the moved teams among themselves; the first part
     // of the key keeps all of them below every other team.
-    record.points = static_cast<WideInt>(state.punkty[t]) - 100 * static_cast<WideInt>(moved[t]);
-    record.games = state.mecze[t];
-    record.games_home = ValueOrZero(state.mecze_dom, t);
-    record.games_away = ValueOrZero(state.mecze_wyjazd, t);
+    record.points = static_cast<WideInt>(state.points[t]) - 100 * static_cast<WideInt>(moved[t]);
+    record.games = state.games[t];
+    record.games_home = ValueOrZero(state.home_games, t);
+    record.games_away = ValueOrZero(state.away_games, t);
     keys[t].Add(moved[t] == 0 ? 1 : 0);
     keys[t].Add(BasicValue(settings, record));
   }
   return keys;
 }
 
-void StworzTabeleTylkoPunktami(LeagueState& state, const std::vector<TieKey>& lista_punktowa) {
-  state.miejsce.resize(At(state.n));
-  for (int p = 0; p < state.n; ++p) state.miejsce[At(p)] = p;
-  std::vector<TieKey> keys = lista_punktowa;
-  SelectionOrder(state.miejsce, keys, 0, state.n);
+void OrderByBasicKey(LeagueState& state, const std::vector<TieKey>& basic_keys) {
+  state.order.resize(At(state.n));
+  for (int p = 0; p < state.n; ++p) state.order[At(p)] = p;
+  std::vector<TieKey> keys = basic_keys;
+  SelectionOrder(state.order, keys, 0, state.n);
 }
 
-void SkorygujTabeleRozstrzygajacRemisy(const Settings& settings, LeagueState& state,
-                                       const std::vector<TieKey>& lista_punktowa) {
+void ResolveTiedGroups(const Settings& settings, LeagueState& state, const std::vector<TieKey>& basic_keys) {
   // The tie-breakers reorder only within a group of equal keys, so the keys
   // by position taken now stay valid for the whole walk.
   std::vector<TieKey> by_position(At(state.n));
-  for (int p = 0; p < state.n; ++p) by_position[At(p)] = lista_punktowa[At(state.miejsce[At(p)])];
+  for (int p = 0; p < state.n; ++p) by_position[At(p)] = basic_keys[At(state.order[At(p)])];
   int p = 0;
   while (p < state.n - 1) {
     const int c = EqualRun(by_position, p);
     if (c >= 2) {
-      if (state.lista_remisujacych_na_liscie_punktowej.empty()) state.lista_remisujacych_na_liscie_punktowej.resize(1);
-      TeamList& tied = state.lista_remisujacych_na_liscie_punktowej[0];
-      for (int q = p; q < p + c; ++q) tied.push_back(state.miejsce[At(q)]);
-      if (On(settings.kryterium_meczow_bezposrednich)) {
-        ZrobMiniTabelke(settings, state, 0, p, p + c);
+      if (state.tied_teams.empty()) state.tied_teams.resize(1);
+      TeamList& tied = state.tied_teams[0];
+      for (int q = p; q < p + c; ++q) tied.push_back(state.order[At(q)]);
+      if (On(settings.head_to_head)) {
+        OrderByMiniTable(settings, state, 0, p, p + c);
       } else {
-        UzyjPozostalychKryteriow(settings, state, p, p + c);
+        ApplyRemainingCriteria(settings, state, p, p + c);
       }
     }
     p += c;

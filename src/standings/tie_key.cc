@@ -11,7 +11,7 @@ bool Greater(const TieKey& a, const TieKey& b) {
   return false;
 }
 
-void SelectionOrder(TeamList& miejsce, std::vector<TieKey>& keys, int start, int stop) {
+void SelectionOrder(TeamList& order, std::vector<TieKey>& keys, int start, int stop) {
   const int count = stop - start;
   for (int p = 0; p + 1 < count; ++p) {
     int best = p;
@@ -19,7 +19,7 @@ void SelectionOrder(TeamList& miejsce, std::vector<TieKey>& keys, int start, int
       if (Greater(keys[static_cast<std::size_t>(j)], keys[static_cast<std::size_t>(best)])) best = j;
     }
     if (best != p) {
-      std::swap(miejsce[static_cast<std::size_t>(start + p)], miejsce[static_cast<std::size_t>(start + best)]);
+      std::swap(order[static_cast<std::size_t>(start + p)], order[static_cast<std::size_t>(start + best)]);
       std::swap(keys[static_cast<std::size_t>(p)], keys[static_cast<std::size_t>(best)]);
     }
   }

@@ -29,12 +29,12 @@ inline bool operator==(const TieKey& a, const TieKey& b) { return a.parts == b.p
 /// True when `a` ranks strictly above `b`: the first differing part decides.
 bool Greater(const TieKey& a, const TieKey& b);
 
-/// Puts the positions [start, stop) of `miejsce` into descending order of
+/// Puts the positions [start, stop) of `order` into descending order of
 /// their keys. `keys` holds one key per position of the stretch (keys[0]
 /// belongs to `start`) and is reordered along with the teams. For each
 /// position in turn, the first strictly greatest key at or after it is
 /// exchanged into it, so teams with equal keys need not keep their order.
-void SelectionOrder(TeamList& miejsce, std::vector<TieKey>& keys, int start, int stop);
+void SelectionOrder(TeamList& order, std::vector<TieKey>& keys, int start, int stop);
 
 /// The number of positions from `from` on (within `keys`) whose key equals
 /// keys[from]; after SelectionOrder they are next to each other.

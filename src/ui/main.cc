@@ -34,10 +34,10 @@ int main(int argc, char* argv[]) {
     desktop.ShowError(
         nullptr, QStringLiteral("The folder for the tables could not be created.\n") + QString::fromStdString(error));
   }
-  rankora::WczytajUstawienia(settings, image);
+  rankora::LoadSettings(settings, image);
   const rankora::WindowLinks links{rankora::FindUserManual(QApplication::applicationDirPath()),
                                    QStringLiteral(RANKORA_HOME_PAGE)};
-  const auto window = rankora::ZbudujOkno({settings, image, state, widths, files, desktop}, links);
+  const auto window = rankora::BuildWindow({settings, image, state, widths, files, desktop}, links);
   window->show();
   return QApplication::exec();
 }

@@ -152,11 +152,11 @@ void MainWindow::ConnectCheckBoxes() {
 }
 
 void MainWindow::Store(std::string_view key, std::int64_t value) {
-  ZmienUstawienie(records_.settings, records_.image, FindSettingKey(key)->section, key, value);
+  ChangeSetting(records_.settings, records_.image, FindSettingKey(key)->section, key, value);
 }
 
 void MainWindow::Store(std::string_view key, std::string_view value) {
-  ZmienUstawienie(records_.settings, records_.image, FindSettingKey(key)->section, key, value);
+  ChangeSetting(records_.settings, records_.image, FindSettingKey(key)->section, key, value);
 }
 
 void MainWindow::CopyCheckBoxes() {
@@ -167,12 +167,12 @@ void MainWindow::CopyCheckBoxes() {
 
 void MainWindow::FinishEvent() {
   CopyCheckBoxes();
-  UstalKodowanieWynikowe(records_.settings);
+  DeriveOutputEncoding(records_.settings);
 }
 
 void MainWindow::OnCsvPathChanged(const QString& path) {
-  records_.settings.liga_plik = path.toStdString();
-  records_.settings.liga = LeagueNameFromPath(records_.settings.liga_plik);
+  records_.settings.league_file = path.toStdString();
+  records_.settings.league = LeagueNameFromPath(records_.settings.league_file);
   MarkMissingFile();
 }
 
@@ -212,7 +212,7 @@ void MainWindow::OnTextSetting(const TextSettingInput& input, const QString& tex
 }
 
 void MainWindow::OnExcludedTeams(const QString& text) {
-  ParseExcludedTeams(text.toStdString(), records_.settings.wykluczeni);
+  ParseExcludedTeams(text.toStdString(), records_.settings.moved_to_bottom);
 }
 
 void MainWindow::OnHelp() {
@@ -250,7 +250,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   std::string error;
   bool saved = false;
   try {
-    saved = ZapiszUstawienia(records_.image, error);
+    saved = SaveSettings(records_.image, error);
   } catch (const std::exception& failure) {
     error = failure.what();
   }
@@ -273,7 +273,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
   Control<QLineEdit>(kCsvPathKey)->setText(path);
 }
 
-std::unique_ptr<MainWindow> ZbudujOkno(const WindowRecords& records, const WindowLinks& links) {
+std::unique_ptr<MainWindow> BuildWindow(const WindowRecords& records, const WindowLinks& links) {
   return std::make_unique<MainWindow>(records, links);
 }
 

@@ -90,6 +90,6 @@ class MainWindow final : public QWidget {
 };
 
 /// Builds the window from the loaded settings; the caller shows it.
-std::unique_ptr<MainWindow> ZbudujOkno(const WindowRecords& records, const WindowLinks& links);
+std::unique_ptr<MainWindow> BuildWindow(const WindowRecords& records, const WindowLinks& links);
 
 }  // namespace rankora

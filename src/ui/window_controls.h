@@ -71,7 +71,7 @@ struct PointSystemRadio {
   std::string_view key;
   std::string_view label;
   int row;
-  std::int64_t points;    // punkty_za_zwyciestwo under this system
+  std::int64_t points;    // points_for_win under this system
   std::string_view flag;  // the national flag it sets, empty for none
 };
 

@@ -135,7 +135,7 @@ QGroupBox* CheckBoxFrame(const char* title, BoxFrame frame, const Settings& sett
 // The last national system whose flag is set wins; without one, 3 points for
 // a win means "3-1-0" and any other number "2-1-0".
 std::string_view StartingPointSystem(const Settings& settings) {
-  std::string_view chosen = settings.punkty_za_zwyciestwo == 3 ? "-PUNKTACJA_3-" : "-PUNKTACJA_2-";
+  std::string_view chosen = settings.points_for_win == 3 ? "-PUNKTACJA_3-" : "-PUNKTACJA_2-";
   for (const PointSystemRadio& radio : kPointSystemRadios) {
     if (!radio.flag.empty() && *IntegerField(settings, radio.flag) != 0) chosen = radio.key;
   }
@@ -151,7 +151,7 @@ QGroupBox* PointSystemFrame(const Settings& settings) {
     const int chars = radio.key == "-PUNKTACJA_RADZIECKA-" ? 11 : 10;
     rows[radio.row]->addWidget(NewRadio(radio.key, radio.label, chars, radio.key == chosen, group));
   }
-  rows[2]->addWidget(NewInput(kDrawLimitKey, QString::number(settings.limit_remisow), 2));
+  rows[2]->addWidget(NewInput(kDrawLimitKey, QString::number(settings.draw_limit), 2));
   for (QHBoxLayout* row : rows) EndRow(row);
   return frame;
 }
@@ -241,7 +241,7 @@ void AddEncodingRows(QGroupBox* frame, const Settings& settings) {
   QButtonGroup* group = NewRadioGroup(frame, "encoding");
   const auto& radios = kEncodingRadios;
   const bool known = std::any_of(radios.begin(), radios.end(),
-                                 [&](const EncodingRadio& radio) { return radio.name == settings.kodowanie_znakow; });
+                                 [&](const EncodingRadio& radio) { return radio.name == settings.input_encoding; });
   auto* grid = new QGridLayout;
   Column(frame)->addLayout(grid);
   for (int row = 0; row < 4; ++row) {
@@ -253,12 +253,11 @@ void AddEncodingRows(QGroupBox* frame, const Settings& settings) {
     if (radio.row != previous_row) column = 1;
     previous_row = radio.row;
     const std::string key = std::string(kEncodingKeyPrefix) + std::string(radio.name);
-    grid->addWidget(NewRadio(key, radio.label, 12, radio.name == settings.kodowanie_znakow, group), radio.row,
-                    column++);
+    grid->addWidget(NewRadio(key, radio.label, 12, radio.name == settings.input_encoding, group), radio.row, column++);
   }
   grid->addWidget(NewRadio(kOtherEncodingKey, "other", 0, !known, group), 2, column++);
-  grid->addWidget(NewInput(kOtherEncodingNameKey, known ? QString() : Text(settings.kodowanie_znakow), 16), 2, column,
-                  1, 2, Qt::AlignLeft);
+  grid->addWidget(NewInput(kOtherEncodingNameKey, known ? QString() : Text(settings.input_encoding), 16), 2, column, 1,
+                  2, Qt::AlignLeft);
   for (const CheckBoxControl& control : kCheckBoxes) {
     if (control.frame == BoxFrame::kEncoding) grid->addWidget(NewCheckBox(control, settings), 3, 1, 1, 4);
   }

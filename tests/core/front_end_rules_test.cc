@@ -53,22 +53,22 @@ TEST(FrontEndRules, CheckBoxFlagsOtherThanZeroCountAsTicked) {
   Settings settings;
   SettingsImage image;
   image.sections.push_back({"Tabele", {{"zapis_wyniku_do_pliku_csv", "2"}}});
-  settings.zapis_wyniku_do_pliku_csv = 2;
-  settings.kryterium_bramek_zdobytych_w_minitabelce[1] = -4;
-  settings.takie_samo_kodowanie_wynikowe = 7;
-  settings.kodowanie_znakow = "windows-1250";
-  settings.system_polski = 2;  // a radio, not a check box
-  settings.limit_remisow = 12;
+  settings.write_csv_files = 2;
+  settings.mini_by_goals_scored[1] = -4;
+  settings.same_encoding_for_output = 7;
+  settings.input_encoding = "windows-1250";
+  settings.polish_system = 2;  // a radio, not a check box
+  settings.draw_limit = 12;
 
   CountTickedFlagsAsOn(settings, image);
 
-  EXPECT_EQ(settings.zapis_wyniku_do_pliku_csv, 1);
-  EXPECT_EQ(settings.kryterium_bramek_zdobytych_w_minitabelce[1], 1);
-  EXPECT_EQ(settings.kryterium_bramek_zdobytych_w_minitabelce[0], 0);
-  EXPECT_EQ(settings.takie_samo_kodowanie_wynikowe, 1);
-  EXPECT_EQ(settings.kodowanie_znakow_wynikowe, "windows-1250");
-  EXPECT_EQ(settings.system_polski, 2);
-  EXPECT_EQ(settings.limit_remisow, 12);
+  EXPECT_EQ(settings.write_csv_files, 1);
+  EXPECT_EQ(settings.mini_by_goals_scored[1], 1);
+  EXPECT_EQ(settings.mini_by_goals_scored[0], 0);
+  EXPECT_EQ(settings.same_encoding_for_output, 1);
+  EXPECT_EQ(settings.output_encoding, "windows-1250");
+  EXPECT_EQ(settings.polish_system, 2);
+  EXPECT_EQ(settings.draw_limit, 12);
   ASSERT_FALSE(image.sections.empty());
   EXPECT_EQ(image.sections[0].entries[0].second, "1");
 }

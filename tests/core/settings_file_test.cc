@@ -21,11 +21,11 @@ constexpr std::string_view kSkeleton = "[System punktacji]\n[Kryteria]\n[Tabele]
 struct RoundTrip {
   explicit RoundTrip(std::string_view ini) {
     path = dir.Write("rankora.ini", ini);
-    WczytajUstawienia(settings, image, path);
+    LoadSettings(settings, image, path);
   }
   std::string Saved() {
     std::string error;
-    EXPECT_TRUE(ZapiszUstawienia(image, error, path)) << error;
+    EXPECT_TRUE(SaveSettings(image, error, path)) << error;
     return ReadFileBytes(path);
   }
   ScratchDir dir;
@@ -53,22 +53,22 @@ TEST(SettingsFile, FirstStartCreatesSkeletonAndSavesEveryKeyInOrder) {
   ScratchDir dir;
   const std::string path = (dir.path() / "rankora.ini").string();
   Settings settings;
-  settings.limit_remisow = 77;  // the load puts every field to its default
+  settings.draw_limit = 77;  // the load puts every field to its default
   SettingsImage image;
-  WczytajUstawienia(settings, image, path);
+  LoadSettings(settings, image, path);
   EXPECT_EQ(ReadFileBytes(path), kSkeleton);
-  EXPECT_EQ(settings.limit_remisow, 10);
-  EXPECT_EQ(settings.separator_danych_w_pliku_csv_z_danymi, ";");
-  EXPECT_EQ(settings.kodowanie_znakow_wynikowe, "utf-8");
+  EXPECT_EQ(settings.draw_limit, 10);
+  EXPECT_EQ(settings.data_separator, ";");
+  EXPECT_EQ(settings.output_encoding, "utf-8");
 
   std::string error;
-  ASSERT_TRUE(ZapiszUstawienia(image, error, path)) << error;
+  ASSERT_TRUE(SaveSettings(image, error, path)) << error;
   EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(TestDataDir() / "first_start_saved.ini"));
 
   // The saved file reads back to the same image.
   SettingsImage reread;
-  WczytajUstawienia(settings, reread, path);
-  ASSERT_TRUE(ZapiszUstawienia(reread, error, path)) << error;
+  LoadSettings(settings, reread, path);
+  ASSERT_TRUE(SaveSettings(reread, error, path)) << error;
   EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(TestDataDir() / "first_start_saved.ini"));
 }
 
@@ -77,10 +77,10 @@ TEST(SettingsFile, LoadWithoutCreatingLeavesNoFile) {
   const std::string path = (dir.path() / "rankora.ini").string();
   Settings settings;
   SettingsImage image;
-  WczytajUstawienia(settings, image, path, /*create_when_missing=*/false);
+  LoadSettings(settings, image, path, /*create_when_missing=*/false);
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(SectionNames(image), (std::vector<std::string>{"System punktacji", "Kryteria", "Tabele", "Oznaczenia"}));
-  EXPECT_EQ(settings.punkty_za_zwyciestwo, 3);
+  EXPECT_EQ(settings.points_for_win, 3);
 }
 
 TEST(SettingsFile, UnreadableIntegerTakesItsDefaultInPlace) {
@@ -95,8 +95,8 @@ TEST(SettingsFile, UnreadableIntegerTakesItsDefaultInPlace) {
     SCOPED_TRACE(c.name);
     RoundTrip trip(std::string("[System punktacji]\npunkty_za_zwyciestwo = 2\nlimit_remisow = ") + c.text +
                    "\nsystem_polski = 1\n");
-    EXPECT_EQ(trip.settings.limit_remisow, 10);
-    EXPECT_EQ(trip.settings.system_polski, 1);
+    EXPECT_EQ(trip.settings.draw_limit, 10);
+    EXPECT_EQ(trip.settings.polish_system, 1);
     const std::string saved = trip.Saved();
     EXPECT_EQ(saved.substr(0, saved.find("\n\n")),
               "[System punktacji]\npunkty_za_zwyciestwo = 2\nlimit_remisow = 10\nsystem_polski = 1\n"
@@ -110,14 +110,14 @@ TEST(SettingsFile, IntegersKeepTheirTextAndAnyValue) {
       "[System punktacji]\nlimit_remisow =  -0042 \nsystem_polski = 1\nsystem_grecki = 1\n"
       "[Tabele]\nwynik_jako_tabela_pelna = 2\n"
       "[Kryteria]\nliczba_punktow = 0\n");
-  EXPECT_EQ(trip.settings.limit_remisow, -42);
+  EXPECT_EQ(trip.settings.draw_limit, -42);
   // No ranges and no combinations are checked: two national flags stay on,
   // no basic rule is on, and a flag stored as 2 loads as 2.
-  EXPECT_EQ(trip.settings.system_polski, 1);
-  EXPECT_EQ(trip.settings.system_grecki, 1);
-  EXPECT_EQ(trip.settings.liczba_punktow, 0);
-  EXPECT_EQ(trip.settings.wynik_jako_tabela_pelna, 2);
-  EXPECT_FALSE(On(trip.settings.wynik_jako_tabela_pelna));
+  EXPECT_EQ(trip.settings.polish_system, 1);
+  EXPECT_EQ(trip.settings.greek_system, 1);
+  EXPECT_EQ(trip.settings.rank_by_points, 0);
+  EXPECT_EQ(trip.settings.show_full_table, 2);
+  EXPECT_FALSE(On(trip.settings.show_full_table));
   const std::string saved = trip.Saved();
   EXPECT_NE(saved.find("limit_remisow = -0042\n"), std::string::npos);
   EXPECT_NE(saved.find("wynik_jako_tabela_pelna = 2\n"), std::string::npos);
@@ -125,7 +125,7 @@ TEST(SettingsFile, IntegersKeepTheirTextAndAnyValue) {
 
 TEST(SettingsFile, OneSectionWithOneKeyGetsTheRestInFixedOrder) {
   RoundTrip trip("[Tabele]\nwynik_jako_tabela_pelna = 0\n");
-  EXPECT_EQ(trip.settings.wynik_jako_tabela_pelna, 0);
+  EXPECT_EQ(trip.settings.show_full_table, 0);
   EXPECT_EQ(SectionNames(trip.image),
             (std::vector<std::string>{"Tabele", "System punktacji", "Kryteria", "Oznaczenia"}));
   const std::string saved = trip.Saved();
@@ -153,14 +153,14 @@ TEST(SettingsFile, TextValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RoundTrip trip(std::string("[Oznaczenia]\n") + c.line + "\r\n");
-    EXPECT_EQ(trip.settings.separator_danych_w_pliku_csv_z_danymi, c.value);
+    EXPECT_EQ(trip.settings.data_separator, c.value);
     // Read back after a save, the value stays the same.
     const std::string saved = trip.Saved();
     EXPECT_NE(saved.find("separator_danych_w_pliku_csv_z_danymi = " + std::string(c.value) + "\n"), std::string::npos);
     Settings again;
     SettingsImage image;
-    WczytajUstawienia(again, image, trip.path);
-    EXPECT_EQ(again.separator_danych_w_pliku_csv_z_danymi, c.value);
+    LoadSettings(again, image, trip.path);
+    EXPECT_EQ(again.data_separator, c.value);
   }
 }
 
@@ -168,8 +168,8 @@ TEST(SettingsFile, KeyCaseIsIgnoredSectionCaseIsNot) {
   RoundTrip trip(
       "[System punktacji]\nLimit_REMISOW = 7\n"
       "[tabele]\nwynik_jako_tabela_pelna = 0\n");
-  EXPECT_EQ(trip.settings.limit_remisow, 7);
-  EXPECT_EQ(trip.settings.wynik_jako_tabela_pelna, 1);
+  EXPECT_EQ(trip.settings.draw_limit, 7);
+  EXPECT_EQ(trip.settings.show_full_table, 1);
   EXPECT_EQ(SectionNames(trip.image),
             (std::vector<std::string>{"System punktacji", "tabele", "Kryteria", "Tabele", "Oznaczenia"}));
   const std::string saved = trip.Saved();
@@ -189,8 +189,8 @@ TEST(SettingsFile, CommentsAreDroppedForeignEntriesKept) {
       "[Inne]\n"
       "kolor = 50% niebieski\n"
       "limit_remisow = 3\n");
-  EXPECT_EQ(trip.settings.separator_wyniku, ":");
-  EXPECT_EQ(trip.settings.limit_remisow, 10);  // it stands in a section not its own
+  EXPECT_EQ(trip.settings.result_separator, ":");
+  EXPECT_EQ(trip.settings.draw_limit, 10);  // it stands in a section not its own
   const std::string saved = trip.Saved();
   EXPECT_EQ(saved.find('#'), std::string::npos);
   EXPECT_EQ(saved.find("the data separator"), std::string::npos);
@@ -222,7 +222,7 @@ TEST(SettingsFile, PercentEscapesInStoredValues) {
     SCOPED_TRACE(c.name);
     RoundTrip trip(std::string("[Oznaczenia]\nznak = :\ndalej = %(znak)s\nzly = 7%\npetla = %(petla)s\n") +
                    "kodowanie_znakow = ascii\n" + c.line + "\n");
-    EXPECT_EQ(trip.settings.separator_wyniku, c.value);
+    EXPECT_EQ(trip.settings.result_separator, c.value);
     // Foreign values stay raw.
     EXPECT_NE(Section(trip.image, "Oznaczenia").find("dalej=%(znak)s\n"), std::string::npos);
   }
@@ -233,13 +233,13 @@ TEST(SettingsFile, TypedValuesWithPercentReadBackAsTyped) {
   for (const char* value : typed) {
     SCOPED_TRACE(value);
     RoundTrip trip("");
-    ZmienUstawienie(trip.settings, trip.image, "Oznaczenia", "oznaczenie_walkowera", std::string_view(value));
-    EXPECT_EQ(trip.settings.oznaczenie_walkowera, value);
+    ChangeSetting(trip.settings, trip.image, "Oznaczenia", "oznaczenie_walkowera", std::string_view(value));
+    EXPECT_EQ(trip.settings.forfeit_mark, value);
     trip.Saved();
     Settings again;
     SettingsImage image;
-    WczytajUstawienia(again, image, trip.path);
-    EXPECT_EQ(again.oznaczenie_walkowera, value);
+    LoadSettings(again, image, trip.path);
+    EXPECT_EQ(again.forfeit_mark, value);
     EXPECT_NE(Section(image, "Oznaczenia").find("oznaczenie_walkowera=" + std::string(value) + "\n"),
               std::string::npos);
   }
@@ -251,8 +251,8 @@ TEST(SettingsFile, RepeatedSectionsAndKeys) {
       "[System punktacji]\nlimit_remisow = 5\nsystem_grecki = 1\n"
       "[Kryteria]\nliczba_punktow = 1\n"
       "[System punktacji]\nlimit_remisow = 6\nobcy = x\n");
-  EXPECT_EQ(trip.settings.system_polski, 0);
-  EXPECT_EQ(trip.settings.limit_remisow, 6);
+  EXPECT_EQ(trip.settings.polish_system, 0);
+  EXPECT_EQ(trip.settings.draw_limit, 6);
   EXPECT_EQ(SectionNames(trip.image),
             (std::vector<std::string>{"System punktacji", "Kryteria", "Tabele", "Oznaczenia"}));
   EXPECT_EQ(Section(trip.image, "System punktacji")
@@ -266,8 +266,8 @@ TEST(SettingsFile, UndecodableBytesLoseNothing) {
       "separator_wyniku = \xFF\n"
       "oznaczenie_walkowera = \xC5\x82\n"
       "[Ob\xE9\x63y]\nklucz = warto\xB6\xE6\n");
-  EXPECT_EQ(trip.settings.separator_wyniku, "-");
-  EXPECT_EQ(trip.settings.oznaczenie_walkowera, "\xC5\x82");
+  EXPECT_EQ(trip.settings.result_separator, "-");
+  EXPECT_EQ(trip.settings.forfeit_mark, "\xC5\x82");
   const std::string saved = trip.Saved();
   EXPECT_EQ(saved.find("[Oznaczenia]\nseparator_wyniku = -\noznaczenie_walkowera = \xC5\x82\n"), 0u);
   EXPECT_NE(saved.find("\n[Ob\xE9\x63y]\nklucz = warto\xB6\xE6\n\n"), std::string::npos);
@@ -277,15 +277,15 @@ TEST(SettingsFile, ChangeKeepsSettingsAndImageInStep) {
   Settings settings;
   SettingsImage image;
   image.sections.push_back({"Kryteria", {{"obcy", "1"}, {"kryterium_rankingu", "0"}}});
-  ZmienUstawienie(settings, image, "Kryteria", "kryterium_rankingu", std::int64_t{1});
-  ZmienUstawienie(settings, image, "Kryteria", "kryterium_bramek_zdobytych_w_minitabelce_dla_3", std::int64_t{1});
-  ZmienUstawienie(settings, image, "System punktacji", "limit_remisow", std::int64_t{-3});
-  ZmienUstawienie(settings, image, "Oznaczenia", "separator_wyniku", std::string_view(" : "));
-  EXPECT_EQ(settings.kryterium_rankingu, 1);
-  EXPECT_EQ(settings.kryterium_bramek_zdobytych_w_minitabelce[0], 0);
-  EXPECT_EQ(settings.kryterium_bramek_zdobytych_w_minitabelce[1], 1);
-  EXPECT_EQ(settings.limit_remisow, -3);
-  EXPECT_EQ(settings.separator_wyniku, " : ");
+  ChangeSetting(settings, image, "Kryteria", "kryterium_rankingu", std::int64_t{1});
+  ChangeSetting(settings, image, "Kryteria", "kryterium_bramek_zdobytych_w_minitabelce_dla_3", std::int64_t{1});
+  ChangeSetting(settings, image, "System punktacji", "limit_remisow", std::int64_t{-3});
+  ChangeSetting(settings, image, "Oznaczenia", "separator_wyniku", std::string_view(" : "));
+  EXPECT_EQ(settings.by_ranking, 1);
+  EXPECT_EQ(settings.mini_by_goals_scored[0], 0);
+  EXPECT_EQ(settings.mini_by_goals_scored[1], 1);
+  EXPECT_EQ(settings.draw_limit, -3);
+  EXPECT_EQ(settings.result_separator, " : ");
   EXPECT_EQ(Section(image, "Kryteria"),
             "obcy=1\nkryterium_rankingu=1\nkryterium_bramek_zdobytych_w_minitabelce_dla_3=1\n");
   EXPECT_EQ(SectionNames(image), (std::vector<std::string>{"Kryteria", "System punktacji", "Oznaczenia"}));
@@ -294,22 +294,22 @@ TEST(SettingsFile, ChangeKeepsSettingsAndImageInStep) {
 
   // What is not a stored key of that section changes nothing.
   const SettingsImage before = image;
-  ZmienUstawienie(settings, image, "Kryteria", "no_such_key", std::int64_t{1});
-  ZmienUstawienie(settings, image, "Tabele", "limit_remisow", std::int64_t{1});
-  ZmienUstawienie(settings, image, "System punktacji", "limit_remisow", std::string_view("ten"));
-  EXPECT_EQ(settings.limit_remisow, -3);
+  ChangeSetting(settings, image, "Kryteria", "no_such_key", std::int64_t{1});
+  ChangeSetting(settings, image, "Tabele", "limit_remisow", std::int64_t{1});
+  ChangeSetting(settings, image, "System punktacji", "limit_remisow", std::string_view("ten"));
+  EXPECT_EQ(settings.draw_limit, -3);
   EXPECT_EQ(SectionNames(image), SectionNames(before));
   EXPECT_EQ(Section(image, "Kryteria"), Section(before, "Kryteria"));
 }
 
 TEST(SettingsFile, LineBreakInAValueCannotSplitTheFile) {
   RoundTrip trip("");
-  ZmienUstawienie(trip.settings, trip.image, "Oznaczenia", "separator_wyniku", std::string_view("a\n[Tabele]\nb"));
+  ChangeSetting(trip.settings, trip.image, "Oznaczenia", "separator_wyniku", std::string_view("a\n[Tabele]\nb"));
   trip.Saved();
   Settings again;
   SettingsImage image;
-  WczytajUstawienia(again, image, trip.path);
-  EXPECT_EQ(again.separator_wyniku, "a [Tabele] b");
+  LoadSettings(again, image, trip.path);
+  EXPECT_EQ(again.result_separator, "a [Tabele] b");
   EXPECT_EQ(SectionNames(image), (std::vector<std::string>{"System punktacji", "Kryteria", "Tabele", "Oznaczenia"}));
 }
 
@@ -319,7 +319,7 @@ TEST(SettingsFile, SaveThatCannotBeginReportsWhy) {
   SettingsImage image;
   image.sections.push_back({"Tabele", {}});
   std::string error;
-  EXPECT_FALSE(ZapiszUstawienia(image, error, blocker + "/rankora.ini"));
+  EXPECT_FALSE(SaveSettings(image, error, blocker + "/rankora.ini"));
   EXPECT_EQ(error, "Cannot save the settings to \"" + blocker +
                        "/rankora.ini\": cannot create a file beside it: Not a directory");
   EXPECT_EQ(ReadFileBytes(blocker), "not a folder");
@@ -352,7 +352,7 @@ TEST(SettingsFile, SaveThatCannotCompleteLeavesTheOldFileIntact) {
   bool saved = true;
   {
     FileSizeLimit limit(64);
-    saved = ZapiszUstawienia(trip.image, error, trip.path);
+    saved = SaveSettings(trip.image, error, trip.path);
   }
   EXPECT_FALSE(saved);
   EXPECT_EQ(error, "Cannot save the settings to \"" + trip.path + "\": cannot write it: File too large");
@@ -366,7 +366,7 @@ TEST(SettingsFile, SaveThroughALinkReplacesTheFileItPointsTo) {
   const auto link = trip.dir.path() / "link.ini";
   std::filesystem::create_symlink(trip.path, link);
   std::string error;
-  ASSERT_TRUE(ZapiszUstawienia(trip.image, error, link.string())) << error;
+  ASSERT_TRUE(SaveSettings(trip.image, error, link.string())) << error;
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadFileBytes(trip.path).find("[Tabele]\nwynik_jako_tabela_istotna = 1\n"), 0u);
 }
@@ -377,11 +377,11 @@ TEST(SettingsFile, SomethingElseOfThatNameIsReadAsEmpty) {
   std::filesystem::create_directory(path);
   Settings settings;
   SettingsImage image;
-  WczytajUstawienia(settings, image, path.string());
+  LoadSettings(settings, image, path.string());
   EXPECT_TRUE(std::filesystem::is_directory(path));
-  EXPECT_EQ(settings.limit_remisow, 10);
+  EXPECT_EQ(settings.draw_limit, 10);
   std::string error;
-  EXPECT_FALSE(ZapiszUstawienia(image, error, path.string()));
+  EXPECT_FALSE(SaveSettings(image, error, path.string()));
   EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 

@@ -22,10 +22,10 @@ TEST(Settings, OutputEncodingFollowsInputOnlyWhenAsked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input + " " + std::to_string(c.same));
     Settings settings;
-    settings.kodowanie_znakow = c.input;
-    settings.takie_samo_kodowanie_wynikowe = c.same;
-    UstalKodowanieWynikowe(settings);
-    EXPECT_EQ(settings.kodowanie_znakow_wynikowe, c.expected);
+    settings.input_encoding = c.input;
+    settings.same_encoding_for_output = c.same;
+    DeriveOutputEncoding(settings);
+    EXPECT_EQ(settings.output_encoding, c.expected);
   }
 }
 
@@ -49,8 +49,8 @@ TEST(Settings, KeyTableMatchesTheFields) {
   }
   // A mini-table key names one element of its pair.
   *IntegerField(settings, "kryterium_bramek_zdobytych_w_minitabelce_dla_3") = 1;
-  EXPECT_EQ(settings.kryterium_bramek_zdobytych_w_minitabelce[0], 0);
-  EXPECT_EQ(settings.kryterium_bramek_zdobytych_w_minitabelce[1], 1);
+  EXPECT_EQ(settings.mini_by_goals_scored[0], 0);
+  EXPECT_EQ(settings.mini_by_goals_scored[1], 1);
 }
 
 TEST(Settings, WholeNumbers) {

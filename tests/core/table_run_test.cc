@@ -18,14 +18,14 @@ using testing::TestDataDir;
 
 Settings SettingsFor(const std::string& fixture) {
   Settings settings;
-  settings.liga = fixture;
-  settings.liga_plik = (TestDataDir() / (fixture + ".csv")).string();
+  settings.league = fixture;
+  settings.league_file = (TestDataDir() / (fixture + ".csv")).string();
   return settings;
 }
 
 std::vector<std::string> NamesInOrder(const LeagueState& s) {
   std::vector<std::string> names;
-  for (const int team : s.miejsce) names.push_back(s.nazwa[static_cast<std::size_t>(team)]);
+  for (const int team : s.order) names.push_back(s.names[static_cast<std::size_t>(team)]);
   return names;
 }
 
@@ -42,15 +42,15 @@ TEST(TableRun, WithoutAFileNothingRunsAndNothingIsPrinted) {
   for (const auto& [name, path] : cases) {
     SCOPED_TRACE(name);
     Settings settings;
-    settings.liga_plik = path;
+    settings.league_file = path;
     LeagueState state;
     state.n = 42;  // left untouched
-    state.blad_pliku = 1;
+    state.read_failed = 1;
     RecordingPane pane;
-    EXPECT_FALSE(TworzTabele(settings, state, pane));
+    EXPECT_FALSE(RunTable(settings, state, pane));
     EXPECT_TRUE(pane.lines.empty());
     EXPECT_EQ(state.n, 42);
-    EXPECT_EQ(state.blad_pliku, 1);
+    EXPECT_EQ(state.read_failed, 1);
   }
 }
 
@@ -59,7 +59,7 @@ TEST(TableRun, BadFilePrintsTheReportEveryTime) {
   std::string cause;
   try {
     LeagueState scratch;
-    WczytajDaneOrazPoliczPunktyIBramki(settings, scratch);
+    ReadCrossTable(settings, scratch);
   } catch (const ReadError& error) {
     cause = error.cause();
   }
@@ -74,11 +74,11 @@ TEST(TableRun, BadFilePrintsTheReportEveryTime) {
   };
   LeagueState state;
   RecordingPane pane;
-  EXPECT_FALSE(TworzTabele(settings, state, pane));
+  EXPECT_FALSE(RunTable(settings, state, pane));
   EXPECT_EQ(pane.lines, report);
-  EXPECT_EQ(state.blad_pliku, 1);
+  EXPECT_EQ(state.read_failed, 1);
 
-  EXPECT_FALSE(TworzTabele(settings, state, pane));
+  EXPECT_FALSE(RunTable(settings, state, pane));
   std::vector<std::string> twice = report;
   twice.insert(twice.end(), report.begin(), report.end());
   EXPECT_EQ(pane.lines, twice);
@@ -87,67 +87,66 @@ TEST(TableRun, BadFilePrintsTheReportEveryTime) {
 // What a run leaves for the printers, to compare runs.
 struct RunRecord {
   std::vector<std::string> order;
-  std::vector<int> ex_aequo;
+  std::vector<int> shared_positions;
   std::vector<TeamList> tied, applied;
   int levels;
   bool operator==(const RunRecord&) const = default;
 };
 
 RunRecord Record(const LeagueState& s) {
-  return {NamesInOrder(s), s.ex_aequo, s.lista_remisujacych_na_liscie_punktowej,
-          s.lista_zastosowano_kryterium_meczow_bezposrednich, s.liczba_powtorzen_kryterium_meczow_bezposrednich};
+  return {NamesInOrder(s), s.shared_positions, s.tied_teams, s.head_to_head_applied, s.head_to_head_levels};
 }
 
 TEST(TableRun, EarlierRunsLeaveNoTrace) {
   Settings good = SettingsFor("three_level_teams");
-  good.powtarzaj_kryterium_meczow_bezposrednich = 1;
+  good.repeat_head_to_head = 1;
   LeagueState fresh;
   RecordingPane pane;
-  ASSERT_TRUE(TworzTabele(good, fresh, pane));
+  ASSERT_TRUE(RunTable(good, fresh, pane));
   EXPECT_EQ(NamesInOrder(fresh), (std::vector<std::string>{"Ajax", "Celtic", "Boca"}));
-  EXPECT_EQ(fresh.liczba_powtorzen_kryterium_meczow_bezposrednich, 2);
+  EXPECT_EQ(fresh.head_to_head_levels, 2);
 
   LeagueState reused;
   Settings other = SettingsFor("two_teams_level");
-  other.kryterium_losowania = 1;
-  ASSERT_TRUE(TworzTabele(other, reused, pane));
-  EXPECT_FALSE(TworzTabele(SettingsFor("result_without_goals"), reused, pane));
-  ASSERT_TRUE(TworzTabele(good, reused, pane));
-  EXPECT_EQ(reused.blad_pliku, 0);
+  other.by_lots = 1;
+  ASSERT_TRUE(RunTable(other, reused, pane));
+  EXPECT_FALSE(RunTable(SettingsFor("result_without_goals"), reused, pane));
+  ASSERT_TRUE(RunTable(good, reused, pane));
+  EXPECT_EQ(reused.read_failed, 0);
   EXPECT_EQ(Record(reused), Record(fresh));
-  EXPECT_TRUE(reused.losowanie.empty());
+  EXPECT_TRUE(reused.lots.empty());
   EXPECT_EQ(pane.lines.size(), 6u);  // only the bad run's report
 }
 
 TEST(TableRun, TeamMovedToTheBottomKeepsItsPointsAndIsMarked) {
   Settings settings = SettingsFor("three_level_teams");
   LeagueState read;
-  WczytajDaneOrazPoliczPunktyIBramki(settings, read);
-  settings.wykluczeni = {1};
+  ReadCrossTable(settings, read);
+  settings.moved_to_bottom = {1};
   LeagueState state;
   RecordingPane pane;
-  ASSERT_TRUE(TworzTabele(settings, state, pane));
+  ASSERT_TRUE(RunTable(settings, state, pane));
   // All three are level on points; the head-to-head of the other two decides above.
   EXPECT_EQ(NamesInOrder(state), (std::vector<std::string>{"Celtic", "Boca", "Ajax*"}));
-  EXPECT_EQ(state.punkty, read.punkty);
+  EXPECT_EQ(state.points, read.points);
   EXPECT_TRUE(pane.lines.empty());
 }
 
 TEST(TableRun, LeagueWithoutTeamsDrawsNoLot) {
   Settings settings = SettingsFor("heading_row_only");
-  settings.pomin_1_linie_w_pliku_csv_z_danymi = 1;
-  settings.kryterium_losowania = 1;
+  settings.skip_first_row = 1;
+  settings.by_lots = 1;
   for (const std::int64_t repetition : {0, 1}) {
     SCOPED_TRACE(repetition);
-    settings.powtarzaj_kryterium_meczow_bezposrednich = repetition;
+    settings.repeat_head_to_head = repetition;
     LeagueState state;
     RecordingPane pane;
     std::mt19937_64 random(3);
-    ASSERT_TRUE(TworzTabele(settings, state, pane, random));
+    ASSERT_TRUE(RunTable(settings, state, pane, random));
     EXPECT_EQ(state.n, 0);
-    EXPECT_TRUE(state.miejsce.empty());
-    EXPECT_TRUE(state.losowanie.empty());
-    EXPECT_EQ(state.lista_remisujacych_na_liscie_punktowej.size(), repetition == 1 ? 0u : 1u);
+    EXPECT_TRUE(state.order.empty());
+    EXPECT_TRUE(state.lots.empty());
+    EXPECT_EQ(state.tied_teams.size(), repetition == 1 ? 0u : 1u);
     EXPECT_TRUE(pane.lines.empty());
   }
 }
@@ -166,31 +165,31 @@ TEST(TableRun, PreparesOneLevelPerPossibleSmallerGroup) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fixture) + (c.repetition == 1 ? " with repetition" : ""));
     Settings settings = SettingsFor(c.fixture);
-    settings.powtarzaj_kryterium_meczow_bezposrednich = c.repetition;
+    settings.repeat_head_to_head = c.repetition;
     LeagueState state;
     RecordingPane pane;
-    ASSERT_TRUE(TworzTabele(settings, state, pane));
-    EXPECT_EQ(state.lista_remisujacych_na_liscie_punktowej.size(), c.levels);
-    EXPECT_EQ(state.lista_zastosowano_kryterium_meczow_bezposrednich.size(), c.levels);
-    EXPECT_EQ(state.mini_punkty.size(), c.levels);
+    ASSERT_TRUE(RunTable(settings, state, pane));
+    EXPECT_EQ(state.tied_teams.size(), c.levels);
+    EXPECT_EQ(state.head_to_head_applied.size(), c.levels);
+    EXPECT_EQ(state.mini_points.size(), c.levels);
     std::size_t entered = 0;
-    for (const TeamValues& row : state.mini_punkty) entered += row.empty() ? 0 : 1;
+    for (const TeamValues& row : state.mini_points) entered += row.empty() ? 0 : 1;
     EXPECT_EQ(entered, c.entered);
-    EXPECT_TRUE(state.mini_mecze_dom.empty());
+    EXPECT_TRUE(state.mini_home_games.empty());
   }
 }
 
 TEST(TableRun, LotsAreDrawnForEveryTeamWhenOn) {
   Settings settings = SettingsFor("three_level_teams");
-  settings.kryterium_losowania = 1;
+  settings.by_lots = 1;
   LeagueState state;
   RecordingPane pane;
   std::mt19937_64 random(5);
-  ASSERT_TRUE(TworzTabele(settings, state, pane, random));
-  ASSERT_EQ(state.losowanie.size(), 3u);
-  EXPECT_NE(state.losowanie[0], state.losowanie[1]);
-  EXPECT_NE(state.losowanie[1], state.losowanie[2]);
-  EXPECT_NE(state.losowanie[0], state.losowanie[2]);
+  ASSERT_TRUE(RunTable(settings, state, pane, random));
+  ASSERT_EQ(state.lots.size(), 3u);
+  EXPECT_NE(state.lots[0], state.lots[1]);
+  EXPECT_NE(state.lots[1], state.lots[2]);
+  EXPECT_NE(state.lots[0], state.lots[2]);
 }
 
 }  // namespace

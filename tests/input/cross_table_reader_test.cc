@@ -24,27 +24,27 @@ constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 // Reads `csv` (the file's bytes) with `settings`; the path is set here.
 LeagueState Read(std::string_view csv, Settings settings = {}) {
   ScratchDir dir;
-  settings.liga_plik = dir.Write("league.csv", csv);
+  settings.league_file = dir.Write("league.csv", csv);
   LeagueState state;
-  WczytajDaneOrazPoliczPunktyIBramki(settings, state);
+  ReadCrossTable(settings, state);
   return state;
 }
 
 struct Failure {
   std::string cell;
   std::string cause;
-  int wiersz = 0;
-  int kolumna = 0;
+  int reading_team = 0;
+  int reading_cell = 0;
 };
 
 Failure ReadFails(std::string_view csv, Settings settings = {}) {
   ScratchDir dir;
-  settings.liga_plik = dir.Write("league.csv", csv);
+  settings.league_file = dir.Write("league.csv", csv);
   LeagueState state;
   try {
-    WczytajDaneOrazPoliczPunktyIBramki(settings, state);
+    ReadCrossTable(settings, state);
   } catch (const ReadError& error) {
-    return {error.cell_name(), error.cause(), state.wiersz, state.kolumna};
+    return {error.cell_name(), error.cause(), state.reading_team, state.reading_cell};
   }
   ADD_FAILURE() << "reading did not fail";
   return {};
@@ -52,7 +52,7 @@ Failure ReadFails(std::string_view csv, Settings settings = {}) {
 
 Settings FromData(const std::string& fixture) {
   Settings settings;
-  settings.liga_plik = (testing::TestDataDir() / fixture).string();
+  settings.league_file = (testing::TestDataDir() / fixture).string();
   return settings;
 }
 
@@ -72,14 +72,14 @@ TEST(CrossTableReader, ReadsResultCells) {
     SCOPED_TRACE(c.cell);
     const LeagueState s = Read("A;;" + std::string(c.cell) + "\nB;0-0\n");
     ASSERT_EQ(s.n, 2);
-    EXPECT_EQ(s.mecze_zbramki(0, 1), c.counts ? c.host : kNoResult);
-    EXPECT_EQ(s.mecze_sbramki(0, 1), c.counts ? c.guest : kNoResult);
-    EXPECT_EQ(s.walkower(0, 1), c.marked ? 1 : 0);
-    EXPECT_EQ(s.mecze[0], c.counts ? 2 : 1);
-    EXPECT_EQ(s.walkower_znak, "*");
+    EXPECT_EQ(s.host_goals(0, 1), c.counts ? c.host : kNoResult);
+    EXPECT_EQ(s.guest_goals(0, 1), c.counts ? c.guest : kNoResult);
+    EXPECT_EQ(s.forfeit(0, 1), c.marked ? 1 : 0);
+    EXPECT_EQ(s.games[0], c.counts ? 2 : 1);
+    EXPECT_EQ(s.forfeit_mark, "*");
     // The diagonal is never read.
-    EXPECT_EQ(s.mecze_zbramki(0, 0), kNoResult);
-    EXPECT_EQ(s.walkower(1, 1), 0);
+    EXPECT_EQ(s.host_goals(0, 0), kNoResult);
+    EXPECT_EQ(s.forfeit(1, 1), 0);
   }
 }
 
@@ -105,47 +105,47 @@ TEST(CrossTableReader, UnreadableResultPartsFailAtTheirCell) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
     Settings settings;
-    settings.separator_wyniku = c.separator;
+    settings.result_separator = c.separator;
     const Failure failure = ReadFails("A;;" + std::string(c.cell) + "\nB;0" + c.separator + "0\n", settings);
     EXPECT_EQ(failure.cell, "C1");
     EXPECT_EQ(failure.cause, c.cause);
-    EXPECT_EQ(failure.wiersz, 0);
-    EXPECT_EQ(failure.kolumna, 2);
+    EXPECT_EQ(failure.reading_team, 0);
+    EXPECT_EQ(failure.reading_cell, 2);
   }
 }
 
 TEST(CrossTableReader, CountsEveryStatisticOfAResult) {
   const LeagueState s = Read("A;;3-1;0-0\nB;2-2;;1-4\nC;1-0;0-2\n");
   ASSERT_EQ(s.n, 3);
-  EXPECT_EQ(s.nazwa, (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(s.names, (std::vector<std::string>{"A", "B", "C"}));
   // A: home 3-1 (B), 0-0 (C); away 2-2 (B), 0-1 (C).
-  EXPECT_EQ(s.mecze[0], 4);
-  EXPECT_EQ(s.punkty[0], 3 + 1 + 1 + 0);
-  EXPECT_EQ(s.zbramki[0], 5);
-  EXPECT_EQ(s.sbramki[0], 4);
-  EXPECT_EQ(s.zwyciestwa[0], 1);
-  EXPECT_EQ(s.remisy[0], 2);
-  EXPECT_EQ(s.porazki[0], 1);
-  EXPECT_EQ(s.zbramki_dom[0], 3);
-  EXPECT_EQ(s.sbramki_dom[0], 1);
-  EXPECT_EQ(s.zwyciestwa_dom[0], 1);
-  EXPECT_EQ(s.remisy_dom[0], 1);
-  EXPECT_EQ(s.porazki_dom[0], 0);
-  EXPECT_EQ(s.zbramki_wyjazd[0], 2);
-  EXPECT_EQ(s.sbramki_wyjazd[0], 3);
-  EXPECT_EQ(s.zwyciestwa_wyjazd[0], 0);
-  EXPECT_EQ(s.remisy_wyjazd[0], 1);
-  EXPECT_EQ(s.porazki_wyjazd[0], 1);
+  EXPECT_EQ(s.games[0], 4);
+  EXPECT_EQ(s.points[0], 3 + 1 + 1 + 0);
+  EXPECT_EQ(s.goals_for[0], 5);
+  EXPECT_EQ(s.goals_against[0], 4);
+  EXPECT_EQ(s.wins[0], 1);
+  EXPECT_EQ(s.draws[0], 2);
+  EXPECT_EQ(s.losses[0], 1);
+  EXPECT_EQ(s.home_goals_for[0], 3);
+  EXPECT_EQ(s.home_goals_against[0], 1);
+  EXPECT_EQ(s.home_wins[0], 1);
+  EXPECT_EQ(s.home_draws[0], 1);
+  EXPECT_EQ(s.home_losses[0], 0);
+  EXPECT_EQ(s.away_goals_for[0], 2);
+  EXPECT_EQ(s.away_goals_against[0], 3);
+  EXPECT_EQ(s.away_wins[0], 0);
+  EXPECT_EQ(s.away_draws[0], 1);
+  EXPECT_EQ(s.away_losses[0], 1);
   // C: away wins 4-1 at B; home 1-0 over A, 0-2 to B.
-  EXPECT_EQ(s.zwyciestwa_wyjazd[2], 1);
-  EXPECT_EQ(s.porazki_dom[2], 1);
-  EXPECT_EQ(s.punkty[2], 3 + 1 + 3 + 0);
-  EXPECT_EQ(s.mecze_zbramki(1, 2), 1);
-  EXPECT_EQ(s.mecze_sbramki(1, 2), 4);
+  EXPECT_EQ(s.away_wins[2], 1);
+  EXPECT_EQ(s.home_losses[2], 1);
+  EXPECT_EQ(s.points[2], 3 + 1 + 3 + 0);
+  EXPECT_EQ(s.host_goals(1, 2), 1);
+  EXPECT_EQ(s.guest_goals(1, 2), 4);
   EXPECT_EQ(s.ranking, (TeamValues{0, 0, 0}));
   // Home and away games are kept only under the Irish and Albanian systems.
-  EXPECT_TRUE(s.mecze_dom.empty());
-  EXPECT_TRUE(s.mecze_wyjazd.empty());
+  EXPECT_TRUE(s.home_games.empty());
+  EXPECT_TRUE(s.away_games.empty());
 }
 
 TEST(CrossTableReader, LineBreaksOfEveryKindReadAlike) {
@@ -153,18 +153,18 @@ TEST(CrossTableReader, LineBreaksOfEveryKindReadAlike) {
   for (const char* text : {"A;;3-1\r\nB;1-1\r\n", "A;;3-1\rB;1-1\r", "A;;3-1\r\nB;1-1"}) {
     const LeagueState s = Read(text);
     ASSERT_EQ(s.n, 2);
-    EXPECT_EQ(s.nazwa, lf.nazwa);
-    EXPECT_EQ(s.punkty, lf.punkty);
-    EXPECT_EQ(s.mecze_zbramki(1, 0), 1);
+    EXPECT_EQ(s.names, lf.names);
+    EXPECT_EQ(s.points, lf.points);
+    EXPECT_EQ(s.host_goals(1, 0), 1);
   }
 }
 
 TEST(CrossTableReader, NamesKeepBlanksAndQuotedText) {
   const LeagueState s = Read(" A ;;\" 2-1\"\n\"B; the \"\"Bees\"\"\n\";1-1\n");
   ASSERT_EQ(s.n, 2);
-  EXPECT_EQ(s.nazwa[0], " A ");
-  EXPECT_EQ(s.nazwa[1], "B; the \"Bees\"\n");
-  EXPECT_EQ(s.mecze_zbramki(0, 1), 2);
+  EXPECT_EQ(s.names[0], " A ");
+  EXPECT_EQ(s.names[1], "B; the \"Bees\"\n");
+  EXPECT_EQ(s.host_goals(0, 1), 2);
 }
 
 TEST(CrossTableReader, EmptyLineIsARowWithoutCells) {
@@ -172,22 +172,22 @@ TEST(CrossTableReader, EmptyLineIsARowWithoutCells) {
   Failure failure = ReadFails("A;;1-0;2-0\n\nC;0-1;1-1\n");
   EXPECT_EQ(failure.cell, "A2");
   EXPECT_EQ(failure.cause, "Row 2 of the file is empty, but a row must begin with a team name.");
-  EXPECT_EQ(failure.wiersz, 1);
-  EXPECT_EQ(failure.kolumna, 0);
+  EXPECT_EQ(failure.reading_team, 1);
+  EXPECT_EQ(failure.reading_cell, 0);
 
   // At the end: five teams, the last data row (row 4) empty.
   failure = ReadFails("A;;1-0;1-0;1-0;1-0\nB;1-0;;1-0;1-0;1-0\nC;1-0;1-0;;1-0;1-0\nD;1-0;1-0;1-0;;1-0\n\n");
   EXPECT_EQ(failure.cell, "A5");
-  EXPECT_EQ(failure.wiersz, 4);
+  EXPECT_EQ(failure.reading_team, 4);
 
   // With the rank column dropped, an empty line fails before any cell is read.
   Settings settings;
-  settings.pomin_1_kolumne_w_pliku_csv_z_danymi = 1;
+  settings.skip_first_column = 1;
   failure = ReadFails("1;A;;1-0\n\n2;B;0-1\n", settings);
   EXPECT_EQ(failure.cell, "B2");
   EXPECT_EQ(failure.cause, "Row 2 of the file is empty, so it has no first column to drop.");
-  EXPECT_EQ(failure.wiersz, -1);
-  EXPECT_EQ(failure.kolumna, -1);
+  EXPECT_EQ(failure.reading_team, -1);
+  EXPECT_EQ(failure.reading_cell, -1);
 
   // A row of a rank alone is not empty, but it has no team name once the rank is dropped.
   failure = ReadFails("1;A;;1-0\n2\n", settings);
@@ -195,8 +195,8 @@ TEST(CrossTableReader, EmptyLineIsARowWithoutCells) {
   EXPECT_EQ(failure.cause,
             "Row 2 of the file holds nothing after its first column, which is dropped, so it has no "
             "team name.");
-  EXPECT_EQ(failure.wiersz, 1);
-  EXPECT_EQ(failure.kolumna, 0);
+  EXPECT_EQ(failure.reading_team, 1);
+  EXPECT_EQ(failure.reading_cell, 0);
 }
 
 TEST(CrossTableReader, ShortRows) {
@@ -204,15 +204,15 @@ TEST(CrossTableReader, ShortRows) {
   // end before any result, though their diagonal is never read.
   const LeagueState s = Read("A;;1-0;2-0\nB;0-0;x;0-1\nC;1-1;2-2\n");
   EXPECT_EQ(s.n, 3);
-  EXPECT_EQ(s.remisy[2], 2);
+  EXPECT_EQ(s.draws[2], 2);
 
   Failure failure = ReadFails("A;;1-0;2-0\nB;0-0\nC;1-1;2-2\n");
   EXPECT_EQ(failure.cell, "D2");
   EXPECT_EQ(failure.cause,
             "Row 2 ends before cell D2, which should hold the result of team 2 (\"B\") at home against team 3 "
             "(\"C\").");
-  EXPECT_EQ(failure.wiersz, 1);
-  EXPECT_EQ(failure.kolumna, 3);
+  EXPECT_EQ(failure.reading_team, 1);
+  EXPECT_EQ(failure.reading_cell, 3);
 
   failure = ReadFails("A;;1-0;2-0\nB;0-0;;0-1\nC;1-1\n");
   EXPECT_EQ(failure.cell, "C3");
@@ -223,29 +223,29 @@ TEST(CrossTableReader, ShortRows) {
 TEST(CrossTableReader, HeadingRowAndRankColumnAreDropped) {
   const LeagueState s = Read(testing::ReadFileBytes(testing::TestDataDir() / "headings_and_ranks.csv"), [] {
     Settings settings;
-    settings.pomin_1_linie_w_pliku_csv_z_danymi = 1;
-    settings.pomin_1_kolumne_w_pliku_csv_z_danymi = 1;
+    settings.skip_first_row = 1;
+    settings.skip_first_column = 1;
     return settings;
   }());
   ASSERT_EQ(s.n, 3);
-  EXPECT_EQ(s.nazwa, (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
-  EXPECT_EQ(s.mecze_zbramki(0, 1), 2);
-  EXPECT_EQ(s.mecze_sbramki(2, 0), 2);
-  EXPECT_EQ(s.punkty, (TeamValues{3 + 1 + 1 + 3, 1 + 3 + 0 + 1, 0 + 1 + 1 + 0}));
+  EXPECT_EQ(s.names, (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+  EXPECT_EQ(s.host_goals(0, 1), 2);
+  EXPECT_EQ(s.guest_goals(2, 0), 2);
+  EXPECT_EQ(s.points, (TeamValues{3 + 1 + 1 + 3, 1 + 3 + 0 + 1, 0 + 1 + 1 + 0}));
   EXPECT_EQ(s.ranking, (TeamValues{0, 0, 0}));
 
   Settings settings = FromData("bad_result_with_headings_and_ranks.csv");
-  settings.pomin_1_linie_w_pliku_csv_z_danymi = 1;
-  settings.pomin_1_kolumne_w_pliku_csv_z_danymi = 1;
+  settings.skip_first_row = 1;
+  settings.skip_first_column = 1;
   LeagueState state;
   try {
-    WczytajDaneOrazPoliczPunktyIBramki(settings, state);
+    ReadCrossTable(settings, state);
     ADD_FAILURE() << "reading did not fail";
   } catch (const ReadError& error) {
     EXPECT_EQ(error.cell_name(), "C4");
     EXPECT_EQ(error.cause(), "Cell C4 holds \"a-1\", and the host's goals \"a\" are not a whole number.");
-    EXPECT_EQ(state.wiersz, 2);
-    EXPECT_EQ(state.kolumna, 1);
+    EXPECT_EQ(state.reading_team, 2);
+    EXPECT_EQ(state.reading_cell, 1);
   }
 }
 
@@ -256,10 +256,10 @@ TEST(CrossTableReader, FailuresNameTheirCellUnderEveryDrop) {
   struct Case {
     const char* name;
     std::vector<std::string> rows;  // data rows, without heading and ranks
-    const char* separator_wyniku;
-    std::vector<std::int64_t> wykluczeni;
+    const char* result_separator;
+    std::vector<std::int64_t> moved_to_bottom;
     int column, row;  // where the failure stands without drops: 0-based, 1-based
-    int wiersz, kolumna;
+    int reading_team, reading_cell;
   } cases[] = {
       {"row without cells", {"A;;1-0;1-0", "", "C;1-0;1-0"}, "-", {}, 0, 2, 1, 0},
       {"missing result cell", {"A;;1-0;1-0", "B;1-0", "C;1-0;1-0"}, "-", {}, 3, 2, 1, 3},
@@ -273,10 +273,10 @@ TEST(CrossTableReader, FailuresNameTheirCellUnderEveryDrop) {
       for (const int ranks : {0, 1}) {
         SCOPED_TRACE(std::string(c.name) + (heading ? ", heading dropped" : "") + (ranks ? ", ranks dropped" : ""));
         Settings settings;
-        settings.pomin_1_linie_w_pliku_csv_z_danymi = heading;
-        settings.pomin_1_kolumne_w_pliku_csv_z_danymi = ranks;
-        settings.separator_wyniku = c.separator_wyniku;
-        settings.wykluczeni = c.wykluczeni;
+        settings.skip_first_row = heading;
+        settings.skip_first_column = ranks;
+        settings.result_separator = c.result_separator;
+        settings.moved_to_bottom = c.moved_to_bottom;
         std::string csv = heading ? "#;A;B;C\n" : "";
         for (std::size_t t = 0; t < c.rows.size(); ++t) {
           // A row of ranks alone still has no cells once its rank is dropped.
@@ -286,8 +286,8 @@ TEST(CrossTableReader, FailuresNameTheirCellUnderEveryDrop) {
         const Failure failure = ReadFails(csv, settings);
         EXPECT_EQ(failure.cell,
                   CellName(static_cast<std::uint64_t>(c.column + ranks), static_cast<std::uint64_t>(c.row + heading)));
-        EXPECT_EQ(failure.wiersz, c.wiersz);
-        EXPECT_EQ(failure.kolumna, c.kolumna);
+        EXPECT_EQ(failure.reading_team, c.reading_team);
+        EXPECT_EQ(failure.reading_cell, c.reading_cell);
       }
     }
   }
@@ -301,35 +301,35 @@ TEST(CrossTableReader, FilesWithoutTeams) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.csv);
     Settings settings;
-    settings.pomin_1_linie_w_pliku_csv_z_danymi = c.heading ? 1 : 0;
+    settings.skip_first_row = c.heading ? 1 : 0;
     const LeagueState s = Read(c.csv, settings);
     EXPECT_EQ(s.n, 0);
-    EXPECT_TRUE(s.nazwa.empty());
-    EXPECT_EQ(s.mecze_zbramki.size(), 0);
+    EXPECT_TRUE(s.names.empty());
+    EXPECT_EQ(s.host_goals.size(), 0);
   }
   const LeagueState one = Read("Solo\n");
   ASSERT_EQ(one.n, 1);
-  EXPECT_EQ(one.mecze_zbramki(0, 0), kNoResult);
-  EXPECT_EQ(one.walkower(0, 0), 0);
+  EXPECT_EQ(one.host_goals(0, 0), kNoResult);
+  EXPECT_EQ(one.forfeit(0, 0), 0);
 }
 
 TEST(CrossTableReader, ByteOrderMark) {
   const std::string csv =
       "\xEF\xBB\xBF"
       "A;;1-0\nB;0-1\n";
-  EXPECT_EQ(Read(csv).nazwa[0], "A");  // "utf-8-sig" drops it
+  EXPECT_EQ(Read(csv).names[0], "A");  // "utf-8-sig" drops it
   Settings utf8;
-  utf8.kodowanie_znakow = "utf-8";
-  EXPECT_EQ(Read(csv, utf8).nazwa[0],
+  utf8.input_encoding = "utf-8";
+  EXPECT_EQ(Read(csv, utf8).names[0],
             "\xEF\xBB\xBF"
             "A");
   // In a dropped heading row it shows nowhere.
-  utf8.pomin_1_linie_w_pliku_csv_z_danymi = 1;
+  utf8.skip_first_row = 1;
   EXPECT_EQ(Read("\xEF\xBB\xBF"
                  "#;A;B\n"
                  "A;;1-0\nB;0-1\n",
                  utf8)
-                .nazwa[0],
+                .names[0],
             "A");
 }
 
@@ -337,13 +337,13 @@ TEST(CrossTableReader, CentralEuropeanEncodings) {
   for (const char* encoding : {"windows-1250", "iso-8859-2", "mac_latin2"}) {
     SCOPED_TRACE(encoding);
     Settings settings = FromData(std::string("polish_letters_") + encoding + ".csv");
-    settings.kodowanie_znakow = encoding;
+    settings.input_encoding = encoding;
     LeagueState s;
-    WczytajDaneOrazPoliczPunktyIBramki(settings, s);
-    EXPECT_EQ(s.nazwa, (std::vector<std::string>{"\xC5\x81\xC3\xB3"
+    ReadCrossTable(settings, s);
+    EXPECT_EQ(s.names, (std::vector<std::string>{"\xC5\x81\xC3\xB3"
                                                  "d\xC5\xBA",
                                                  "Gda\xC5\x84sk", "Krak\xC3\xB3w"}));
-    EXPECT_EQ(s.punkty, (TeamValues{3 + 1 + 1 + 3, 1 + 3 + 0 + 1, 0 + 1 + 1 + 0}));
+    EXPECT_EQ(s.points, (TeamValues{3 + 1 + 1 + 3, 1 + 3 + 0 + 1, 0 + 1 + 1 + 0}));
   }
 }
 
@@ -369,48 +369,48 @@ TEST(CrossTableReader, FileLevelFaultsPointAtA1) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Settings settings = FromData(c.path_or_fixture);
-    settings.kodowanie_znakow = c.encoding;
-    settings.separator_danych_w_pliku_csv_z_danymi = c.separator;
+    settings.input_encoding = c.encoding;
+    settings.data_separator = c.separator;
     LeagueState state;
     try {
-      WczytajDaneOrazPoliczPunktyIBramki(settings, state);
+      ReadCrossTable(settings, state);
       ADD_FAILURE() << "reading did not fail";
     } catch (const ReadError& error) {
       EXPECT_EQ(error.cell_name(), "A1");
       EXPECT_EQ(error.cause().substr(0, std::string_view(c.cause).size()), c.cause);
-      EXPECT_EQ(state.wiersz, -1);
+      EXPECT_EQ(state.reading_team, -1);
     }
   }
   Settings folder;
-  folder.liga_plik = testing::TestDataDir().string();
+  folder.league_file = testing::TestDataDir().string();
   LeagueState state;
   try {
-    WczytajDaneOrazPoliczPunktyIBramki(folder, state);
+    ReadCrossTable(folder, state);
     ADD_FAILURE() << "reading a folder did not fail";
   } catch (const ReadError& error) {
-    EXPECT_EQ(error.cause(), "The file \"" + folder.liga_plik + "\" cannot be opened or read.");
+    EXPECT_EQ(error.cause(), "The file \"" + folder.league_file + "\" cannot be opened or read.");
   }
 }
 
 TEST(CrossTableReader, OtherSeparators) {
   Settings settings;
-  settings.separator_danych_w_pliku_csv_z_danymi = "\xC2\xA7";  // one character, two bytes
-  settings.separator_wyniku = ":";
-  settings.oznaczenie_walkowera = "wo";
+  settings.data_separator = "\xC2\xA7";  // one character, two bytes
+  settings.result_separator = ":";
+  settings.forfeit_mark = "wo";
   const LeagueState s = Read(
       "A\xC2\xA7\xC2\xA7"
       "3:0 wo\nB\xC2\xA7"
       "1:2\n",
       settings);
   ASSERT_EQ(s.n, 2);
-  EXPECT_EQ(s.mecze_zbramki(0, 1), 3);
-  EXPECT_EQ(s.walkower(0, 1), 1);
-  EXPECT_EQ(s.walkower_znak, "wo");
-  EXPECT_EQ(s.zwyciestwa, (TeamValues{2, 0}));
+  EXPECT_EQ(s.host_goals(0, 1), 3);
+  EXPECT_EQ(s.forfeit(0, 1), 1);
+  EXPECT_EQ(s.forfeit_mark, "wo");
+  EXPECT_EQ(s.wins, (TeamValues{2, 0}));
 
   const Failure failure = ReadFails("A;;1-0\nB;0-1\n", [] {
     Settings empty_result_separator;
-    empty_result_separator.separator_wyniku = "";
+    empty_result_separator.result_separator = "";
     return empty_result_separator;
   }());
   EXPECT_EQ(failure.cell, "C1");
@@ -419,23 +419,23 @@ TEST(CrossTableReader, OtherSeparators) {
 
 TEST(CrossTableReader, EmptyForfeitMarkMarksNothing) {
   Settings settings;
-  settings.oznaczenie_walkowera = "";
-  settings.system_polski = 1;
-  settings.punkty_za_zwyciestwo = 2;
+  settings.forfeit_mark = "";
+  settings.polish_system = 1;
+  settings.points_for_win = 2;
   const LeagueState s = Read("A;;3-0\nB;*;\n", settings);
-  EXPECT_EQ(s.walkower(0, 1), 0);
-  EXPECT_EQ(s.walkower(1, 0), 0);
-  EXPECT_EQ(s.walkower_znak, "");
-  EXPECT_EQ(s.punkty, (TeamValues{3, -1}));  // scored as played
+  EXPECT_EQ(s.forfeit(0, 1), 0);
+  EXPECT_EQ(s.forfeit(1, 0), 0);
+  EXPECT_EQ(s.forfeit_mark, "");
+  EXPECT_EQ(s.points, (TeamValues{3, -1}));  // scored as played
 }
 
 TEST(CrossTableReader, ForfeitReachesTheScoring) {
   Settings settings;
-  settings.system_polski = 1;
-  settings.punkty_za_zwyciestwo = 2;
+  settings.polish_system = 1;
+  settings.points_for_win = 2;
   const LeagueState s = Read("A;;3-0*\nB;4-0\n", settings);
-  EXPECT_EQ(s.punkty, (TeamValues{2 + -1, 0 + 3}));
-  EXPECT_EQ(s.zbramki, (TeamValues{3, 4}));  // a forfeit counts with its written score
+  EXPECT_EQ(s.points, (TeamValues{2 + -1, 0 + 3}));
+  EXPECT_EQ(s.goals_for, (TeamValues{3, 4}));  // a forfeit counts with its written score
 }
 
 TEST(CrossTableReader, BaseValuesFromTheFile) {
@@ -445,65 +445,65 @@ TEST(CrossTableReader, BaseValuesFromTheFile) {
       "B;1-1;;-3;+1; 2 ;3.0;x;;6\n");
   ASSERT_EQ(s.n, 2);
   EXPECT_EQ(s.ranking, (TeamValues{7, -3}));
-  EXPECT_EQ(s.mecze, (TeamValues{1 + 2, 2 + 1}));
-  EXPECT_EQ(s.punkty, (TeamValues{2 + 3 + 1, 2 + 0 + 1}));
-  EXPECT_EQ(s.zbramki, (TeamValues{3 + 3, 0 + 1}));  // B's "3.0" counts 0
-  EXPECT_EQ(s.sbramki, (TeamValues{4 + 1, 0 + 3}));  // B's "x" counts 0
-  EXPECT_EQ(s.zwyciestwa, (TeamValues{5 + 1, 0}));   // B's empty cell counts 0
-  EXPECT_EQ(s.remisy, (TeamValues{6 + 1, 6 + 1}));
-  EXPECT_EQ(s.porazki_wyjazd, (TeamValues{17, 1}));  // B's row ends early
-  EXPECT_EQ(s.remisy_wyjazd, (TeamValues{16 + 1, 0}));
+  EXPECT_EQ(s.games, (TeamValues{1 + 2, 2 + 1}));
+  EXPECT_EQ(s.points, (TeamValues{2 + 3 + 1, 2 + 0 + 1}));
+  EXPECT_EQ(s.goals_for, (TeamValues{3 + 3, 0 + 1}));      // B's "3.0" counts 0
+  EXPECT_EQ(s.goals_against, (TeamValues{4 + 1, 0 + 3}));  // B's "x" counts 0
+  EXPECT_EQ(s.wins, (TeamValues{5 + 1, 0}));               // B's empty cell counts 0
+  EXPECT_EQ(s.draws, (TeamValues{6 + 1, 6 + 1}));
+  EXPECT_EQ(s.away_losses, (TeamValues{17, 1}));  // B's row ends early
+  EXPECT_EQ(s.away_draws, (TeamValues{16 + 1, 0}));
 }
 
 TEST(CrossTableReader, ColumnsAfterTheResultsAreReadByPlace) {
   // A column of point totals after the results becomes the additional ranking.
   const LeagueState s = Read("A;;2-0;3;9\nB;1-1;;1;8\n");
   EXPECT_EQ(s.ranking, (TeamValues{3, 1}));
-  EXPECT_EQ(s.mecze, (TeamValues{9 + 2, 8 + 2}));
+  EXPECT_EQ(s.games, (TeamValues{9 + 2, 8 + 2}));
 }
 
 TEST(CrossTableReader, SovietDrawLimitCountsBaseDraws) {
   Settings soviet;
-  soviet.system_radziecki = 1;
-  soviet.punkty_za_zwyciestwo = 2;
+  soviet.soviet_system = 1;
+  soviet.points_for_win = 2;
   // Base values: ranking 0, then games, points, goals for, goals against, wins, draws.
   LeagueState s = Read("A;;1-1;0;10;0;0;0;0;10\nB;2-2;\n", soviet);
-  EXPECT_EQ(s.punkty, (TeamValues{0, 2}));  // A's draws are 11 and 12: nothing
-  EXPECT_EQ(s.remisy, (TeamValues{12, 2}));
+  EXPECT_EQ(s.points, (TeamValues{0, 2}));  // A's draws are 11 and 12: nothing
+  EXPECT_EQ(s.draws, (TeamValues{12, 2}));
 
   s = Read("A;;1-1;0;10;0;0;0;0;9\nB;2-2;\n", soviet);
-  EXPECT_EQ(s.punkty, (TeamValues{1, 2}));  // the tenth draw earns, the eleventh not
+  EXPECT_EQ(s.points, (TeamValues{1, 2}));  // the tenth draw earns, the eleventh not
 
-  soviet.limit_remisow = 0;
+  soviet.draw_limit = 0;
   s = Read("A;;1-1;2-0\nB;0-0;;0-0\nC;0-3;1-1\n", soviet);
-  EXPECT_EQ(s.punkty, (TeamValues{2 + 2, 0, 0}));
+  EXPECT_EQ(s.points, (TeamValues{2 + 2, 0, 0}));
 
-  soviet.system_radziecki = 0;  // the limit works only with the flag
+  soviet.soviet_system = 0;  // the limit works only with the flag
   s = Read("A;;1-1;2-0\nB;0-0;;0-0\nC;0-3;1-1\n", soviet);
-  EXPECT_EQ(s.punkty, (TeamValues{1 + 2 + 1 + 2, 4, 2}));
+  EXPECT_EQ(s.points, (TeamValues{1 + 2 + 1 + 2, 4, 2}));
 }
 
 TEST(CrossTableReader, HomeAndAwayGamesUnderIrishAndAlbanian) {
   for (const bool irish : {true, false}) {
     SCOPED_TRACE(irish ? "Irish" : "Albanian");
     Settings settings;
-    (irish ? settings.system_irlandzki : settings.system_albanski) = 1;
+    (irish ? settings.irish_system : settings.albanian_system) = 1;
     const LeagueState s = Read("A;;1-1;2-0;0;30\nB;0-2;;0-1;0;30\nC;x;5-0\n", settings);
-    EXPECT_EQ(s.mecze_dom, (TeamValues{2, 2, 1}));  // results read, not base games
-    EXPECT_EQ(s.mecze_wyjazd, (TeamValues{1, 2, 2}));
-    EXPECT_EQ(s.mecze, (TeamValues{30 + 3, 30 + 4, 3}));
+    EXPECT_EQ(s.home_games, (TeamValues{2, 2, 1}));  // results read, not base games
+    EXPECT_EQ(s.away_games, (TeamValues{1, 2, 2}));
+    EXPECT_EQ(s.games, (TeamValues{30 + 3, 30 + 4, 3}));
   }
 }
 
 TEST(CrossTableReader, TeamsMovedToTheBottom) {
   Settings settings;
-  settings.wykluczeni = {3, 1, 3};
+  settings.moved_to_bottom = {3, 1, 3};
   const LeagueState s = Read("A;;1-0;1-0\nB;0-1;;1-1\nC;0-0;2-1\n", settings);
-  EXPECT_EQ(s.nazwa, (std::vector<std::string>{"A*", "B", "C**"}));
-  EXPECT_EQ(s.punkty[2], 1 + 3 + 1 + 0);
+  EXPECT_EQ(s.names, (std::vector<std::string>{"A*", "B", "C**"}));
+  EXPECT_EQ(s.points[2], 1 + 3 + 1 + 0);
 
   struct Case {
-    std::vector<std::int64_t> wykluczeni;
+    std::vector<std::int64_t> moved_to_bottom;
     const char* csv;
     Settings base;
     const char* cell;
@@ -525,8 +525,8 @@ TEST(CrossTableReader, TeamsMovedToTheBottom) {
        "#;A;B\n1;A;;1-0\n2;B;0-1\n",
        [] {
          Settings both;
-         both.pomin_1_linie_w_pliku_csv_z_danymi = 1;
-         both.pomin_1_kolumne_w_pliku_csv_z_danymi = 1;
+         both.skip_first_row = 1;
+         both.skip_first_column = 1;
          return both;
        }(),
        "B4",
@@ -534,7 +534,7 @@ TEST(CrossTableReader, TeamsMovedToTheBottom) {
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.cell);
-    c.base.wykluczeni = c.wykluczeni;
+    c.base.moved_to_bottom = c.moved_to_bottom;
     const Failure failure = ReadFails(c.csv, c.base);
     EXPECT_EQ(failure.cell, c.cell);
     EXPECT_EQ(failure.cause, c.cause);
@@ -557,7 +557,7 @@ TEST(CrossTableReader, ErrorCellNamesInLargeLeagues) {
     for (int column = 1; column < c.column; ++column) row += "1-0;";
     const Failure failure = ReadFails(row + "bad-0\n" + others);
     EXPECT_EQ(failure.cell, c.cell);
-    EXPECT_EQ(failure.kolumna, c.column);
+    EXPECT_EQ(failure.reading_cell, c.column);
   }
 }
 
@@ -573,8 +573,8 @@ TEST(CrossTableReader, ErrorInAFullLeagueNamesRowAndColumn) {
   }
   const Failure failure = ReadFails(csv);
   EXPECT_EQ(failure.cell, "AD28");  // data index 29
-  EXPECT_EQ(failure.wiersz, 27);
-  EXPECT_EQ(failure.kolumna, 29);
+  EXPECT_EQ(failure.reading_team, 27);
+  EXPECT_EQ(failure.reading_cell, 29);
 }
 
 TEST(CrossTableReader, ManyEmptyLinesFailWithoutHugeMatrices) {
@@ -600,8 +600,8 @@ TEST(CrossTableReader, SumsThatLeaveTheRangeFailAtTheirCell) {
             "whole numbers the program can hold.");
 
   Settings huge_win;
-  huge_win.punkty_za_zwyciestwo = kMax;
-  huge_win.system_polski = 1;
+  huge_win.points_for_win = kMax;
+  huge_win.polish_system = 1;
   failure = ReadFails("A;;1-0\nB;3-0\n", huge_win);
   EXPECT_EQ(failure.cell, "B2");
   EXPECT_EQ(failure.cause, "Cell B2 holds \"3-0\", and its points cannot be counted: a win is worth " + big +
@@ -610,9 +610,9 @@ TEST(CrossTableReader, SumsThatLeaveTheRangeFailAtTheirCell) {
   // The Soviet limit takes a point from a total already at the bottom
   // (a Bulgarian 0:0 earns nothing to offset it).
   Settings soviet;
-  soviet.system_radziecki = 1;
-  soviet.system_bulgarski = 1;
-  soviet.limit_remisow = 0;
+  soviet.soviet_system = 1;
+  soviet.bulgarian_system = 1;
+  soviet.draw_limit = 0;
   failure = ReadFails("A;;0-0;0;0;" + std::to_string(std::numeric_limits<std::int64_t>::min()) + "\nB;1-1\n", soviet);
   EXPECT_EQ(failure.cell, "C1");
   EXPECT_NE(failure.cause.find("the points of team 1"), std::string::npos) << failure.cause;
@@ -627,11 +627,11 @@ TEST(CrossTableReader, RealSeasonsMatchTheirOfficialFigures) {
     if (!std::filesystem::exists(entry.path() / "league.csv")) continue;
     SCOPED_TRACE(entry.path().filename().string());
     Settings settings;
-    settings.liga_plik = (entry.path() / "league.csv").string();
+    settings.league_file = (entry.path() / "league.csv").string();
     LeagueState s;
-    WczytajDaneOrazPoliczPunktyIBramki(settings, s);
+    ReadCrossTable(settings, s);
     std::map<std::string, int> team_of;
-    for (int t = 0; t < s.n; ++t) team_of[s.nazwa[static_cast<std::size_t>(t)]] = t;
+    for (int t = 0; t < s.n; ++t) team_of[s.names[static_cast<std::size_t>(t)]] = t;
 
     std::istringstream expected(testing::ReadFileBytes(entry.path() / "expected.csv"));
     std::string line;
@@ -646,13 +646,13 @@ TEST(CrossTableReader, RealSeasonsMatchTheirOfficialFigures) {
       ASSERT_TRUE(team_of.count(cells[1])) << cells[1];
       const std::size_t t = static_cast<std::size_t>(team_of[cells[1]]);
       SCOPED_TRACE(cells[1]);
-      EXPECT_EQ(std::to_string(s.mecze[t]), cells[2]);
-      EXPECT_EQ(std::to_string(s.punkty[t]), cells[3]);
-      EXPECT_EQ(std::to_string(s.zbramki[t]), cells[4]);
-      EXPECT_EQ(std::to_string(s.sbramki[t]), cells[5]);
-      EXPECT_EQ(std::to_string(s.zwyciestwa[t]), cells[6]);
-      EXPECT_EQ(std::to_string(s.remisy[t]), cells[7]);
-      EXPECT_EQ(std::to_string(s.porazki[t]), cells[8]);
+      EXPECT_EQ(std::to_string(s.games[t]), cells[2]);
+      EXPECT_EQ(std::to_string(s.points[t]), cells[3]);
+      EXPECT_EQ(std::to_string(s.goals_for[t]), cells[4]);
+      EXPECT_EQ(std::to_string(s.goals_against[t]), cells[5]);
+      EXPECT_EQ(std::to_string(s.wins[t]), cells[6]);
+      EXPECT_EQ(std::to_string(s.draws[t]), cells[7]);
+      EXPECT_EQ(std::to_string(s.losses[t]), cells[8]);
       ++rows;
     }
     EXPECT_EQ(rows, s.n);

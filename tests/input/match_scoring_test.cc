@@ -14,39 +14,39 @@ enum System { k310, k210, kPolish, kAlbanian, kBulgarian, kFrench, kGreek, kIraq
 // The settings the window's radio for a system leaves behind.
 Settings Under(System system) {
   Settings s;
-  s.punkty_za_zwyciestwo = 2;
+  s.points_for_win = 2;
   switch (system) {
     case k310:
-      s.punkty_za_zwyciestwo = 3;
+      s.points_for_win = 3;
       break;
     case k210:
       break;
     case kPolish:
-      s.system_polski = 1;
+      s.polish_system = 1;
       break;
     case kAlbanian:
-      s.system_albanski = 1;
+      s.albanian_system = 1;
       break;
     case kBulgarian:
-      s.system_bulgarski = 1;
+      s.bulgarian_system = 1;
       break;
     case kFrench:
-      s.system_francuski = 1;
+      s.french_system = 1;
       break;
     case kGreek:
-      s.system_grecki = 1;
-      s.punkty_za_zwyciestwo = 3;
+      s.greek_system = 1;
+      s.points_for_win = 3;
       break;
     case kIraqi:
-      s.system_iracki = 1;
-      s.punkty_za_zwyciestwo = 3;
+      s.iraqi_system = 1;
+      s.points_for_win = 3;
       break;
     case kIrish:
-      s.system_irlandzki = 1;
-      s.punkty_za_zwyciestwo = 3;
+      s.irish_system = 1;
+      s.points_for_win = 3;
       break;
     case kSoviet:
-      s.system_radziecki = 1;
+      s.soviet_system = 1;
       break;
   }
   return s;
@@ -62,7 +62,7 @@ struct Case {
 
 void Check(const Case& c) {
   SCOPED_TRACE(c.name);
-  const MatchPoints points = PoliczPunktyMeczu(c.settings, c.x, c.y, c.forfeit);
+  const MatchPoints points = ScoreMatch(c.settings, c.x, c.y, c.forfeit);
   EXPECT_EQ(points.host, c.host);
   EXPECT_EQ(points.guest, c.guest);
 }
@@ -118,17 +118,17 @@ TEST(MatchScoring, EveryPointSystemWithAndWithoutForfeit) {
 
 TEST(MatchScoring, SeveralFlagsAddTheirAdjustments) {
   Settings polish_french = Under(kPolish);
-  polish_french.system_francuski = 1;
+  polish_french.french_system = 1;
   Settings greek_irish = Under(kGreek);
-  greek_irish.system_irlandzki = 1;
+  greek_irish.irish_system = 1;
   Settings three_flags = Under(k310);
-  three_flags.system_polski = 1;
-  three_flags.system_iracki = 1;
-  three_flags.system_albanski = 1;
+  three_flags.polish_system = 1;
+  three_flags.iraqi_system = 1;
+  three_flags.albanian_system = 1;
   Settings greek_bulgarian = Under(kGreek);
-  greek_bulgarian.system_bulgarski = 1;
+  greek_bulgarian.bulgarian_system = 1;
   Settings flag_of_two = Under(kPolish);
-  flag_of_two.system_polski = 2;  // only 1 counts as on
+  flag_of_two.polish_system = 2;  // only 1 counts as on
   const Case cases[] = {
       {"Polish and French 4:1", polish_french, 4, 1, false, 4, -1},
       {"Polish and French 4:1 forfeit", polish_french, 4, 1, true, 3, 0},
@@ -148,12 +148,12 @@ TEST(MatchScoring, ExtremeScoresAndPointsStayDefined) {
   Check({"margin beyond the range", Under(kIraqi), kMax, kMin, false, 4, 0});
   Check({"negative goals", Under(kPolish), -5, -1, false, -1, 3});
   Settings huge = Under(k310);
-  huge.punkty_za_zwyciestwo = kMax;
+  huge.points_for_win = kMax;
   Check({"largest W without bonus", huge, 1, 0, false, kMax, 0});
-  huge.system_polski = 1;
-  EXPECT_THROW(PoliczPunktyMeczu(huge, 3, 0, false), std::overflow_error);
+  huge.polish_system = 1;
+  EXPECT_THROW(ScoreMatch(huge, 3, 0, false), std::overflow_error);
   Check({"bonus not due", huge, 2, 0, false, kMax, 0});
-  huge.punkty_za_zwyciestwo = kMin;
+  huge.points_for_win = kMin;
   Check({"smallest W", huge, 0, 3, false, -1, kMin + 1});
 }
 

@@ -15,33 +15,33 @@ using testing::SetMini;
 
 TEST(ColumnWidths, WorkedExampleLeague) {
   Settings settings;
-  settings.kryterium_ilorazu_bramek = 1;
+  settings.by_goal_average = 1;
   const LeagueState state = testing::WorkedExampleLeague();
   ColumnWidths w;
-  PoliczSzerokosciKolumn(settings, state, w);
-  EXPECT_EQ(w.ile_znakow_nazwa, 11);
-  EXPECT_EQ(w.ile_cyfr_mecze, 1);
-  EXPECT_EQ(w.ile_cyfr_punkty, 2);
-  EXPECT_EQ(w.ile_cyfr_roznica_bramek, 3);
-  EXPECT_EQ(w.ile_cyfr_iloraz_bramek, 5);
-  EXPECT_EQ(w.ile_cyfr_zbramki, 2);
-  EXPECT_EQ(w.ile_cyfr_sbramki, 2);
-  EXPECT_EQ(w.ile_cyfr_zwyciestwa, 1);
-  EXPECT_EQ(w.ile_cyfr_zbramki_dom, 2);
-  EXPECT_EQ(w.ile_cyfr_sbramki_wyjazd, 2);
-  EXPECT_EQ(w.ile_cyfr_zwyciestwa_wyjazd, 1);
-  EXPECT_EQ(w.ile_cyfr_zwyciestwa_wyjazd_do_istotnej, 2);
-  EXPECT_EQ(w.ile_cyfr_mini_mecze, std::vector<int>{1});
-  EXPECT_EQ(w.ile_cyfr_mini_punkty, std::vector<int>{1});
-  EXPECT_EQ(w.ile_cyfr_mini_roznica_bramek, std::vector<int>{2});
-  EXPECT_EQ(w.ile_cyfr_mini_zbramki, std::vector<int>{2});
-  EXPECT_EQ(w.ile_cyfr_mini_zbramki_wyjazd, std::vector<int>{3});
+  MeasureColumnWidths(settings, state, w);
+  EXPECT_EQ(w.name, 11);
+  EXPECT_EQ(w.games, 1);
+  EXPECT_EQ(w.points, 2);
+  EXPECT_EQ(w.goal_difference, 3);
+  EXPECT_EQ(w.goal_average, 5);
+  EXPECT_EQ(w.goals_for, 2);
+  EXPECT_EQ(w.goals_against, 2);
+  EXPECT_EQ(w.wins, 1);
+  EXPECT_EQ(w.home_goals_for, 2);
+  EXPECT_EQ(w.away_goals_against, 2);
+  EXPECT_EQ(w.away_wins, 1);
+  EXPECT_EQ(w.essential_away_wins, 2);
+  EXPECT_EQ(w.mini_games, std::vector<int>{1});
+  EXPECT_EQ(w.mini_points, std::vector<int>{1});
+  EXPECT_EQ(w.mini_goal_difference, std::vector<int>{2});
+  EXPECT_EQ(w.mini_goals_for, std::vector<int>{2});
+  EXPECT_EQ(w.mini_away_goals_for, std::vector<int>{3});
 }
 
 TEST(ColumnWidths, PolishNegativeAverageWidensQuotients) {
   LeagueState state = NewLeague({"Minus", "Zero games", "Plus"});
-  state.mecze = {3, 0, 3};
-  state.punkty = {-1, -5, 6};
+  state.games = {3, 0, 3};
+  state.points = {-1, -5, 6};
   struct Case {
     std::int64_t polish;
     int expected;
@@ -49,27 +49,27 @@ TEST(ColumnWidths, PolishNegativeAverageWidensQuotients) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.polish);
     Settings settings;
-    settings.system_polski = c.polish;
-    settings.srednia_punktow = 1;
-    settings.iloraz_punktow = 1;
+    settings.polish_system = c.polish;
+    settings.rank_by_points_per_game = 1;
+    settings.rank_by_points_ratio = 1;
     ColumnWidths w;
-    PoliczSzerokosciKolumn(settings, state, w);
-    EXPECT_EQ(w.ile_cyfr_srednia_punktow, c.expected);  // -1/3 is -0.333
-    EXPECT_EQ(w.ile_cyfr_iloraz_punktow, c.expected);   // -1/9 is -0.111
+    MeasureColumnWidths(settings, state, w);
+    EXPECT_EQ(w.points_per_game, c.expected);  // -1/3 is -0.333
+    EXPECT_EQ(w.points_ratio, c.expected);     // -1/9 is -0.111
   }
 }
 
 TEST(ColumnWidths, PolishRatioWithNoPointsForAWinDoesNotFail) {
   LeagueState state = NewLeague({"A", "B"});
-  state.mecze = {2, 2};
-  state.punkty = {-1, 0};
+  state.games = {2, 2};
+  state.points = {-1, 0};
   Settings settings;
-  settings.system_polski = 1;
-  settings.iloraz_punktow = 1;
-  settings.punkty_za_zwyciestwo = 0;
+  settings.polish_system = 1;
+  settings.rank_by_points_ratio = 1;
+  settings.points_for_win = 0;
   ColumnWidths w;
-  PoliczSzerokosciKolumn(settings, state, w);
-  EXPECT_EQ(w.ile_cyfr_iloraz_punktow, 5);
+  MeasureColumnWidths(settings, state, w);
+  EXPECT_EQ(w.points_ratio, 5);
 }
 
 TEST(ColumnWidths, GoalAverageWidth) {
@@ -85,29 +85,29 @@ TEST(ColumnWidths, GoalAverageWidth) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(std::max(2, IleZnakowIlorazu(c.scored, c.conceded)), c.expected);
+    EXPECT_EQ(std::max(2, WidestGoalAverage(c.scored, c.conceded)), c.expected);
   }
 }
 
 TEST(ColumnWidths, EmptyLeagueKeepsOnlyTheMinimums) {
   Settings settings;
-  settings.kryterium_ilorazu_bramek = 1;
-  settings.srednia_punktow = 1;
-  settings.system_polski = 1;
+  settings.by_goal_average = 1;
+  settings.rank_by_points_per_game = 1;
+  settings.polish_system = 1;
   LeagueState state = NewLeague({});
   ColumnWidths w;
-  PoliczSzerokosciKolumn(settings, state, w);
-  EXPECT_EQ(w.ile_znakow_nazwa, 0);
-  EXPECT_EQ(w.ile_cyfr_mecze, 0);
-  EXPECT_EQ(w.ile_cyfr_punkty, 0);
-  EXPECT_EQ(w.ile_cyfr_srednia_punktow, 5);
-  EXPECT_EQ(w.ile_cyfr_iloraz_bramek, 2);
-  EXPECT_EQ(w.ile_cyfr_roznica_bramek, 2);
-  EXPECT_EQ(w.ile_cyfr_zbramki, 2);
-  EXPECT_EQ(w.ile_cyfr_zwyciestwa, 0);
-  EXPECT_EQ(w.ile_cyfr_zwyciestwa_wyjazd_do_istotnej, 2);
-  EXPECT_EQ(w.ile_cyfr_mini_mecze, std::vector<int>{0});
-  EXPECT_EQ(w.ile_cyfr_mini_roznica_bramek, std::vector<int>{0});
+  MeasureColumnWidths(settings, state, w);
+  EXPECT_EQ(w.name, 0);
+  EXPECT_EQ(w.games, 0);
+  EXPECT_EQ(w.points, 0);
+  EXPECT_EQ(w.points_per_game, 5);
+  EXPECT_EQ(w.goal_average, 2);
+  EXPECT_EQ(w.goal_difference, 2);
+  EXPECT_EQ(w.goals_for, 2);
+  EXPECT_EQ(w.wins, 0);
+  EXPECT_EQ(w.essential_away_wins, 2);
+  EXPECT_EQ(w.mini_games, std::vector<int>{0});
+  EXPECT_EQ(w.mini_goal_difference, std::vector<int>{0});
 }
 
 TEST(ColumnWidths, HeadToHeadWithoutTiesHasOneZeroEntry) {
@@ -115,32 +115,32 @@ TEST(ColumnWidths, HeadToHeadWithoutTiesHasOneZeroEntry) {
   LeagueState state = NewLeague({"A", "B"});
   AddResult(state, 0, 1, 1, 0);
   ColumnWidths w;
-  PoliczSzerokosciKolumn(settings, state, w);
-  for (const auto* list : {&w.ile_cyfr_mini_mecze, &w.ile_cyfr_mini_punkty, &w.ile_cyfr_mini_roznica_bramek,
-                           &w.ile_cyfr_mini_zbramki, &w.ile_cyfr_mini_zbramki_wyjazd}) {
+  MeasureColumnWidths(settings, state, w);
+  for (const auto* list :
+       {&w.mini_games, &w.mini_points, &w.mini_goal_difference, &w.mini_goals_for, &w.mini_away_goals_for}) {
     EXPECT_EQ(*list, std::vector<int>{0});
   }
 }
 
 TEST(ColumnWidths, EveryLevelMeasuresAllTeamsOfItsRow) {
   Settings settings;
-  settings.srednia_punktow = 1;
-  settings.iloraz_punktow = 1;
-  settings.system_polski = 1;
+  settings.rank_by_points_per_game = 1;
+  settings.rank_by_points_ratio = 1;
+  settings.polish_system = 1;
   LeagueState state = NewLeague({"A", "B", "C", "D"});
   AddLevel(state, {0, 1, 2}, {0, 1, 2});
   AddLevel(state, {1, 2}, {1, 2});
   SetMini(state, 0, 0, MiniRecord{.games = 10, .points = 12, .scored = 104, .conceded = 3, .away_scored = 1234});
   SetMini(state, 1, 1, MiniRecord{.games = 3, .points = -1, .scored = 0, .conceded = 12});
   ColumnWidths w;
-  PoliczSzerokosciKolumn(settings, state, w);
-  EXPECT_EQ(w.ile_cyfr_mini_mecze, (std::vector<int>{2, 1}));
-  EXPECT_EQ(w.ile_cyfr_mini_punkty, (std::vector<int>{2, 2}));
-  EXPECT_EQ(w.ile_cyfr_mini_roznica_bramek, (std::vector<int>{4, 3}));
-  EXPECT_EQ(w.ile_cyfr_mini_zbramki, (std::vector<int>{3, 2}));
-  EXPECT_EQ(w.ile_cyfr_mini_zbramki_wyjazd, (std::vector<int>{4, 3}));
-  EXPECT_EQ(w.ile_cyfr_mini_srednia_punktow, 6);  // -1/3 at level 1
-  EXPECT_EQ(w.ile_cyfr_mini_iloraz_punktow, 6);   // -1/9 at level 1
+  MeasureColumnWidths(settings, state, w);
+  EXPECT_EQ(w.mini_games, (std::vector<int>{2, 1}));
+  EXPECT_EQ(w.mini_points, (std::vector<int>{2, 2}));
+  EXPECT_EQ(w.mini_goal_difference, (std::vector<int>{4, 3}));
+  EXPECT_EQ(w.mini_goals_for, (std::vector<int>{3, 2}));
+  EXPECT_EQ(w.mini_away_goals_for, (std::vector<int>{4, 3}));
+  EXPECT_EQ(w.mini_points_per_game, 6);  // -1/3 at level 1
+  EXPECT_EQ(w.mini_points_ratio, 6);     // -1/9 at level 1
 }
 
 }  // namespace

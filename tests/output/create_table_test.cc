@@ -45,9 +45,9 @@ const Lines kCross = {
 // another in the pane, each after an empty line and the league name.
 TEST(CreateTables, WorkedExampleFromItsFile) {
   Settings settings;
-  settings.liga = "worked_example";
-  settings.liga_plik = (testing::TestDataDir() / "worked_example.csv").string();
-  settings.wynik_jako_posortowana_tabela_krzyzowa = 1;
+  settings.league = "worked_example";
+  settings.league_file = (testing::TestDataDir() / "worked_example.csv").string();
+  settings.show_cross_table = 1;
   LeagueState state;
   ColumnWidths widths;
   RecordingPane pane;
@@ -75,7 +75,7 @@ TEST(CreateTables, WorkedExampleFromItsFile) {
 
 TEST(CreateTables, NothingWithoutAFile) {
   Settings settings;
-  settings.liga_plik = (testing::TestDataDir() / "no_such_league.csv").string();
+  settings.league_file = (testing::TestDataDir() / "no_such_league.csv").string();
   LeagueState state;
   ColumnWidths widths;
   RecordingPane pane;
@@ -87,11 +87,11 @@ TEST(CreateTables, NothingWithoutAFile) {
 
 TEST(CreateTables, TablesSwitchedOffPrintNothingAfterTheRun) {
   Settings settings;
-  settings.liga = "worked_example";
-  settings.liga_plik = (testing::TestDataDir() / "worked_example.csv").string();
-  settings.wynik_jako_tabela_istotna = 0;
-  settings.wynik_jako_tabela_standardowa = 0;
-  settings.wynik_jako_tabela_pelna = 0;
+  settings.league = "worked_example";
+  settings.league_file = (testing::TestDataDir() / "worked_example.csv").string();
+  settings.show_essential_table = 0;
+  settings.show_standard_table = 0;
+  settings.show_full_table = 0;
   LeagueState state;
   ColumnWidths widths;
   RecordingPane pane;
@@ -99,13 +99,13 @@ TEST(CreateTables, TablesSwitchedOffPrintNothingAfterTheRun) {
   EXPECT_TRUE(CreateTables(settings, state, widths, pane, files));
   EXPECT_TRUE(pane.lines.empty());
   EXPECT_TRUE(files.events.empty());
-  EXPECT_EQ(widths.ile_znakow_nazwa, 11);  // the widths are fixed all the same
+  EXPECT_EQ(widths.name, 11);  // the widths are fixed all the same
 }
 
 TEST(EnsureOutputFolder, CreatesTheFolderWithItsParents) {
   testing::ScratchDir dir;
   Settings settings;
-  settings.folder_dla_zapisu_wyniku = (dir.path() / "work" / "Tables").string() + "/";
+  settings.output_folder = (dir.path() / "work" / "Tables").string() + "/";
   std::string error;
   ASSERT_TRUE(EnsureOutputFolder(settings, error)) << error;
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "work" / "Tables"));
@@ -116,7 +116,7 @@ TEST(EnsureOutputFolder, LeavesWhateverStandsUnderTheName) {
   testing::ScratchDir dir;
   const std::string file = dir.Write("Tables", "not a folder");
   Settings settings;
-  settings.folder_dla_zapisu_wyniku = file + "/";
+  settings.output_folder = file + "/";
   std::string error;
   EXPECT_TRUE(EnsureOutputFolder(settings, error));
   EXPECT_EQ(testing::ReadFileBytes(file), "not a folder");
@@ -126,10 +126,10 @@ TEST(EnsureOutputFolder, SaysWhyItCouldNot) {
   testing::ScratchDir dir;
   const std::string file = dir.Write("plain", "a file");
   Settings settings;
-  settings.folder_dla_zapisu_wyniku = file + "/Tables/";
+  settings.output_folder = file + "/Tables/";
   std::string error;
   EXPECT_FALSE(EnsureOutputFolder(settings, error));
-  EXPECT_EQ(error, "Could not create the folder " + settings.folder_dla_zapisu_wyniku + ": Not a directory.");
+  EXPECT_EQ(error, "Could not create the folder " + settings.output_folder + ": Not a directory.");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using testing::PrintTable;
 using Lines = std::vector<std::string>;
 
 testing::Printed PrintCross(const Settings& settings, const LeagueState& state) {
-  return PrintTable(&PosortujOrazWypiszTabeleKrzyzowa, settings, state, "cross");
+  return PrintTable(&PrintCrossTable, settings, state, "cross");
 }
 
 Lines WithEmptyLineFirst(Lines lines) {
@@ -55,7 +55,7 @@ TEST(CrossTable, CsvIsWrittenAndClosedBeforeTheGridStarts) {
   testing::RecordingFiles files(&journal);
   const Settings settings = PrintingSettings();
   const LeagueState state = NewLeague({"Solo"});
-  PosortujOrazWypiszTabeleKrzyzowa(settings, state, ColumnWidths{}, pane, files);
+  PrintCrossTable(settings, state, ColumnWidths{}, pane, files);
   const Lines expected = {
       "create Tables/league_cross.csv",
       "write Tables/league_cross.csv: host\\guest;Solo",
@@ -75,7 +75,7 @@ TEST(CrossTable, CsvIsWrittenAndClosedBeforeTheGridStarts) {
 TEST(CrossTable, MarkWithoutResultStillWidensItsColumn) {
   LeagueState state = NewLeague({"Home", "Away"});
   AddResult(state, 0, 1, 1, 0);
-  state.walkower(1, 0) = 1;  // the cell held only the mark: column 1 gets one more character
+  state.forfeit(1, 0) = 1;  // the cell held only the mark: column 1 gets one more character
   const auto printed = PrintCross(PrintingSettings(), state);
   const Lines txt = {
       "    1    2 ",
@@ -110,7 +110,7 @@ TEST(CrossTable, RowsFromHundredGetThreeDigitLabels) {
 
 TEST(CrossTable, LongAndEmptySeparators) {
   Settings long_separator = PrintingSettings();
-  long_separator.separator_wyniku = " : ";
+  long_separator.result_separator = " : ";
   const auto wide = PrintCross(long_separator, testing::WorkedExampleLeague());
   const Lines txt = {
       "    1     2     3      4    ", " 1  -    2 : 1 0 : 0  3 : 0*", " 2 1 : 1  -    3 : 1 10 : 0 ",
@@ -120,7 +120,7 @@ TEST(CrossTable, LongAndEmptySeparators) {
   EXPECT_EQ(wide.csv[1], "Alpha;;2 : 1;0 : 0;3 : 0*");
 
   Settings no_separator = PrintingSettings();
-  no_separator.separator_wyniku = "";
+  no_separator.result_separator = "";
   const auto narrow = PrintCross(no_separator, testing::WorkedExampleLeague());
   EXPECT_EQ(narrow.txt[1], " 1  -  2 1 0 0  3 0*");
   EXPECT_EQ(narrow.csv[1], "Alpha;;21;00;30*");
@@ -128,15 +128,15 @@ TEST(CrossTable, LongAndEmptySeparators) {
 
 TEST(CrossTable, FileSwitches) {
   Settings csv_only = PrintingSettings();
-  csv_only.zapis_wyniku_do_pliku_txt = 0;
+  csv_only.write_txt_files = 0;
   const auto printed = PrintCross(csv_only, testing::WorkedExampleLeague());
   EXPECT_EQ(printed.csv.size(), 5u);
   EXPECT_EQ(printed.pane.size(), 6u);
   EXPECT_EQ(printed.file_events, (Lines{"create Tables/league_cross.csv", "close Tables/league_cross.csv"}));
 
   Settings none = PrintingSettings();
-  none.zapis_wyniku_do_pliku_txt = 0;
-  none.zapis_wyniku_do_pliku_csv = 0;
+  none.write_txt_files = 0;
+  none.write_csv_files = 0;
   const auto pane_only = PrintCross(none, testing::WorkedExampleLeague());
   EXPECT_EQ(pane_only.pane.size(), 6u);
   EXPECT_TRUE(pane_only.file_events.empty());
@@ -144,8 +144,8 @@ TEST(CrossTable, FileSwitches) {
 
 TEST(CrossTable, NamesKeepTheirMarkAndAreQuotedWhenNeeded) {
   LeagueState state = testing::WorkedExampleLeague();
-  state.nazwa[static_cast<std::size_t>(kDelta)] = "Delta*";
-  state.nazwa[static_cast<std::size_t>(kCharlie)] = "Charlie; \"Utd\"";
+  state.names[static_cast<std::size_t>(kDelta)] = "Delta*";
+  state.names[static_cast<std::size_t>(kCharlie)] = "Charlie; \"Utd\"";
   const auto printed = PrintCross(PrintingSettings(), state);
   EXPECT_EQ(printed.csv[0], "host\\guest;Alpha;Bravo;\"Charlie; \"\"Utd\"\"\";Delta*");
   EXPECT_EQ(printed.csv[4], "Delta*;0-2;2-1;;");

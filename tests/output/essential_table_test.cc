@@ -20,16 +20,16 @@ using testing::SetMini;
 using Lines = std::vector<std::string>;
 
 testing::Printed PrintEssential(const Settings& settings, const LeagueState& state) {
-  return PrintTable(&WypiszTabeleIstotna, settings, state, "essential");
+  return PrintTable(&PrintEssentialTable, settings, state, "essential");
 }
 
 Settings WithoutTieBreakers() {
   Settings settings = PrintingSettings();
-  settings.kryterium_roznicy_bramek = 0;
-  settings.kryterium_bramek_zdobytych = 0;
-  settings.kryterium_liczby_zwyciestw = 0;
-  settings.kryterium_liczby_zwyciestw_na_wyjezdzie = 0;
-  settings.kryterium_roznicy_bramek_w_minitabelce = {0, 0};
+  settings.by_goal_difference = 0;
+  settings.by_goals_scored = 0;
+  settings.by_wins = 0;
+  settings.by_away_wins = 0;
+  settings.mini_by_goal_difference = {0, 0};
   return settings;
 }
 
@@ -54,12 +54,12 @@ TEST(EssentialTable, WorkedExample) {
 
 TEST(EssentialTable, WorkedExampleWithPointsPerGameAndTwoLevels) {
   Settings settings = PrintingSettings();
-  settings.liczba_punktow = 0;
-  settings.srednia_punktow = 1;
-  settings.kryterium_ilorazu_bramek = 1;
+  settings.rank_by_points = 0;
+  settings.rank_by_points_per_game = 1;
+  settings.by_goal_average = 1;
   LeagueState state = testing::WorkedExampleLeague();
-  state.lista_remisujacych_na_liscie_punktowej[0] = {kAlpha, kBravo, kCharlie};
-  state.lista_zastosowano_kryterium_meczow_bezposrednich[0] = {kAlpha, kBravo, kCharlie};
+  state.tied_teams[0] = {kAlpha, kBravo, kCharlie};
+  state.head_to_head_applied[0] = {kAlpha, kBravo, kCharlie};
   SetMini(state, 0, kAlpha, MiniRecord{.games = 2, .points = 2, .scored = 1, .conceded = 1});
   AddLevel(state, {kAlpha, kCharlie}, {kAlpha, kCharlie});
   SetMini(state, 1, kAlpha, MiniRecord{.games = 1, .points = 0, .scored = 0, .conceded = 1});
@@ -80,20 +80,20 @@ TEST(EssentialTable, WorkedExampleWithPointsPerGameAndTwoLevels) {
 
 TEST(EssentialTable, EveryCriterionColumnInOrder) {
   Settings settings = PrintingSettings();
-  settings.srednia_punktow = 1;
-  settings.iloraz_punktow = 1;
-  settings.kryterium_ilorazu_bramek = 1;
-  settings.kryterium_rankingu = 1;
-  settings.kryterium_losowania = 1;
+  settings.rank_by_points_per_game = 1;
+  settings.rank_by_points_ratio = 1;
+  settings.by_goal_average = 1;
+  settings.by_ranking = 1;
+  settings.by_lots = 1;
   LeagueState state = NewLeague({"Ann", "Bob", "Cy"});
-  state.mecze = {2, 0, 2};
-  state.punkty = {6, 0, 0};
-  state.zbramki = {3, 0, 0};
-  state.sbramki = {0, 0, 3};
-  state.zwyciestwa = {2, 0, 0};
-  state.zwyciestwa_wyjazd = {1, 0, 0};
+  state.games = {2, 0, 2};
+  state.points = {6, 0, 0};
+  state.goals_for = {3, 0, 0};
+  state.goals_against = {0, 0, 3};
+  state.wins = {2, 0, 0};
+  state.away_wins = {1, 0, 0};
   state.ranking = {5, 12, -1};
-  state.losowanie = {2, 1, 3};
+  state.lots = {2, 1, 3};
 
   const auto printed = PrintEssential(settings, state);
   const Lines txt = {
@@ -117,14 +117,14 @@ TEST(EssentialTable, EveryCriterionColumnInOrder) {
 // away goals column is never narrower than its heading "agf".
 TEST(EssentialTable, EveryHeadToHeadColumnInOrder) {
   Settings settings = WithoutTieBreakers();
-  settings.srednia_punktow = 1;
-  settings.iloraz_punktow = 1;
-  settings.kryterium_roznicy_bramek_w_minitabelce = {0, 1};
-  settings.kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce = {1, 0};
-  settings.kryterium_bramek_zdobytych_w_minitabelce = {0, 1};
+  settings.rank_by_points_per_game = 1;
+  settings.rank_by_points_ratio = 1;
+  settings.mini_by_goal_difference = {0, 1};
+  settings.mini_by_away_goals = {1, 0};
+  settings.mini_by_goals_scored = {0, 1};
   LeagueState state = NewLeague({"A", "B", "C"});
-  state.mecze = {4, 4, 4};
-  state.punkty = {7, 4, 1};
+  state.games = {4, 4, 4};
+  state.points = {7, 4, 1};
   AddLevel(state, {0, 1, 2}, {0, 1, 2});
   SetMini(state, 0, 0, MiniRecord{.games = 2, .points = 4, .scored = 3, .conceded = 1, .away_scored = 2});
   SetMini(state, 0, 1, MiniRecord{.games = 2, .points = 2, .scored = 12, .conceded = 3, .away_scored = 10});
@@ -150,8 +150,8 @@ TEST(EssentialTable, EveryHeadToHeadColumnInOrder) {
 
 TEST(EssentialTable, LevelWithoutAppliedMiniTableShowsOnlyGames) {
   LeagueState state = NewLeague({"A", "B", "C", "D"});
-  state.mecze = {3, 3, 3, 3};
-  state.punkty = {4, 4, 4, 4};
+  state.games = {3, 3, 3, 3};
+  state.points = {4, 4, 4, 4};
   AddLevel(state, {0, 1, 2, 3}, {0, 1, 2, 3});
   SetMini(state, 0, 0, MiniRecord{.games = 3, .points = 9, .scored = 5, .conceded = 1});
   SetMini(state, 0, 1, MiniRecord{.games = 3, .points = 3, .scored = 2, .conceded = 2});
@@ -180,30 +180,30 @@ TEST(EssentialTable, LevelWithoutAppliedMiniTableShowsOnlyGames) {
 
 TEST(EssentialTable, NoHeadToHeadColumnsWithoutLevels) {
   LeagueState state = testing::WorkedExampleLeague();
-  state.lista_remisujacych_na_liscie_punktowej = {{}};
-  state.lista_zastosowano_kryterium_meczow_bezposrednich = {{}};
-  state.liczba_powtorzen_kryterium_meczow_bezposrednich = 0;
+  state.tied_teams = {{}};
+  state.head_to_head_applied = {{}};
+  state.head_to_head_levels = 0;
   const auto printed = PrintEssential(PrintingSettings(), state);
   EXPECT_EQ(printed.txt[0], "               G  P  GD GF W AW");
   EXPECT_EQ(printed.txt[2], " 2 Bravo       6  8 +10 17 2  0");
   EXPECT_EQ(printed.csv[0], "position;team;games;points;goal difference;goals for;wins;away wins");
 
   Settings off = PrintingSettings();
-  off.kryterium_meczow_bezposrednich = 0;
+  off.head_to_head = 0;
   EXPECT_EQ(PrintEssential(off, testing::WorkedExampleLeague()).txt[2], " 2 Bravo       6  8 +10 17 2  0");
 }
 
 TEST(EssentialTable, AlbanianRatiosWeighHomeAndAwayGames) {
   Settings settings = WithoutTieBreakers();
-  settings.system_albanski = 1;
-  settings.punkty_za_zwyciestwo = 2;
-  settings.liczba_punktow = 0;
-  settings.iloraz_punktow = 1;
+  settings.albanian_system = 1;
+  settings.points_for_win = 2;
+  settings.rank_by_points = 0;
+  settings.rank_by_points_ratio = 1;
   LeagueState state = NewLeague({"X", "Y"});
-  state.mecze = {2, 3};  // Y's games are base games from the file; none of its results stands
-  state.punkty = {4, 1};
-  state.mecze_dom = {1, 0};
-  state.mecze_wyjazd = {1, 0};
+  state.games = {2, 3};  // Y's games are base games from the file; none of its results stands
+  state.points = {4, 1};
+  state.home_games = {1, 0};
+  state.away_games = {1, 0};
   AddLevel(state, {0, 1}, {0, 1});
   SetMini(state, 0, 0, MiniRecord{.games = 2, .points = 4, .home_games = 1, .away_games = 1}, true);
   SetMini(state, 0, 1, MiniRecord{.games = 2, .points = 1, .home_games = 1, .away_games = 1}, true);
@@ -225,11 +225,11 @@ TEST(EssentialTable, AlbanianRatiosWeighHomeAndAwayGames) {
 
 TEST(EssentialTable, NoPointsForAWinShowsRatiosAsWithoutGames) {
   Settings settings = WithoutTieBreakers();
-  settings.punkty_za_zwyciestwo = 0;
-  settings.iloraz_punktow = 1;
+  settings.points_for_win = 0;
+  settings.rank_by_points_ratio = 1;
   LeagueState state = NewLeague({"X", "Y"});
-  state.mecze = {2, 2};
-  state.punkty = {1, 1};
+  state.games = {2, 2};
+  state.points = {1, 1};
   AddLevel(state, {0, 1}, {0, 1});
   SetMini(state, 0, 0, MiniRecord{.games = 2, .points = 1});
   SetMini(state, 0, 1, MiniRecord{.games = 2, .points = 1});
@@ -240,12 +240,12 @@ TEST(EssentialTable, NoPointsForAWinShowsRatiosAsWithoutGames) {
 
 TEST(EssentialTable, PolishNegativeAverageRightAlignsInSix) {
   Settings settings = WithoutTieBreakers();
-  settings.system_polski = 1;
-  settings.liczba_punktow = 0;
-  settings.srednia_punktow = 1;
+  settings.polish_system = 1;
+  settings.rank_by_points = 0;
+  settings.rank_by_points_per_game = 1;
   LeagueState state = NewLeague({"Up", "Dn"});
-  state.mecze = {3, 3};
-  state.punkty = {4, -1};
+  state.games = {3, 3};
+  state.points = {4, -1};
   const auto printed = PrintEssential(settings, state);
   const Lines txt = {
       "      G  P   PpG ",
@@ -258,7 +258,7 @@ TEST(EssentialTable, PolishNegativeAverageRightAlignsInSix) {
 
 TEST(EssentialTable, SharedPlaceAndEmptyLeague) {
   LeagueState state = testing::WorkedExampleLeague();
-  state.ex_aequo = {1, 3};
+  state.shared_positions = {1, 3};
   const auto printed = PrintEssential(PrintingSettings(), state);
   EXPECT_EQ(printed.txt[2], "   Bravo       6  8 +10 17 2  0  2 4 +2");
   EXPECT_EQ(printed.csv[4], "  ;Delta;5;3;-15;3;1;0");

@@ -16,60 +16,60 @@ namespace rankora::testing {
 inline LeagueState NewLeague(const std::vector<std::string>& names) {
   LeagueState s;
   s.n = static_cast<int>(names.size());
-  s.nazwa = names;
-  s.mecze_zbramki.Reset(s.n, kNoResult);
-  s.mecze_sbramki.Reset(s.n, kNoResult);
-  s.walkower.Reset(s.n, 0);
-  s.walkower_znak = "*";
+  s.names = names;
+  s.host_goals.Reset(s.n, kNoResult);
+  s.guest_goals.Reset(s.n, kNoResult);
+  s.forfeit.Reset(s.n, 0);
+  s.forfeit_mark = "*";
   s.ranking.assign(names.size(), 0);
   for (TeamValues* values : BaseStatistics(s)) values->assign(names.size(), 0);
-  s.punkty_oryginal.assign(names.size(), 0);
-  for (int t = 0; t < s.n; ++t) s.miejsce.push_back(t);
+  s.original_points.assign(names.size(), 0);
+  for (int t = 0; t < s.n; ++t) s.order.push_back(t);
   return s;
 }
 
 /// Records a result and adds it to both teams' statistics, 3-1-0.
 inline void AddResult(LeagueState& s, int host, int guest, std::int64_t host_goals, std::int64_t guest_goals,
                       bool forfeit = false) {
-  s.mecze_zbramki(host, guest) = host_goals;
-  s.mecze_sbramki(host, guest) = guest_goals;
-  s.walkower(host, guest) = forfeit ? 1 : 0;
+  s.host_goals(host, guest) = host_goals;
+  s.guest_goals(host, guest) = guest_goals;
+  s.forfeit(host, guest) = forfeit ? 1 : 0;
   const auto h = static_cast<std::size_t>(host);
   const auto g = static_cast<std::size_t>(guest);
-  ++s.mecze[h];
-  ++s.mecze[g];
-  s.zbramki[h] += host_goals;
-  s.sbramki[h] += guest_goals;
-  s.zbramki_dom[h] += host_goals;
-  s.sbramki_dom[h] += guest_goals;
-  s.zbramki[g] += guest_goals;
-  s.sbramki[g] += host_goals;
-  s.zbramki_wyjazd[g] += guest_goals;
-  s.sbramki_wyjazd[g] += host_goals;
+  ++s.games[h];
+  ++s.games[g];
+  s.goals_for[h] += host_goals;
+  s.goals_against[h] += guest_goals;
+  s.home_goals_for[h] += host_goals;
+  s.home_goals_against[h] += guest_goals;
+  s.goals_for[g] += guest_goals;
+  s.goals_against[g] += host_goals;
+  s.away_goals_for[g] += guest_goals;
+  s.away_goals_against[g] += host_goals;
   if (host_goals != guest_goals) {
     const bool host_won = host_goals > guest_goals;
     const std::size_t winner = host_won ? h : g;
     const std::size_t loser = host_won ? g : h;
-    s.punkty[winner] += 3;
-    ++s.zwyciestwa[winner];
-    ++s.porazki[loser];
-    ++(host_won ? s.zwyciestwa_dom : s.zwyciestwa_wyjazd)[winner];
-    ++(host_won ? s.porazki_wyjazd : s.porazki_dom)[loser];
+    s.points[winner] += 3;
+    ++s.wins[winner];
+    ++s.losses[loser];
+    ++(host_won ? s.home_wins : s.away_wins)[winner];
+    ++(host_won ? s.away_losses : s.home_losses)[loser];
     return;
   }
   for (const std::size_t team : {h, g}) {
-    ++s.punkty[team];
-    ++s.remisy[team];
+    ++s.points[team];
+    ++s.draws[team];
   }
-  ++s.remisy_dom[h];
-  ++s.remisy_wyjazd[g];
+  ++s.home_draws[h];
+  ++s.away_draws[g];
 }
 
 /// Adds the next head-to-head level with its tied and applied teams.
 inline void AddLevel(LeagueState& s, const TeamList& tied, const TeamList& applied) {
-  s.lista_remisujacych_na_liscie_punktowej.push_back(tied);
-  s.lista_zastosowano_kryterium_meczow_bezposrednich.push_back(applied);
-  s.liczba_powtorzen_kryterium_meczow_bezposrednich = static_cast<int>(s.lista_remisujacych_na_liscie_punktowej.size());
+  s.tied_teams.push_back(tied);
+  s.head_to_head_applied.push_back(applied);
+  s.head_to_head_levels = static_cast<int>(s.tied_teams.size());
 }
 
 struct MiniRecord {
@@ -83,14 +83,14 @@ inline void SetMini(LeagueState& s, int level, int team, const MiniRecord& r, bo
   EnsureMiniLevel(s, level, home_away);
   const auto p = static_cast<std::size_t>(level);
   const auto t = static_cast<std::size_t>(team);
-  s.mini_mecze[p][t] = r.games;
-  s.mini_punkty[p][t] = r.points;
-  s.mini_zbramki[p][t] = r.scored;
-  s.mini_sbramki[p][t] = r.conceded;
-  s.mini_zbramki_wyjazd[p][t] = r.away_scored;
+  s.mini_games[p][t] = r.games;
+  s.mini_points[p][t] = r.points;
+  s.mini_goals_for[p][t] = r.scored;
+  s.mini_goals_against[p][t] = r.conceded;
+  s.mini_away_goals_for[p][t] = r.away_scored;
   if (home_away) {
-    s.mini_mecze_dom[p][t] = r.home_games;
-    s.mini_mecze_wyjazd[p][t] = r.away_games;
+    s.mini_home_games[p][t] = r.home_games;
+    s.mini_away_games[p][t] = r.away_games;
   }
 }
 
@@ -101,7 +101,7 @@ inline constexpr int kCharlie = 0, kAlpha = 1, kDelta = 2, kBravo = 3;
 /// Utd, Delta; Alpha's home win over Delta a forfeit; Delta against Charlie
 /// Utd without a result; Bravo and Charlie Utd level on 8 points and split
 /// by their mini-table at level 0. The file lists the teams in another order
-/// than the table, so every printer must go through `miejsce`.
+/// than the table, so every printer must go through `order`.
 inline LeagueState WorkedExampleLeague() {
   LeagueState s = NewLeague({"Charlie Utd", "Alpha", "Delta", "Bravo"});
   AddResult(s, kAlpha, kBravo, 2, 1);
@@ -115,7 +115,7 @@ inline LeagueState WorkedExampleLeague() {
   AddResult(s, kCharlie, kDelta, 2, 1);
   AddResult(s, kDelta, kAlpha, 0, 2);
   AddResult(s, kDelta, kBravo, 2, 1);
-  s.miejsce = {kAlpha, kBravo, kCharlie, kDelta};
+  s.order = {kAlpha, kBravo, kCharlie, kDelta};
   AddLevel(s, {kBravo, kCharlie}, {kBravo, kCharlie});
   SetMini(s, 0, kBravo, {.games = 2, .points = 4, .scored = 4, .conceded = 2, .away_scored = 1});
   SetMini(s, 0, kCharlie, {.games = 2, .points = 1, .scored = 2, .conceded = 4, .away_scored = 1});

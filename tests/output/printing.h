@@ -23,18 +23,18 @@ struct Printed {
 /// Settings for printing the league "league" with both files switched on.
 inline Settings PrintingSettings() {
   Settings settings;
-  settings.liga = "league";
+  settings.league = "league";
   return settings;
 }
 
 inline Printed PrintTable(Printer printer, const Settings& settings, const LeagueState& state,
                           const std::string& word) {
   ColumnWidths widths;
-  PoliczSzerokosciKolumn(settings, state, widths);
+  MeasureColumnWidths(settings, state, widths);
   RecordingPane pane;
   RecordingFiles files;
   printer(settings, state, widths, pane, files);
-  const std::string stem = settings.folder_dla_zapisu_wyniku + settings.liga + "_" + word;
+  const std::string stem = settings.output_folder + settings.league + "_" + word;
   return {pane.lines, files.Lines(stem + ".txt"), files.Lines(stem + ".csv"), files.events};
 }
 

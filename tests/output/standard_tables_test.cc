@@ -15,8 +15,7 @@ using testing::PrintTable;
 using Lines = std::vector<std::string>;
 
 TEST(StandardTable, WorkedExample) {
-  const auto printed =
-      PrintTable(&WypiszTabeleStandardowa, PrintingSettings(), testing::WorkedExampleLeague(), "standard");
+  const auto printed = PrintTable(&PrintStandardTable, PrintingSettings(), testing::WorkedExampleLeague(), "standard");
   const Lines txt = {
       "               G  P GF:GA W—D—L", " 1 Alpha       6 11  8: 3 3—2—1", " 2 Bravo       6  8 17: 7 2—2—2",
       " 3 Charlie Utd 5  8  5: 5 2—2—1", " 4 Delta       5  3  3:18 1—0—4",
@@ -34,7 +33,7 @@ TEST(StandardTable, WorkedExample) {
 }
 
 TEST(FullTable, WorkedExample) {
-  const auto printed = PrintTable(&WypiszTabelePelna, PrintingSettings(), testing::WorkedExampleLeague(), "full");
+  const auto printed = PrintTable(&PrintFullTable, PrintingSettings(), testing::WorkedExampleLeague(), "full");
   const Lines txt = {
       "                                 home         away",
       "               G  P GF:GA W—D—L  GF:GA W—D—L  GF:GA W—D—L",
@@ -58,8 +57,8 @@ TEST(FullTable, WorkedExample) {
 
 TEST(StandardTable, SharedPlaceShowsTwoBlanks) {
   LeagueState state = testing::WorkedExampleLeague();
-  state.ex_aequo = {2};
-  const auto printed = PrintTable(&WypiszTabeleStandardowa, PrintingSettings(), state, "standard");
+  state.shared_positions = {2};
+  const auto printed = PrintTable(&PrintStandardTable, PrintingSettings(), state, "standard");
   EXPECT_EQ(printed.txt[3], "   Charlie Utd 5  8  5: 5 2—2—1");
   EXPECT_EQ(printed.csv[3], "  ;Charlie Utd;5;8;5;5;2;2;1");
   EXPECT_EQ(printed.txt[2], " 2 Bravo       6  8 17: 7 2—2—2");
@@ -67,22 +66,22 @@ TEST(StandardTable, SharedPlaceShowsTwoBlanks) {
 
 TEST(StandardTable, NameThatWouldSplitItsRowIsQuotedInTheCsv) {
   LeagueState state = testing::WorkedExampleLeague();
-  state.nazwa[static_cast<std::size_t>(testing::kAlpha)] = "Alpha; \"A\"";
-  const auto printed = PrintTable(&WypiszTabeleStandardowa, PrintingSettings(), state, "standard");
+  state.names[static_cast<std::size_t>(testing::kAlpha)] = "Alpha; \"A\"";
+  const auto printed = PrintTable(&PrintStandardTable, PrintingSettings(), state, "standard");
   EXPECT_EQ(printed.csv[1], "1;\"Alpha; \"\"A\"\"\";6;11;8;3;3;2;1");
   EXPECT_EQ(printed.txt[1], " 1 Alpha; \"A\"  6 11  8: 3 3—2—1");
 }
 
 TEST(StandardTable, WideResultColumnsPadWinsWithBlanksAndTheRestWithDashes) {
   LeagueState state = NewLeague({"Wide", "Narrow"});
-  state.mecze = {18, 3};
-  state.punkty = {33, 3};
-  state.zbramki = {8, 1};
-  state.sbramki = {3, 2};
-  state.zwyciestwa = {10, 1};
-  state.remisy = {3, 12};
-  state.porazki = {5, 0};
-  const auto printed = PrintTable(&WypiszTabeleStandardowa, PrintingSettings(), state, "standard");
+  state.games = {18, 3};
+  state.points = {33, 3};
+  state.goals_for = {8, 1};
+  state.goals_against = {3, 2};
+  state.wins = {10, 1};
+  state.draws = {3, 12};
+  state.losses = {5, 0};
+  const auto printed = PrintTable(&PrintStandardTable, PrintingSettings(), state, "standard");
   const Lines txt = {
       std::string(11, ' ') + "G  P GF:GA  W——D—L",
       " 1 Wide   18 33  8: 3 10——3—5",
@@ -101,8 +100,8 @@ TEST(FullTable, HomeHeadingFollowsThePointsWidth) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.points);
     LeagueState state = NewLeague({"Only"});
-    state.punkty = {c.points};
-    const auto printed = PrintTable(&WypiszTabelePelna, PrintingSettings(), state, "full");
+    state.points = {c.points};
+    const auto printed = PrintTable(&PrintFullTable, PrintingSettings(), state, "full");
     ASSERT_EQ(printed.txt.size(), 3u);
     // Columns count code points; the em dashes before the home group are longer in bytes.
     const std::string& heading = printed.txt[1];
@@ -116,7 +115,7 @@ TEST(StandardTables, HundredTeamsGetThreeDigitPlaces) {
   std::vector<std::string> names;
   for (int t = 0; t < 101; ++t) names.push_back("T" + std::to_string(t));
   const LeagueState state = NewLeague(names);
-  const auto printed = PrintTable(&WypiszTabeleStandardowa, PrintingSettings(), state, "standard");
+  const auto printed = PrintTable(&PrintStandardTable, PrintingSettings(), state, "standard");
   ASSERT_EQ(printed.txt.size(), 102u);
   EXPECT_EQ(printed.txt[0], std::string(8, ' ') + "G P GF:GA W—D—L");
   EXPECT_EQ(printed.txt[99], "99 T98  0 0  0: 0 0—0—0");
@@ -126,10 +125,10 @@ TEST(StandardTables, HundredTeamsGetThreeDigitPlaces) {
 
 TEST(StandardTables, EmptyLeagueGetsHeadingsOnly) {
   const LeagueState state = NewLeague({});
-  const auto standard = PrintTable(&WypiszTabeleStandardowa, PrintingSettings(), state, "standard");
+  const auto standard = PrintTable(&PrintStandardTable, PrintingSettings(), state, "standard");
   EXPECT_EQ(standard.txt, Lines{"    G P GF:GA W—D—L"});
   EXPECT_EQ(standard.csv.size(), 1u);
-  const auto full = PrintTable(&WypiszTabelePelna, PrintingSettings(), state, "full");
+  const auto full = PrintTable(&PrintFullTable, PrintingSettings(), state, "full");
   EXPECT_EQ(full.txt,
             (Lines{std::string(18, ' ') + "home      away", "    G P GF:GA W—D—L  GF:GA W—D—L  GF:GA W—D—L"}));
   EXPECT_EQ(full.pane, full.txt);

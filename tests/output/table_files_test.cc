@@ -18,7 +18,7 @@ using Lines = std::vector<std::string>;
 
 TEST(TableFiles, PathsNameFolderLeagueAndKind) {
   Settings settings;
-  settings.liga = "league2022";
+  settings.league = "league2022";
   EXPECT_EQ(OutputFilePath(settings, TableKind::kEssential, ".txt"), "Tables/league2022_essential.txt");
   EXPECT_EQ(OutputFilePath(settings, TableKind::kStandard, ".csv"), "Tables/league2022_standard.csv");
   EXPECT_EQ(OutputFilePath(settings, TableKind::kFull, ".txt"), "Tables/league2022_full.txt");
@@ -32,8 +32,8 @@ TEST(TableFiles, StandingsTablesOpenTxtFirstAndSendEachLinePaneTxtCsv) {
   const Settings settings = PrintingSettings();
   LeagueState state = testing::NewLeague({"Solo"});
   ColumnWidths widths;
-  PoliczSzerokosciKolumn(settings, state, widths);
-  WypiszTabeleStandardowa(settings, state, widths, pane, files);
+  MeasureColumnWidths(settings, state, widths);
+  PrintStandardTable(settings, state, widths, pane, files);
   const std::string heading = std::string(8, ' ') + "G P GF:GA W—D—L";
   const Lines expected = {
       "create Tables/league_standard.txt",
@@ -64,9 +64,9 @@ TEST(TableFiles, SwitchesChooseTheFiles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.txt) + " " + std::to_string(c.csv));
     Settings settings = PrintingSettings();
-    settings.zapis_wyniku_do_pliku_txt = c.txt;
-    settings.zapis_wyniku_do_pliku_csv = c.csv;
-    const auto printed = testing::PrintTable(&WypiszTabelePelna, settings, testing::WorkedExampleLeague(), "full");
+    settings.write_txt_files = c.txt;
+    settings.write_csv_files = c.csv;
+    const auto printed = testing::PrintTable(&PrintFullTable, settings, testing::WorkedExampleLeague(), "full");
     EXPECT_EQ(printed.file_events, c.events);
     EXPECT_EQ(printed.pane.size(), 6u);
   }
@@ -79,8 +79,8 @@ TEST(TableFiles, FileThatCannotBeCreatedIsReportedOnceAndSparesTheOthers) {
   const Settings settings = PrintingSettings();
   const LeagueState state = testing::WorkedExampleLeague();
   ColumnWidths widths;
-  PoliczSzerokosciKolumn(settings, state, widths);
-  WypiszTabeleIstotna(settings, state, widths, pane, files);
+  MeasureColumnWidths(settings, state, widths);
+  PrintEssentialTable(settings, state, widths, pane, files);
   ASSERT_EQ(pane.lines.size(), 6u);
   EXPECT_EQ(pane.lines[4], " 4 Delta       5  3 -15  3 1  0");
   EXPECT_EQ(pane.lines[5], "Could not write Tables/league_essential.txt: Permission denied.");
@@ -94,8 +94,8 @@ TEST(TableFiles, WriteFailureIsReportedOnceAndSparesTheOthers) {
   const Settings settings = PrintingSettings();
   const LeagueState state = testing::WorkedExampleLeague();
   ColumnWidths widths;
-  PoliczSzerokosciKolumn(settings, state, widths);
-  WypiszTabeleStandardowa(settings, state, widths, pane, files);
+  MeasureColumnWidths(settings, state, widths);
+  PrintStandardTable(settings, state, widths, pane, files);
   ASSERT_EQ(pane.lines.size(), 6u);
   EXPECT_EQ(pane.lines[5], "Could not write Tables/league_standard.csv: No space left on device.");
   EXPECT_EQ(files.Lines("Tables/league_standard.txt").size(), 5u);
@@ -109,21 +109,21 @@ TEST(TableFiles, WriteFailureIsReportedOnceAndSparesTheOthers) {
 TEST(TableFiles, OnDiskUnencodableCharactersAndAnUnwritableFile) {
   testing::ScratchDir dir;
   Settings settings = PrintingSettings();
-  settings.folder_dla_zapisu_wyniku = (dir.path() / "Tables").string() + "/";
-  settings.kodowanie_znakow_wynikowe = "iso-8859-1";
+  settings.output_folder = (dir.path() / "Tables").string() + "/";
+  settings.output_encoding = "iso-8859-1";
   std::filesystem::create_directories(dir.path() / "Tables" / "league_standard.csv");
   LeagueState state = testing::NewLeague({"Żabki", "Åre"});
   ColumnWidths widths;
-  PoliczSzerokosciKolumn(settings, state, widths);
+  MeasureColumnWidths(settings, state, widths);
   RecordingPane pane;
   DiskOutputFiles files;
-  WypiszTabeleStandardowa(settings, state, widths, pane, files);
+  PrintStandardTable(settings, state, widths, pane, files);
 
   const Lines pane_expected = {
       "         G P GF:GA W—D—L",
       " 1 Żabki 0 0  0: 0 0—0—0",
       " 2 Åre   0 0  0: 0 0—0—0",
-      "Could not write " + settings.folder_dla_zapisu_wyniku + "league_standard.csv: Is a directory.",
+      "Could not write " + settings.output_folder + "league_standard.csv: Is a directory.",
   };
   EXPECT_EQ(pane.lines, pane_expected);
   EXPECT_EQ(testing::ReadFileBytes(dir.path() / "Tables" / "league_standard.txt"),

@@ -28,7 +28,7 @@ std::vector<Result> ThreeLevelTeams() {
 
 LeagueState RunThreeLevelTeams(const Settings& settings) {
   LeagueState s = MakeLeague(settings, 3, ThreeLevelTeams());
-  UporzadkujTabele(settings, s);
+  OrderStandings(settings, s);
   return s;
 }
 
@@ -42,18 +42,18 @@ TEST(MiniTable, ThreeLevelTeamsHaveTheirHeadToHeadKeys) {
 
 TEST(MiniTable, RepeatsOnSmallerTiedGroup) {
   Settings settings;
-  settings.powtarzaj_kryterium_meczow_bezposrednich = 1;
+  settings.repeat_head_to_head = 1;
   const LeagueState s = RunThreeLevelTeams(settings);
   EXPECT_EQ(Order(s), (std::vector<std::string>{"T0", "T2", "T1"}));
-  EXPECT_EQ(s.liczba_powtorzen_kryterium_meczow_bezposrednich, 2);
-  EXPECT_EQ(s.lista_zastosowano_kryterium_meczow_bezposrednich[0], (std::vector<int>{kA, kB, kC}));
-  EXPECT_EQ(s.lista_remisujacych_na_liscie_punktowej[1], (std::vector<int>{kA, kC}));
-  EXPECT_EQ(s.lista_zastosowano_kryterium_meczow_bezposrednich[1], (std::vector<int>{kA, kC}));
+  EXPECT_EQ(s.head_to_head_levels, 2);
+  EXPECT_EQ(s.head_to_head_applied[0], (std::vector<int>{kA, kB, kC}));
+  EXPECT_EQ(s.tied_teams[1], (std::vector<int>{kA, kC}));
+  EXPECT_EQ(s.head_to_head_applied[1], (std::vector<int>{kA, kC}));
   // Only A and C's two matches count at level 1.
   EXPECT_EQ(Parts(MiniTableKey(settings, s, 1, kA, 0)), (std::vector<std::int64_t>{3, 501}));
   EXPECT_EQ(Parts(MiniTableKey(settings, s, 1, kC, 0)), (std::vector<std::int64_t>{3, 499}));
-  EXPECT_EQ(s.mini_mecze[1][kB], 0);
-  EXPECT_TRUE(s.ex_aequo.empty());
+  EXPECT_EQ(s.mini_games[1][kB], 0);
+  EXPECT_TRUE(s.shared_positions.empty());
 }
 
 TEST(MiniTable, WithoutRepetitionTheRemainingCriteriaDecide) {
@@ -61,9 +61,9 @@ TEST(MiniTable, WithoutRepetitionTheRemainingCriteriaDecide) {
   const LeagueState s = RunThreeLevelTeams(settings);
   // Same season goal difference; C scored more.
   EXPECT_EQ(Order(s), (std::vector<std::string>{"T2", "T0", "T1"}));
-  EXPECT_EQ(s.liczba_powtorzen_kryterium_meczow_bezposrednich, 1);
-  EXPECT_EQ(s.lista_remisujacych_na_liscie_punktowej.size(), 1u);
-  EXPECT_EQ(s.mini_mecze.size(), 1u);
+  EXPECT_EQ(s.head_to_head_levels, 1);
+  EXPECT_EQ(s.tied_teams.size(), 1u);
+  EXPECT_EQ(s.mini_games.size(), 1u);
 }
 
 TEST(MiniTable, IncompleteHeadToHeadIsNotAppliedUnderTheCompletenessRule) {
@@ -72,25 +72,25 @@ TEST(MiniTable, IncompleteHeadToHeadIsNotAppliedUnderTheCompletenessRule) {
   for (const std::int64_t rule : {1, 0}) {
     SCOPED_TRACE(rule == 1 ? "rule on" : "rule off");
     Settings settings;
-    settings.kryterium_meczow_bezposrednich_tylko_gdy_rozegrano_wszystkie = rule;
-    settings.kryterium_roznicy_bramek = 0;
-    settings.kryterium_bramek_zdobytych = 0;
-    settings.kryterium_liczby_zwyciestw = 0;
-    settings.kryterium_liczby_zwyciestw_na_wyjezdzie = 0;
+    settings.head_to_head_only_when_complete = rule;
+    settings.by_goal_difference = 0;
+    settings.by_goals_scored = 0;
+    settings.by_wins = 0;
+    settings.by_away_wins = 0;
     LeagueState s = MakeLeague(settings, 3, results);
-    s.punkty = {6, 6, 6};
-    UporzadkujTabele(settings, s);
-    EXPECT_EQ(s.liczba_powtorzen_kryterium_meczow_bezposrednich, 1);
+    s.points = {6, 6, 6};
+    OrderStandings(settings, s);
+    EXPECT_EQ(s.head_to_head_levels, 1);
     // The figures are gathered either way.
-    EXPECT_EQ(s.mini_mecze[0], (TeamValues{4, 3, 3}));
+    EXPECT_EQ(s.mini_games[0], (TeamValues{4, 3, 3}));
     if (rule == 1) {
-      EXPECT_TRUE(s.lista_zastosowano_kryterium_meczow_bezposrednich[0].empty());
-      EXPECT_EQ(s.ex_aequo, (std::vector<int>{1, 2}));
+      EXPECT_TRUE(s.head_to_head_applied[0].empty());
+      EXPECT_EQ(s.shared_positions, (std::vector<int>{1, 2}));
     } else {
       // A and C take 6 points, C with goals 4:2 against A's 3:2; B 3.
-      EXPECT_EQ(s.lista_zastosowano_kryterium_meczow_bezposrednich[0], (std::vector<int>{kA, kB, kC}));
+      EXPECT_EQ(s.head_to_head_applied[0], (std::vector<int>{kA, kB, kC}));
       EXPECT_EQ(Order(s), (std::vector<std::string>{"T2", "T0", "T1"}));
-      EXPECT_TRUE(s.ex_aequo.empty());
+      EXPECT_TRUE(s.shared_positions.empty());
     }
   }
 }
@@ -111,28 +111,28 @@ TEST(MiniTable, GroupOfTwoUsesTheTwoTeamSlot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Settings settings;
-    settings.kryterium_roznicy_bramek_w_minitabelce = {c.slot_two, c.slot_more};
+    settings.mini_by_goal_difference = {c.slot_two, c.slot_more};
     LeagueState s = MakeLeague(settings, 2, {{kA, kB, 3, 0}, {kB, kA, 1, 0}});
-    s.zbramki[kB] += 10;
-    UporzadkujTabele(settings, s);
+    s.goals_for[kB] += 10;
+    OrderStandings(settings, s);
     EXPECT_EQ(Order(s), c.order);
-    EXPECT_EQ(s.lista_zastosowano_kryterium_meczow_bezposrednich[0].size(), c.applied);
+    EXPECT_EQ(s.head_to_head_applied[0].size(), c.applied);
   }
 }
 
 TEST(MiniTable, AllLevelGoesToRemainingCriteriaWithoutDeeperLevel) {
   Settings settings;
-  settings.powtarzaj_kryterium_meczow_bezposrednich = 1;
+  settings.repeat_head_to_head = 1;
   LeagueState s = MakeLeague(
       settings, 3, {{kA, kB, 1, 1}, {kB, kA, 2, 2}, {kA, kC, 0, 0}, {kC, kA, 1, 1}, {kB, kC, 3, 3}, {kC, kB, 0, 0}});
-  s.zwyciestwa_wyjazd[kB] = 1;  // lets the remaining criteria tell them apart
-  UporzadkujTabele(settings, s);
-  EXPECT_EQ(s.liczba_powtorzen_kryterium_meczow_bezposrednich, 1);
+  s.away_wins[kB] = 1;  // lets the remaining criteria tell them apart
+  OrderStandings(settings, s);
+  EXPECT_EQ(s.head_to_head_levels, 1);
   // The mini-table was applied, even though it separated nobody.
-  EXPECT_EQ(s.lista_zastosowano_kryterium_meczow_bezposrednich[0], (std::vector<int>{kA, kB, kC}));
-  EXPECT_TRUE(s.lista_remisujacych_na_liscie_punktowej[1].empty());
-  EXPECT_EQ(s.mini_mecze[1].size(), 0u);
-  EXPECT_EQ(s.miejsce[0], kB);
+  EXPECT_EQ(s.head_to_head_applied[0], (std::vector<int>{kA, kB, kC}));
+  EXPECT_TRUE(s.tied_teams[1].empty());
+  EXPECT_EQ(s.mini_games[1].size(), 0u);
+  EXPECT_EQ(s.order[0], kB);
 }
 
 TEST(MiniTable, MatchesAreScoredUnderThePointSystem) {
@@ -140,49 +140,46 @@ TEST(MiniTable, MatchesAreScoredUnderThePointSystem) {
     const char* name;
     void (*system)(Settings&);
     std::vector<Result> results;
-    TeamValues mini_punkty;
+    TeamValues mini_points;
   };
   const Case cases[] = {
       {"French bonus for three goals",
-       [](Settings& c) { c.punkty_za_zwyciestwo = 2, c.system_francuski = 1; },
+       [](Settings& c) { c.points_for_win = 2, c.french_system = 1; },
        {{kA, kB, 3, 1}, {kB, kA, 3, 3}},
        {5, 2}},
       {"Soviet draws always score",
-       [](Settings& c) { c.punkty_za_zwyciestwo = 2, c.system_radziecki = 1, c.limit_remisow = 0; },
+       [](Settings& c) { c.points_for_win = 2, c.soviet_system = 1, c.draw_limit = 0; },
        {{kA, kB, 1, 1}, {kB, kA, 2, 2}},
        {2, 2}},
       {"Polish forfeit keeps the plain score",
-       [](Settings& c) { c.punkty_za_zwyciestwo = 2, c.system_polski = 1; },
+       [](Settings& c) { c.points_for_win = 2, c.polish_system = 1; },
        {{kA, kB, 3, 0}, {kB, kA, 3, 0, true}},
        {3 + 0, -1 + 2}},
-      {"Irish guest points",
-       [](Settings& c) { c.system_irlandzki = 1; },
-       {{kA, kB, 1, 1}, {kB, kA, 0, 2}},
-       {1 + 4, 2 + 0}},
+      {"Irish guest points", [](Settings& c) { c.irish_system = 1; }, {{kA, kB, 1, 1}, {kB, kA, 0, 2}}, {1 + 4, 2 + 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Settings settings;
     c.system(settings);
-    settings.kryterium_meczow_bezposrednich_tylko_gdy_rozegrano_wszystkie = 0;
+    settings.head_to_head_only_when_complete = 0;
     LeagueState s = MakeLeague(settings, 2, c.results);
-    s.punkty = {0, 0};
-    UporzadkujTabele(settings, s);
-    EXPECT_EQ(s.mini_punkty[0], c.mini_punkty);
+    s.points = {0, 0};
+    OrderStandings(settings, s);
+    EXPECT_EQ(s.mini_points[0], c.mini_points);
   }
 }
 
 TEST(MiniTable, HomeAndAwayGamesAreCountedUnderIrishAndAlbanian) {
   Settings settings;
-  settings.system_albanski = 1;
-  settings.punkty_za_zwyciestwo = 2;
-  settings.iloraz_punktow = 1;
-  settings.liczba_punktow = 0;
+  settings.albanian_system = 1;
+  settings.points_for_win = 2;
+  settings.rank_by_points_ratio = 1;
+  settings.rank_by_points = 0;
   LeagueState s = MakeLeague(settings, 2, {{kA, kB, 0, 2}, {kB, kA, 1, 1}});
-  s.punkty = {0, 0};
-  UporzadkujTabele(settings, s);
-  EXPECT_EQ(s.mini_mecze_dom[0], (TeamValues{1, 1}));
-  EXPECT_EQ(s.mini_mecze_wyjazd[0], (TeamValues{1, 1}));
+  s.points = {0, 0};
+  OrderStandings(settings, s);
+  EXPECT_EQ(s.mini_home_games[0], (TeamValues{1, 1}));
+  EXPECT_EQ(s.mini_away_games[0], (TeamValues{1, 1}));
   // B: 3 + 1 points of at most 2 + 3: 800, goals 3:1; A: 0 + 1: 200.
   EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, kB, 0)), (std::vector<std::int64_t>{800, 502}));
   EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, kA, 0)), (std::vector<std::int64_t>{200, 498}));
@@ -204,28 +201,28 @@ TEST(MiniTable, BaseValueFollowsTheBasicRule) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Settings settings;
-    settings.liczba_punktow = 0;
-    settings.srednia_punktow = c.per_game;
-    settings.iloraz_punktow = c.ratio;
+    settings.rank_by_points = 0;
+    settings.rank_by_points_per_game = c.per_game;
+    settings.rank_by_points_ratio = c.ratio;
     LeagueState s = MakeLeague(settings, 1, {});
     EnsureMiniLevel(s, 0, false);
-    s.mini_punkty[0][0] = c.points;
-    s.mini_mecze[0][0] = c.games;
+    s.mini_points[0][0] = c.points;
+    s.mini_games[0][0] = c.games;
     EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, 0, 1))[0], c.value);
   }
 }
 
 TEST(MiniTable, CriteriaFollowTheirPrecedence) {
   Settings settings;
-  settings.kryterium_roznicy_bramek_w_minitabelce = {1, 1};
-  settings.kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce = {1, 1};
-  settings.kryterium_bramek_zdobytych_w_minitabelce = {1, 1};
+  settings.mini_by_goal_difference = {1, 1};
+  settings.mini_by_away_goals = {1, 1};
+  settings.mini_by_goals_scored = {1, 1};
   LeagueState s = MakeLeague(settings, 1, {});
   EnsureMiniLevel(s, 0, false);
-  s.mini_punkty[0][0] = 7;
-  s.mini_zbramki[0][0] = 1500;
-  s.mini_sbramki[0][0] = 400;
-  s.mini_zbramki_wyjazd[0][0] = 1200;
+  s.mini_points[0][0] = 7;
+  s.mini_goals_for[0][0] = 1500;
+  s.mini_goals_against[0][0] = 400;
+  s.mini_away_goals_for[0][0] = 1200;
   EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, 0, 0)), (std::vector<std::int64_t>{7, 1600, 1200, 1500}));
 }
 
@@ -233,48 +230,48 @@ TEST(MiniTable, LargeHeadToHeadValuesNeverOutweighAHigherCriterion) {
   // A wins 2502:2500 at home and loses 0:1 away: the better head-to-head
   // difference, however many away goals B scored.
   Settings settings = testing::NoTieBreakers();
-  settings.kryterium_meczow_bezposrednich = 1;
-  settings.kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce = {1, 1};
+  settings.head_to_head = 1;
+  settings.mini_by_away_goals = {1, 1};
   LeagueState s = MakeLeague(settings, 2, {{kB, kA, 1, 0}, {kA, kB, 2502, 2500}});
-  UporzadkujTabele(settings, s);
+  OrderStandings(settings, s);
   EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, kA, 0)), (std::vector<std::int64_t>{3, 501, 0}));
   EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, kB, 0)), (std::vector<std::int64_t>{3, 499, 2500}));
   EXPECT_EQ(Order(s), (std::vector<std::string>{"T0", "T1"}));
-  EXPECT_TRUE(s.ex_aequo.empty());
+  EXPECT_TRUE(s.shared_positions.empty());
 }
 
 TEST(MiniTable, ExtremeScoresStayWithinRange) {
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
   constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
   Settings settings;
-  settings.kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce = {1, 1};
-  settings.kryterium_bramek_zdobytych_w_minitabelce = {1, 1};
+  settings.mini_by_away_goals = {1, 1};
+  settings.mini_by_goals_scored = {1, 1};
   LeagueState s = MakeLeague(settings, 3, {});
   // Written straight into the matrices: the season sums would not fit.
   const Result results[] = {{kA, kB, kMax, 0}, {kB, kA, 0, kMax}, {kC, kA, kMin, kMin}, {kA, kC, kMax, kMin}};
   for (const Result& r : results) {
-    s.mecze_zbramki(r.host, r.guest) = r.host_goals;
-    s.mecze_sbramki(r.host, r.guest) = r.guest_goals;
+    s.host_goals(r.host, r.guest) = r.host_goals;
+    s.guest_goals(r.host, r.guest) = r.guest_goals;
   }
-  UporzadkujTabele(settings, s);
+  OrderStandings(settings, s);
   // Exact sums, bounded only when stored: kMax + kMax + kMin + kMax is kMax.
-  EXPECT_EQ(s.mini_zbramki[0][kA], kMax);
-  EXPECT_EQ(s.mini_sbramki[0][kA], kMin);
-  EXPECT_EQ(s.mini_zbramki[0][kC], kMin);
-  EXPECT_EQ(s.miejsce[0], kA);
+  EXPECT_EQ(s.mini_goals_for[0][kA], kMax);
+  EXPECT_EQ(s.mini_goals_against[0][kA], kMin);
+  EXPECT_EQ(s.mini_goals_for[0][kC], kMin);
+  EXPECT_EQ(s.order[0], kA);
 }
 
 TEST(MiniTable, LevelsAreAllocatedOnlyWhenEntered) {
   Settings settings;
-  settings.powtarzaj_kryterium_meczow_bezposrednich = 1;
+  settings.repeat_head_to_head = 1;
   // Six teams: 0 and 1 level on points with a decisive head-to-head, the
   // others apart.
   LeagueState s = MakeLeague(settings, 6, {{0, 1, 2, 0}, {1, 0, 1, 1}});
-  s.punkty = {10, 10, 8, 6, 4, 2};
-  UporzadkujTabele(settings, s);
-  EXPECT_EQ(s.mini_punkty.size(), 5u);
-  EXPECT_EQ(s.mini_punkty[0].size(), 6u);
-  for (std::size_t level = 1; level < 5; ++level) EXPECT_TRUE(s.mini_punkty[level].empty()) << level;
+  s.points = {10, 10, 8, 6, 4, 2};
+  OrderStandings(settings, s);
+  EXPECT_EQ(s.mini_points.size(), 5u);
+  EXPECT_EQ(s.mini_points[0].size(), 6u);
+  for (std::size_t level = 1; level < 5; ++level) EXPECT_TRUE(s.mini_points[level].empty()) << level;
   EXPECT_EQ(Order(s).front(), "T0");
 }
 

@@ -61,14 +61,14 @@ TEST(Seasons, OrderMatchesTheOfficialStandings) {
     const std::filesystem::path folder = entry.path();
     SCOPED_TRACE(folder.filename().string());
     Settings settings;
-    settings.liga = folder.filename().string();
-    settings.liga_plik = (folder / "league.csv").string();
+    settings.league = folder.filename().string();
+    settings.league_file = (folder / "league.csv").string();
     ASSERT_TRUE(ApplyArguments(ReadFileBytes(folder / "args.txt"), settings));
     LeagueState state;
     RecordingPane pane;
-    ASSERT_TRUE(TworzTabele(settings, state, pane)) << ::testing::PrintToString(pane.lines);
+    ASSERT_TRUE(RunTable(settings, state, pane)) << ::testing::PrintToString(pane.lines);
     std::vector<std::string> order;
-    for (const int team : state.miejsce) order.push_back(state.nazwa[static_cast<std::size_t>(team)]);
+    for (const int team : state.order) order.push_back(state.names[static_cast<std::size_t>(team)]);
     EXPECT_EQ(order, ExpectedOrder(folder / "expected.csv"));
     ++checked;
   }

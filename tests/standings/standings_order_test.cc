@@ -26,7 +26,7 @@ TEST(StandingsOrder, BasicValueFollowsTheChosenRule) {
     System system;
     std::int64_t win;
     std::int64_t points, games, home, away;
-    std::vector<std::int64_t> wykluczeni;
+    std::vector<std::int64_t> moved_to_bottom;
     std::vector<std::int64_t> key;  // stays above the moved teams, basic value
   };
   const Case cases[] = {
@@ -47,17 +47,17 @@ TEST(StandingsOrder, BasicValueFollowsTheChosenRule) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Settings settings;
-    settings.liczba_punktow = c.rule == kPoints || c.rule == kPointsAndRatio ? 1 : 0;
-    settings.srednia_punktow = c.rule == kPerGame ? 1 : 0;
-    settings.iloraz_punktow = c.rule == kRatio || c.rule == kPointsAndRatio ? 1 : 0;
-    settings.system_irlandzki = c.system == kIrish ? 1 : 0;
-    settings.system_albanski = c.system == kAlbanian ? 1 : 0;
-    settings.punkty_za_zwyciestwo = c.win;
-    settings.wykluczeni = c.wykluczeni;
+    settings.rank_by_points = c.rule == kPoints || c.rule == kPointsAndRatio ? 1 : 0;
+    settings.rank_by_points_per_game = c.rule == kPerGame ? 1 : 0;
+    settings.rank_by_points_ratio = c.rule == kRatio || c.rule == kPointsAndRatio ? 1 : 0;
+    settings.irish_system = c.system == kIrish ? 1 : 0;
+    settings.albanian_system = c.system == kAlbanian ? 1 : 0;
+    settings.points_for_win = c.win;
+    settings.moved_to_bottom = c.moved_to_bottom;
     LeagueState s = MakeLeague(settings, 1, {});
-    s.punkty[0] = c.points;
-    s.mecze[0] = c.games;
-    if (c.system != kPlain) s.mecze_dom[0] = c.home, s.mecze_wyjazd[0] = c.away;
+    s.points[0] = c.points;
+    s.games[0] = c.games;
+    if (c.system != kPlain) s.home_games[0] = c.home, s.away_games[0] = c.away;
     EXPECT_EQ(Parts(BasicKeys(settings, s)[0]), c.key);
   }
 }
@@ -65,15 +65,15 @@ TEST(StandingsOrder, BasicValueFollowsTheChosenRule) {
 TEST(StandingsOrder, EqualPointsLeaveTheFileOrderUnstable) {
   const Settings settings = NoTieBreakers();
   LeagueState s = MakeLeague(settings, 3, {});
-  s.punkty = {5, 5, 7};
+  s.points = {5, 5, 7};
   const std::vector<TieKey> keys = BasicKeys(settings, s);
-  StworzTabeleTylkoPunktami(s, keys);
-  EXPECT_EQ(s.miejsce, (std::vector<int>{2, 1, 0}));
+  OrderByBasicKey(s, keys);
+  EXPECT_EQ(s.order, (std::vector<int>{2, 1, 0}));
 
-  SkorygujTabeleRozstrzygajacRemisy(settings, s, keys);
-  EXPECT_EQ(s.miejsce, (std::vector<int>{2, 1, 0}));
-  EXPECT_EQ(s.lista_remisujacych_na_liscie_punktowej[0], (std::vector<int>{1, 0}));
-  EXPECT_EQ(s.ex_aequo, std::vector<int>{2});
+  ResolveTiedGroups(settings, s, keys);
+  EXPECT_EQ(s.order, (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(s.tied_teams[0], (std::vector<int>{1, 0}));
+  EXPECT_EQ(s.shared_positions, std::vector<int>{2});
 }
 
 TEST(StandingsOrder, TiedListHoldsExactlyTheTeamsSharingAKey) {
@@ -81,7 +81,7 @@ TEST(StandingsOrder, TiedListHoldsExactlyTheTeamsSharingAKey) {
     const char* name;
     std::vector<std::int64_t> points;
     std::vector<int> tied;
-    std::vector<int> ex_aequo;
+    std::vector<int> shared_positions;
   };
   const Case cases[] = {
       {"one team", {4}, {}, {}},
@@ -93,10 +93,10 @@ TEST(StandingsOrder, TiedListHoldsExactlyTheTeamsSharingAKey) {
     SCOPED_TRACE(c.name);
     const Settings settings = NoTieBreakers();
     LeagueState s = MakeLeague(settings, static_cast<int>(c.points.size()), {});
-    s.punkty = c.points;
-    UporzadkujTabele(settings, s);
-    EXPECT_EQ(s.lista_remisujacych_na_liscie_punktowej[0], c.tied);
-    EXPECT_EQ(s.ex_aequo, c.ex_aequo);
+    s.points = c.points;
+    OrderStandings(settings, s);
+    EXPECT_EQ(s.tied_teams[0], c.tied);
+    EXPECT_EQ(s.shared_positions, c.shared_positions);
   }
 }
 
@@ -104,7 +104,7 @@ TEST(StandingsOrder, MovedTeamsGoBelowEveryOtherTeam) {
   struct Case {
     const char* name;
     std::vector<std::int64_t> points;
-    std::vector<std::int64_t> wykluczeni;
+    std::vector<std::int64_t> moved_to_bottom;
     std::vector<std::string> order;
   };
   const Case cases[] = {
@@ -116,28 +116,28 @@ TEST(StandingsOrder, MovedTeamsGoBelowEveryOtherTeam) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Settings settings = NoTieBreakers();
-    settings.wykluczeni = c.wykluczeni;
+    settings.moved_to_bottom = c.moved_to_bottom;
     LeagueState s = MakeLeague(settings, static_cast<int>(c.points.size()), {});
-    s.punkty = c.points;
-    UporzadkujTabele(settings, s);
+    s.points = c.points;
+    OrderStandings(settings, s);
     EXPECT_EQ(Order(s), c.order);
-    EXPECT_EQ(s.punkty, c.points);
-    EXPECT_TRUE(s.lista_remisujacych_na_liscie_punktowej[0].empty());
+    EXPECT_EQ(s.points, c.points);
+    EXPECT_TRUE(s.tied_teams[0].empty());
   }
 }
 
 TEST(StandingsOrder, LevelMovedTeamsAreTieBrokenAmongThemselves) {
   Settings settings = NoTieBreakers();
-  settings.kryterium_liczby_zwyciestw = 1;
-  settings.wykluczeni = {1, 3};
+  settings.by_wins = 1;
+  settings.moved_to_bottom = {1, 3};
   LeagueState s = MakeLeague(settings, 4, {});
-  s.punkty = {40, 40, 40, 40};
-  s.zwyciestwa = {3, 9, 7, 1};
-  UporzadkujTabele(settings, s);
+  s.points = {40, 40, 40, 40};
+  s.wins = {3, 9, 7, 1};
+  OrderStandings(settings, s);
   EXPECT_EQ(Order(s), (std::vector<std::string>{"T1", "T3", "T2", "T0"}));
-  EXPECT_EQ(s.lista_remisujacych_na_liscie_punktowej[0], (std::vector<int>{1, 3, 2, 0}));
-  EXPECT_EQ(s.punkty, (std::vector<std::int64_t>{40, 40, 40, 40}));
-  EXPECT_EQ(s.punkty_oryginal, (std::vector<std::int64_t>{40, 0, 40, 0}));
+  EXPECT_EQ(s.tied_teams[0], (std::vector<int>{1, 3, 2, 0}));
+  EXPECT_EQ(s.points, (std::vector<std::int64_t>{40, 40, 40, 40}));
+  EXPECT_EQ(s.original_points, (std::vector<std::int64_t>{40, 0, 40, 0}));
 }
 
 }  // namespace

@@ -28,10 +28,10 @@ TEST(Lots, EveryTeamDrawsADistinctLotWithinTheRange) {
     std::mt19937_64 random(static_cast<std::uint64_t>(n));
     LeagueState s;
     s.n = n;
-    s.losowanie.assign(static_cast<std::size_t>(n), 0);
-    PrzeprowadzLosowanie(s, random);
-    ASSERT_EQ(s.losowanie.size(), static_cast<std::size_t>(n));
-    const std::set<std::int64_t> distinct(s.losowanie.begin(), s.losowanie.end());
+    s.lots.assign(static_cast<std::size_t>(n), 0);
+    DrawLots(s, random);
+    ASSERT_EQ(s.lots.size(), static_cast<std::size_t>(n));
+    const std::set<std::int64_t> distinct(s.lots.begin(), s.lots.end());
     EXPECT_EQ(distinct.size(), static_cast<std::size_t>(n));
     EXPECT_GE(*distinct.begin(), 0);
     EXPECT_LE(*distinct.rbegin(), LotRange(n));
@@ -46,9 +46,9 @@ TEST(Lots, LotsCoverTheWholeRange) {
   for (int draw = 0; draw < 200; ++draw) {
     LeagueState s;
     s.n = 99;
-    s.losowanie.assign(99, 0);
-    PrzeprowadzLosowanie(s, random);
-    for (const std::int64_t lot : s.losowanie) ++seen[static_cast<std::size_t>(lot)];
+    s.lots.assign(99, 0);
+    DrawLots(s, random);
+    for (const std::int64_t lot : s.lots) ++seen[static_cast<std::size_t>(lot)];
   }
   for (std::size_t lot = 0; lot < seen.size(); ++lot) EXPECT_GT(seen[lot], 150) << lot;
 }
@@ -56,8 +56,8 @@ TEST(Lots, LotsCoverTheWholeRange) {
 TEST(Lots, EmptyLeagueDrawsNothing) {
   std::mt19937_64 random(1);
   LeagueState s;
-  PrzeprowadzLosowanie(s, random);
-  EXPECT_TRUE(s.losowanie.empty());
+  DrawLots(s, random);
+  EXPECT_TRUE(s.lots.empty());
 }
 
 }  // namespace
@@ -81,33 +81,33 @@ std::int64_t Flag(std::mt19937_64& random) { return static_cast<std::int64_t>(ra
 Settings RandomSettings(std::mt19937_64& random, int n) {
   Settings s;
   const int rule = static_cast<int>(random() % 4);
-  s.liczba_punktow = rule == 0 ? 1 : 0;
-  s.srednia_punktow = rule == 1 ? 1 : 0;
-  s.iloraz_punktow = rule == 2 ? 1 : 0;  // rule 3: none chosen
+  s.rank_by_points = rule == 0 ? 1 : 0;
+  s.rank_by_points_per_game = rule == 1 ? 1 : 0;
+  s.rank_by_points_ratio = rule == 2 ? 1 : 0;  // rule 3: none chosen
   const int system = static_cast<int>(random() % 6);
-  s.system_irlandzki = system == 1 ? 1 : 0;
-  s.system_albanski = system == 2 ? 1 : 0;
-  s.system_polski = system == 3 ? 1 : 0;
-  s.system_francuski = system == 4 ? 1 : 0;
-  s.system_grecki = system == 5 ? 1 : 0;
-  s.punkty_za_zwyciestwo = system == 2 || system == 3 || system == 4 ? 2 : 3;
-  s.kryterium_meczow_bezposrednich = Flag(random);
-  s.kryterium_meczow_bezposrednich_tylko_gdy_rozegrano_wszystkie = Flag(random);
-  s.powtarzaj_kryterium_meczow_bezposrednich = Flag(random);
-  s.kryterium_ilorazu_bramek = Flag(random);
-  s.kryterium_roznicy_bramek = Flag(random);
-  s.kryterium_bramek_zdobytych = Flag(random);
-  s.kryterium_liczby_zwyciestw = Flag(random);
-  s.kryterium_liczby_zwyciestw_na_wyjezdzie = Flag(random);
-  s.kryterium_rankingu = Flag(random);
-  s.kryterium_losowania = random() % 4 == 0 ? 1 : 0;
+  s.irish_system = system == 1 ? 1 : 0;
+  s.albanian_system = system == 2 ? 1 : 0;
+  s.polish_system = system == 3 ? 1 : 0;
+  s.french_system = system == 4 ? 1 : 0;
+  s.greek_system = system == 5 ? 1 : 0;
+  s.points_for_win = system == 2 || system == 3 || system == 4 ? 2 : 3;
+  s.head_to_head = Flag(random);
+  s.head_to_head_only_when_complete = Flag(random);
+  s.repeat_head_to_head = Flag(random);
+  s.by_goal_average = Flag(random);
+  s.by_goal_difference = Flag(random);
+  s.by_goals_scored = Flag(random);
+  s.by_wins = Flag(random);
+  s.by_away_wins = Flag(random);
+  s.by_ranking = Flag(random);
+  s.by_lots = random() % 4 == 0 ? 1 : 0;
   for (std::size_t slot = 0; slot < 2; ++slot) {
-    s.kryterium_roznicy_bramek_w_minitabelce[slot] = Flag(random);
-    s.kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce[slot] = Flag(random);
-    s.kryterium_bramek_zdobytych_w_minitabelce[slot] = Flag(random);
+    s.mini_by_goal_difference[slot] = Flag(random);
+    s.mini_by_away_goals[slot] = Flag(random);
+    s.mini_by_goals_scored[slot] = Flag(random);
   }
   const int moved = static_cast<int>(random() % 4);
-  for (int i = 0; i < moved; ++i) s.wykluczeni.push_back(static_cast<std::int64_t>(random() % n) + 1);
+  for (int i = 0; i < moved; ++i) s.moved_to_bottom.push_back(static_cast<std::int64_t>(random() % n) + 1);
   return s;
 }
 
@@ -129,16 +129,16 @@ GeneratedLeague RandomLeague(std::uint64_t seed) {
   }
   g.state = MakeLeague(g.settings, n, results);
   const int points = static_cast<int>(random() % 3);
-  if (points == 0) g.state.punkty.assign(static_cast<std::size_t>(n), 12);
+  if (points == 0) g.state.points.assign(static_cast<std::size_t>(n), 12);
   // Base points far apart, so that lowering a moved team by 100 does not
   // bring it below the others by itself.
   if (points == 1) {
-    for (std::int64_t& p : g.state.punkty) p += static_cast<std::int64_t>(random() % 300);
+    for (std::int64_t& p : g.state.points) p += static_cast<std::int64_t>(random() % 300);
   }
   for (std::int64_t& r : g.state.ranking) r = static_cast<std::int64_t>(random() % 7) - 3;
-  if (On(g.settings.kryterium_losowania)) {
-    g.state.losowanie.assign(static_cast<std::size_t>(n), 0);
-    PrzeprowadzLosowanie(g.state, random);
+  if (On(g.settings.by_lots)) {
+    g.state.lots.assign(static_cast<std::size_t>(n), 0);
+    DrawLots(g.state, random);
   }
   return g;
 }
@@ -152,44 +152,42 @@ bool Contains(const std::vector<int>& list, int team) {
 // the remaining criteria. (The goal average is scaled within the whole group
 // that reached it, so a pair on its own cannot check it.)
 void ExpectLevel(const Settings& settings, const LeagueState& s, const std::vector<TieKey>& basic, int position) {
-  const int above = s.miejsce[static_cast<std::size_t>(position - 1)];
-  const int team = s.miejsce[static_cast<std::size_t>(position)];
+  const int above = s.order[static_cast<std::size_t>(position - 1)];
+  const int team = s.order[static_cast<std::size_t>(position)];
   EXPECT_TRUE(basic[static_cast<std::size_t>(above)] == basic[static_cast<std::size_t>(team)]);
-  for (int level = 0; level < s.liczba_powtorzen_kryterium_meczow_bezposrednich; ++level) {
-    const std::vector<int>& applied =
-        s.lista_zastosowano_kryterium_meczow_bezposrednich[static_cast<std::size_t>(level)];
+  for (int level = 0; level < s.head_to_head_levels; ++level) {
+    const std::vector<int>& applied = s.head_to_head_applied[static_cast<std::size_t>(level)];
     if (!Contains(applied, above) || !Contains(applied, team)) continue;
     EXPECT_TRUE(MiniTableKey(settings, s, level, above, 0) == MiniTableKey(settings, s, level, team, 0) ||
                 MiniTableKey(settings, s, level, above, 1) == MiniTableKey(settings, s, level, team, 1))
         << "level " << level;
   }
   const std::vector<TieKey> keys = RemainingCriteriaKeys(settings, s, position - 1, position + 1);
-  const std::size_t first = On(settings.kryterium_ilorazu_bramek) ? 1 : 0;
+  const std::size_t first = On(settings.by_goal_average) ? 1 : 0;
   for (std::size_t i = first; i < keys[0].parts.size(); ++i) EXPECT_TRUE(keys[0].parts[i] == keys[1].parts[i]) << i;
 }
 
 void ExpectSoundStandings(const Settings& settings, const LeagueState& s, const TeamValues& points_read) {
   const std::size_t n = static_cast<std::size_t>(s.n);
-  std::vector<int> sorted = s.miejsce;
+  std::vector<int> sorted = s.order;
   std::sort(sorted.begin(), sorted.end());
   for (std::size_t p = 0; p < n; ++p) ASSERT_EQ(sorted[p], static_cast<int>(p));
-  EXPECT_EQ(s.punkty, points_read);
+  EXPECT_EQ(s.points, points_read);
 
   const std::vector<TieKey> basic = BasicKeys(settings, s);
   for (std::size_t p = 1; p < n; ++p) {
-    EXPECT_FALSE(
-        Greater(basic[static_cast<std::size_t>(s.miejsce[p])], basic[static_cast<std::size_t>(s.miejsce[p - 1])]))
+    EXPECT_FALSE(Greater(basic[static_cast<std::size_t>(s.order[p])], basic[static_cast<std::size_t>(s.order[p - 1])]))
         << "position " << p;
   }
   std::vector<bool> moved(n, false);
-  for (const std::int64_t w : settings.wykluczeni) moved[static_cast<std::size_t>(w - 1)] = true;
+  for (const std::int64_t w : settings.moved_to_bottom) moved[static_cast<std::size_t>(w - 1)] = true;
   for (std::size_t p = 1; p < n; ++p) {
-    EXPECT_FALSE(moved[static_cast<std::size_t>(s.miejsce[p - 1])] && !moved[static_cast<std::size_t>(s.miejsce[p])]);
+    EXPECT_FALSE(moved[static_cast<std::size_t>(s.order[p - 1])] && !moved[static_cast<std::size_t>(s.order[p])]);
   }
 
-  std::set<int> shared(s.ex_aequo.begin(), s.ex_aequo.end());
-  EXPECT_EQ(shared.size(), s.ex_aequo.size());
-  for (const int p : s.ex_aequo) {
+  std::set<int> shared(s.shared_positions.begin(), s.shared_positions.end());
+  EXPECT_EQ(shared.size(), s.shared_positions.size());
+  for (const int p : s.shared_positions) {
     ASSERT_TRUE(p >= 1 && p < s.n) << p;
     SCOPED_TRACE(p);
     ExpectLevel(settings, s, basic, p);
@@ -207,26 +205,25 @@ void ExpectConsistentLevels(const Settings& settings, const LeagueState& s) {
       if (a != b && basic[static_cast<std::size_t>(a)] == basic[static_cast<std::size_t>(b)]) sharing.insert(a);
     }
   }
-  if (!s.lista_remisujacych_na_liscie_punktowej.empty()) {
-    const std::vector<int>& tied = s.lista_remisujacych_na_liscie_punktowej[0];
+  if (!s.tied_teams.empty()) {
+    const std::vector<int>& tied = s.tied_teams[0];
     EXPECT_EQ(std::set<int>(tied.begin(), tied.end()), sharing);
   } else {
     EXPECT_TRUE(sharing.empty());
   }
-  for (std::size_t level = 0; level < s.lista_remisujacych_na_liscie_punktowej.size(); ++level) {
-    for (const auto* list : {&s.lista_remisujacych_na_liscie_punktowej[level],
-                             &s.lista_zastosowano_kryterium_meczow_bezposrednich[level]}) {
+  for (std::size_t level = 0; level < s.tied_teams.size(); ++level) {
+    for (const auto* list : {&s.tied_teams[level], &s.head_to_head_applied[level]}) {
       EXPECT_EQ(std::set<int>(list->begin(), list->end()).size(), list->size()) << "level " << level;
     }
     if (level == 0) continue;
-    for (const int team : s.lista_remisujacych_na_liscie_punktowej[level]) {
-      EXPECT_TRUE(Contains(s.lista_zastosowano_kryterium_meczow_bezposrednich[level - 1], team)) << team;
+    for (const int team : s.tied_teams[level]) {
+      EXPECT_TRUE(Contains(s.head_to_head_applied[level - 1], team)) << team;
     }
   }
-  if (!On(settings.kryterium_meczow_bezposrednich) || sharing.empty()) {
-    EXPECT_EQ(s.liczba_powtorzen_kryterium_meczow_bezposrednich, 0);
+  if (!On(settings.head_to_head) || sharing.empty()) {
+    EXPECT_EQ(s.head_to_head_levels, 0);
   } else {
-    EXPECT_GE(s.liczba_powtorzen_kryterium_meczow_bezposrednich, 1);
+    EXPECT_GE(s.head_to_head_levels, 1);
   }
 }
 
@@ -234,8 +231,8 @@ TEST(Standings, GeneratedLeaguesComeOutSound) {
   for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
     SCOPED_TRACE(seed);
     GeneratedLeague g = RandomLeague(seed);
-    const TeamValues points_read = g.state.punkty;
-    UporzadkujTabele(g.settings, g.state);
+    const TeamValues points_read = g.state.points;
+    OrderStandings(g.settings, g.state);
     ExpectSoundStandings(g.settings, g.state, points_read);
     ExpectConsistentLevels(g.settings, g.state);
     if (::testing::Test::HasFailure()) break;
@@ -246,7 +243,7 @@ TEST(Standings, LargeLevelLeagueWithRepetitionIsOrdered) {
   // Every team on the same points: the mini-tables of their results split
   // the league level by level, the rest goes to the remaining criteria.
   Settings settings;
-  settings.powtarzaj_kryterium_meczow_bezposrednich = 1;
+  settings.repeat_head_to_head = 1;
   const int n = 500;
   std::mt19937_64 random(11);
   std::vector<Result> results;
@@ -257,10 +254,10 @@ TEST(Standings, LargeLevelLeagueWithRepetitionIsOrdered) {
     }
   }
   LeagueState s = MakeLeague(settings, n, results);
-  s.punkty.assign(static_cast<std::size_t>(n), 0);
-  const TeamValues points_read = s.punkty;
-  UporzadkujTabele(settings, s);
-  EXPECT_GE(s.liczba_powtorzen_kryterium_meczow_bezposrednich, 2);
+  s.points.assign(static_cast<std::size_t>(n), 0);
+  const TeamValues points_read = s.points;
+  OrderStandings(settings, s);
+  EXPECT_GE(s.head_to_head_levels, 2);
   ExpectSoundStandings(settings, s, points_read);
   ExpectConsistentLevels(settings, s);
 }

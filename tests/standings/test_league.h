@@ -28,20 +28,20 @@ inline void CountResult(const Settings& settings, LeagueState& s, const Result& 
   const auto g = static_cast<std::size_t>(r.guest);
   const std::int64_t x = r.host_goals;
   const std::int64_t y = r.guest_goals;
-  s.mecze_zbramki(r.host, r.guest) = x;
-  s.mecze_sbramki(r.host, r.guest) = y;
-  s.walkower(r.host, r.guest) = r.forfeit ? 1 : 0;
-  ++s.mecze[h];
-  ++s.mecze[g];
-  s.zbramki[h] += x, s.sbramki[h] += y, s.zbramki[g] += y, s.sbramki[g] += x;
-  s.zbramki_dom[h] += x, s.sbramki_dom[h] += y, s.zbramki_wyjazd[g] += y, s.sbramki_wyjazd[g] += x;
-  if (On(settings.system_irlandzki) || On(settings.system_albanski)) ++s.mecze_dom[h], ++s.mecze_wyjazd[g];
-  if (x > y) ++s.zwyciestwa[h], ++s.zwyciestwa_dom[h], ++s.porazki[g], ++s.porazki_wyjazd[g];
-  if (x == y) ++s.remisy[h], ++s.remisy_dom[h], ++s.remisy[g], ++s.remisy_wyjazd[g];
-  if (x < y) ++s.porazki[h], ++s.porazki_dom[h], ++s.zwyciestwa[g], ++s.zwyciestwa_wyjazd[g];
-  const MatchPoints points = PoliczPunktyMeczu(settings, x, y, r.forfeit);
-  s.punkty[h] += points.host;
-  s.punkty[g] += points.guest;
+  s.host_goals(r.host, r.guest) = x;
+  s.guest_goals(r.host, r.guest) = y;
+  s.forfeit(r.host, r.guest) = r.forfeit ? 1 : 0;
+  ++s.games[h];
+  ++s.games[g];
+  s.goals_for[h] += x, s.goals_against[h] += y, s.goals_for[g] += y, s.goals_against[g] += x;
+  s.home_goals_for[h] += x, s.home_goals_against[h] += y, s.away_goals_for[g] += y, s.away_goals_against[g] += x;
+  if (On(settings.irish_system) || On(settings.albanian_system)) ++s.home_games[h], ++s.away_games[g];
+  if (x > y) ++s.wins[h], ++s.home_wins[h], ++s.losses[g], ++s.away_losses[g];
+  if (x == y) ++s.draws[h], ++s.home_draws[h], ++s.draws[g], ++s.away_draws[g];
+  if (x < y) ++s.losses[h], ++s.home_losses[h], ++s.wins[g], ++s.away_wins[g];
+  const MatchPoints points = ScoreMatch(settings, x, y, r.forfeit);
+  s.points[h] += points.host;
+  s.points[g] += points.guest;
 }
 
 /// A league of `n` teams named "T0", "T1", ... holding `results`, with the
@@ -50,15 +50,15 @@ inline LeagueState MakeLeague(const Settings& settings, int n, const std::vector
   LeagueState s;
   s.n = n;
   const auto size = static_cast<std::size_t>(n);
-  for (int t = 0; t < n; ++t) s.nazwa.push_back("T" + std::to_string(t));
-  s.mecze_zbramki.Reset(n, kNoResult);
-  s.mecze_sbramki.Reset(n, kNoResult);
-  s.walkower.Reset(n, 0);
+  for (int t = 0; t < n; ++t) s.names.push_back("T" + std::to_string(t));
+  s.host_goals.Reset(n, kNoResult);
+  s.guest_goals.Reset(n, kNoResult);
+  s.forfeit.Reset(n, 0);
   s.ranking.assign(size, 0);
   for (TeamValues* values : BaseStatistics(s)) values->assign(size, 0);
-  if (On(settings.system_irlandzki) || On(settings.system_albanski)) {
-    s.mecze_dom.assign(size, 0);
-    s.mecze_wyjazd.assign(size, 0);
+  if (On(settings.irish_system) || On(settings.albanian_system)) {
+    s.home_games.assign(size, 0);
+    s.away_games.assign(size, 0);
   }
   for (const Result& r : results) CountResult(settings, s, r);
   PrepareRunFields(settings, s);
@@ -68,11 +68,11 @@ inline LeagueState MakeLeague(const Settings& settings, int n, const std::vector
 /// Settings with every tie-breaker off: the basic rule alone decides.
 inline Settings NoTieBreakers() {
   Settings s;
-  s.kryterium_meczow_bezposrednich = 0;
-  s.kryterium_roznicy_bramek = 0;
-  s.kryterium_bramek_zdobytych = 0;
-  s.kryterium_liczby_zwyciestw = 0;
-  s.kryterium_liczby_zwyciestw_na_wyjezdzie = 0;
+  s.head_to_head = 0;
+  s.by_goal_difference = 0;
+  s.by_goals_scored = 0;
+  s.by_wins = 0;
+  s.by_away_wins = 0;
   return s;
 }
 
@@ -86,7 +86,7 @@ inline std::vector<std::int64_t> Parts(const TieKey& key) {
 /// The team names in standing order.
 inline std::vector<std::string> Order(const LeagueState& s) {
   std::vector<std::string> names;
-  for (const int team : s.miejsce) names.push_back(s.nazwa[static_cast<std::size_t>(team)]);
+  for (const int team : s.order) names.push_back(s.names[static_cast<std::size_t>(team)]);
   return names;
 }
 

@@ -51,8 +51,8 @@ bool WindowHarness::Start(const char* settings_file, const WindowLinks& links) {
   }
   std::string error;
   if (!EnsureOutputFolder(settings, error)) return false;
-  WczytajUstawienia(settings, image);
-  window_ = ZbudujOkno({settings, image, state, widths, *files, desktop}, links);
+  LoadSettings(settings, image);
+  window_ = BuildWindow({settings, image, state, widths, *files, desktop}, links);
   return true;
 }
 
@@ -80,7 +80,7 @@ Settings WindowHarness::CloseAndReload() {
   window_->close();
   Settings saved;
   SettingsImage saved_image;
-  WczytajUstawienia(saved, saved_image, "rankora.ini", false);
+  LoadSettings(saved, saved_image, "rankora.ini", false);
   return saved;
 }
 

@@ -21,10 +21,10 @@ Q_DECLARE_METATYPE(Values)
 
 namespace {
 
-// punkty_za_zwyciestwo and the eight national flags, in their stored order.
+// points_for_win and the eight national flags, in their stored order.
 Values PointSystem(const Settings& s) {
-  return {s.punkty_za_zwyciestwo, s.system_polski, s.system_albanski,  s.system_bulgarski, s.system_francuski,
-          s.system_grecki,        s.system_iracki, s.system_irlandzki, s.system_radziecki};
+  return {s.points_for_win, s.polish_system, s.albanian_system, s.bulgarian_system, s.french_system,
+          s.greek_system,   s.iraqi_system,  s.irish_system,    s.soviet_system};
 }
 
 void DropOn(QWidget& window, const QUrl& url) {
@@ -98,11 +98,13 @@ void WindowEventsTest::basicRuleRadio() {
   WindowHarness harness;
   QVERIFY(harness.Start("[Kryteria]\nliczba_punktow = 1\nsrednia_punktow = 2\niloraz_punktow = 1\n"));
   harness.Click("-SREDNIA_PUNKTOW-");
-  QCOMPARE((Values{harness.settings.liczba_punktow, harness.settings.srednia_punktow, harness.settings.iloraz_punktow}),
+  QCOMPARE((Values{harness.settings.rank_by_points, harness.settings.rank_by_points_per_game,
+                   harness.settings.rank_by_points_ratio}),
            (Values{0, 1, 0}));
   harness.Click("-ILORAZ_PUNKTOW-");
   const Settings saved = harness.CloseAndReload();
-  QCOMPARE((Values{saved.liczba_punktow, saved.srednia_punktow, saved.iloraz_punktow}), (Values{0, 0, 1}));
+  QCOMPARE((Values{saved.rank_by_points, saved.rank_by_points_per_game, saved.rank_by_points_ratio}),
+           (Values{0, 0, 1}));
 }
 
 // While a number is retyped the input passes through texts that are no
@@ -114,18 +116,18 @@ void WindowEventsTest::drawLimitTypedDigitByDigit() {
   input->selectAll();
   QTest::keyClick(input, Qt::Key_Backspace);
   QCOMPARE(input->text(), QString());
-  QCOMPARE(harness.settings.limit_remisow, std::int64_t{10});
+  QCOMPARE(harness.settings.draw_limit, std::int64_t{10});
   QTest::keyClick(input, Qt::Key_1);
-  QCOMPARE(harness.settings.limit_remisow, std::int64_t{1});
+  QCOMPARE(harness.settings.draw_limit, std::int64_t{1});
   QTest::keyClick(input, Qt::Key_4);
-  QCOMPARE(harness.settings.limit_remisow, std::int64_t{14});
+  QCOMPARE(harness.settings.draw_limit, std::int64_t{14});
   QTest::keyClick(input, Qt::Key_Backspace);
-  QCOMPARE(harness.settings.limit_remisow, std::int64_t{1});
+  QCOMPARE(harness.settings.draw_limit, std::int64_t{1});
   QTest::keyClick(input, Qt::Key_Backspace);
-  QCOMPARE(harness.settings.limit_remisow, std::int64_t{1});
+  QCOMPARE(harness.settings.draw_limit, std::int64_t{1});
   QTest::keyClicks(input, "x");
-  QCOMPARE(harness.settings.limit_remisow, std::int64_t{1});
-  QCOMPARE(harness.CloseAndReload().limit_remisow, std::int64_t{1});
+  QCOMPARE(harness.settings.draw_limit, std::int64_t{1});
+  QCOMPARE(harness.CloseAndReload().draw_limit, std::int64_t{1});
 }
 
 void WindowEventsTest::excludedTeams_data() {
@@ -149,9 +151,9 @@ void WindowEventsTest::excludedTeams() {
   QVERIFY(harness.Start());
   // A good list first, so that a bad one is seen to empty it.
   harness.SetText("-WYKLUCZENI-", QStringLiteral("2"));
-  QCOMPARE(harness.settings.wykluczeni, Values{2});
+  QCOMPARE(harness.settings.moved_to_bottom, Values{2});
   harness.SetText("-WYKLUCZENI-", typed);
-  QCOMPARE(harness.settings.wykluczeni, teams);
+  QCOMPARE(harness.settings.moved_to_bottom, teams);
   harness.window().close();
   const std::string saved = rankora::testing::ReadFile(harness.Path(QStringLiteral("rankora.ini")));
   QVERIFY(saved.find("[Oznaczenia]") != std::string::npos);
@@ -162,44 +164,44 @@ void WindowEventsTest::otherEncodingTakenWhenItsRadioIsChosen() {
   WindowHarness harness;
   QVERIFY(harness.Start());
   harness.SetText("-INNY_KOD-WARTOSC-", QStringLiteral("windows 1250"));
-  QCOMPARE(harness.settings.kodowanie_znakow, std::string("utf-8-sig"));
+  QCOMPARE(harness.settings.input_encoding, std::string("utf-8-sig"));
   harness.Click("-INNY-KOD-");
-  QCOMPARE(harness.settings.kodowanie_znakow, std::string("windows-1250"));
+  QCOMPARE(harness.settings.input_encoding, std::string("windows-1250"));
 
   // Typing while "other" is chosen changes nothing until it is chosen again.
   harness.SetText("-INNY_KOD-WARTOSC-", QStringLiteral(" koi8 r "));
-  QCOMPARE(harness.settings.kodowanie_znakow, std::string("windows-1250"));
+  QCOMPARE(harness.settings.input_encoding, std::string("windows-1250"));
   harness.Click("-INNY-KOD-");
-  QCOMPARE(harness.settings.kodowanie_znakow, std::string("-koi8-r-"));
+  QCOMPARE(harness.settings.input_encoding, std::string("-koi8-r-"));
 
   harness.SetText("-INNY_KOD-WARTOSC-", QStringLiteral(" "));
   harness.Click("-INNY-KOD-");
-  QCOMPARE(harness.settings.kodowanie_znakow, std::string("-"));
+  QCOMPARE(harness.settings.input_encoding, std::string("-"));
   harness.SetText("-INNY_KOD-WARTOSC-", QString());
   harness.Click("-INNY-KOD-");
-  QCOMPARE(harness.settings.kodowanie_znakow, std::string());
+  QCOMPARE(harness.settings.input_encoding, std::string());
 
   harness.SetText("-INNY_KOD-WARTOSC-", QStringLiteral("windows 1250"));
   harness.Click("-INNY-KOD-");
-  QCOMPARE(harness.CloseAndReload().kodowanie_znakow, std::string("windows-1250"));
+  QCOMPARE(harness.CloseAndReload().input_encoding, std::string("windows-1250"));
 }
 
 void WindowEventsTest::outputEncodingFollowsTheCheckBox() {
   WindowHarness harness;
   QVERIFY(harness.Start());
   harness.Click("KOD-windows-1250");
-  QCOMPARE(harness.settings.kodowanie_znakow_wynikowe, std::string("utf-8"));
+  QCOMPARE(harness.settings.output_encoding, std::string("utf-8"));
   harness.Click("-WYNIKOWE_KODOWANIE-");
-  QCOMPARE(harness.settings.kodowanie_znakow_wynikowe, std::string("windows-1250"));
+  QCOMPARE(harness.settings.output_encoding, std::string("windows-1250"));
   harness.Click("KOD-utf-8-sig");
-  QCOMPARE(harness.settings.kodowanie_znakow_wynikowe, std::string("utf-8"));
+  QCOMPARE(harness.settings.output_encoding, std::string("utf-8"));
   harness.Click("KOD-iso-8859-2");
-  QCOMPARE(harness.settings.kodowanie_znakow_wynikowe, std::string("iso-8859-2"));
+  QCOMPARE(harness.settings.output_encoding, std::string("iso-8859-2"));
   harness.SetText("-INNY_KOD-WARTOSC-", QStringLiteral("koi8-r"));
   harness.Click("-INNY-KOD-");
-  QCOMPARE(harness.settings.kodowanie_znakow_wynikowe, std::string("koi8-r"));
+  QCOMPARE(harness.settings.output_encoding, std::string("koi8-r"));
   harness.Click("-WYNIKOWE_KODOWANIE-");
-  QCOMPARE(harness.settings.kodowanie_znakow_wynikowe, std::string("utf-8"));
+  QCOMPARE(harness.settings.output_encoding, std::string("utf-8"));
 }
 
 void WindowEventsTest::separatorsStoredAsTyped() {
@@ -208,12 +210,12 @@ void WindowEventsTest::separatorsStoredAsTyped() {
   harness.SetText("-SEPARATOR_WYNIKU-", QStringLiteral(" : "));
   harness.SetText("-OZNACZENIE_WALKOWERA-", QString());
   harness.SetText("-SEPARATOR_DANYCH-", QStringLiteral(","));
-  QCOMPARE(harness.settings.separator_wyniku, std::string(" : "));
-  QCOMPARE(harness.settings.oznaczenie_walkowera, std::string());
-  QCOMPARE(harness.settings.separator_danych_w_pliku_csv_z_danymi, std::string(","));
+  QCOMPARE(harness.settings.result_separator, std::string(" : "));
+  QCOMPARE(harness.settings.forfeit_mark, std::string());
+  QCOMPARE(harness.settings.data_separator, std::string(","));
   const Settings saved = harness.CloseAndReload();
-  QCOMPARE(saved.oznaczenie_walkowera, std::string());
-  QCOMPARE(saved.separator_danych_w_pliku_csv_z_danymi, std::string(","));
+  QCOMPARE(saved.forfeit_mark, std::string());
+  QCOMPARE(saved.data_separator, std::string(","));
 }
 
 void WindowEventsTest::checkBoxReachesSettingsAtOnce_data() {
@@ -280,18 +282,19 @@ void WindowEventsTest::closeSavesEveryChange() {
 
   const Settings saved = harness.CloseAndReload();
   QCOMPARE(PointSystem(saved), (Values{3, 0, 0, 0, 0, 0, 0, 1, 0}));
-  QCOMPARE(saved.limit_remisow, std::int64_t{7});
-  QCOMPARE((Values{saved.liczba_punktow, saved.srednia_punktow, saved.iloraz_punktow}), (Values{0, 0, 1}));
-  QCOMPARE(saved.powtarzaj_kryterium_meczow_bezposrednich, std::int64_t{1});
-  QCOMPARE(saved.wynik_jako_tabela_istotna, std::int64_t{0});
-  QCOMPARE(saved.separator_wyniku, std::string(":"));
-  QCOMPARE(saved.pomin_1_linie_w_pliku_csv_z_danymi, std::int64_t{1});
-  QCOMPARE(saved.kodowanie_znakow, std::string("windows-1257"));
-  QCOMPARE(saved.kryterium_rankingu, std::int64_t{1});
-  QCOMPARE(saved.kryterium_bramek_zdobytych_w_minitabelce[1], std::int64_t{1});
+  QCOMPARE(saved.draw_limit, std::int64_t{7});
+  QCOMPARE((Values{saved.rank_by_points, saved.rank_by_points_per_game, saved.rank_by_points_ratio}),
+           (Values{0, 0, 1}));
+  QCOMPARE(saved.repeat_head_to_head, std::int64_t{1});
+  QCOMPARE(saved.show_essential_table, std::int64_t{0});
+  QCOMPARE(saved.result_separator, std::string(":"));
+  QCOMPARE(saved.skip_first_row, std::int64_t{1});
+  QCOMPARE(saved.input_encoding, std::string("windows-1257"));
+  QCOMPARE(saved.by_ranking, std::int64_t{1});
+  QCOMPARE(saved.mini_by_goals_scored[1], std::int64_t{1});
   // Everything else as it was.
-  QCOMPARE(saved.kryterium_roznicy_bramek, std::int64_t{1});
-  QCOMPARE(saved.oznaczenie_walkowera, std::string("*"));
+  QCOMPARE(saved.by_goal_difference, std::int64_t{1});
+  QCOMPARE(saved.forfeit_mark, std::string("*"));
   QCOMPARE(harness.desktop.errors, QStringList());
 }
 
@@ -316,8 +319,8 @@ void WindowEventsTest::filePathGivesLeagueName() {
   };
   for (const auto& [path, league] : cases) {
     harness.SetText("-WYBOR_PLIKU_CSV-", QString::fromUtf8(path));
-    QCOMPARE(harness.settings.liga_plik, std::string(path));
-    QCOMPARE(harness.settings.liga, std::string(league));
+    QCOMPARE(harness.settings.league_file, std::string(path));
+    QCOMPARE(harness.settings.league, std::string(league));
   }
 }
 
@@ -328,8 +331,8 @@ void WindowEventsTest::fileChooserFillsTheInput() {
   harness.desktop.next_file = chosen;
   harness.Click(rankora::kSearchButtonName);
   QCOMPARE(harness.Find<QLineEdit>("-WYBOR_PLIKU_CSV-")->text(), chosen);
-  QCOMPARE(harness.settings.liga_plik, chosen.toStdString());
-  QCOMPARE(harness.settings.liga, std::string("four_teams"));
+  QCOMPARE(harness.settings.league_file, chosen.toStdString());
+  QCOMPARE(harness.settings.league, std::string("four_teams"));
 
   // Cancelling leaves the path as it was; the chooser starts from it.
   harness.desktop.next_file.clear();
@@ -352,11 +355,11 @@ void WindowEventsTest::droppedCsvFileFillsTheInput() {
 
   DropOn(harness.window(), QUrl::fromLocalFile(league));
   QCOMPARE(harness.Find<QLineEdit>("-WYBOR_PLIKU_CSV-")->text(), league);
-  QCOMPARE(harness.settings.liga, std::string("four_teams"));
+  QCOMPARE(harness.settings.league, std::string("four_teams"));
   QCOMPARE(harness.Find<QTabWidget>("-TABGROUP-")->currentIndex(), 1);
 
   DropOn(harness.window(), QUrl::fromLocalFile(renamed));
-  QCOMPARE(harness.settings.liga_plik, renamed.toStdString());
+  QCOMPARE(harness.settings.league_file, renamed.toStdString());
   // No input takes a dropped file as text.
   for (const QLineEdit* input : harness.window().findChildren<QLineEdit*>()) {
     QVERIFY2(!input->acceptDrops(), qPrintable(input->objectName()));

@@ -357,14 +357,14 @@ void WindowStartTest::flagStoredAsTwoCountsAsTicked() {
   QVERIFY(harness.Find<QCheckBox>("-RANKING-")->isChecked());
   QVERIFY(harness.Find<QCheckBox>("-POSORTOWANA_TABELA_KRZYZOWA-")->isChecked());
   QVERIFY(harness.Find<QCheckBox>("-WYNIKOWE_KODOWANIE-")->isChecked());
-  QCOMPARE(harness.settings.kryterium_rankingu, 1);
-  QCOMPARE(harness.settings.wynik_jako_posortowana_tabela_krzyzowa, 1);
+  QCOMPARE(harness.settings.by_ranking, 1);
+  QCOMPARE(harness.settings.show_cross_table, 1);
   // The ticked "also apply to output files" counts for the output encoding
   // too, before any event.
-  QCOMPARE(harness.settings.kodowanie_znakow_wynikowe, std::string("windows-1250"));
+  QCOMPARE(harness.settings.output_encoding, std::string("windows-1250"));
   const rankora::Settings saved = harness.CloseAndReload();
-  QCOMPARE(saved.kryterium_rankingu, 1);
-  QCOMPARE(saved.wynik_jako_posortowana_tabela_krzyzowa, 1);
+  QCOMPARE(saved.by_ranking, 1);
+  QCOMPARE(saved.show_cross_table, 1);
 }
 
 // Read off the screen, so that the order is the one the user sees.

@@ -23,7 +23,7 @@ QString ReadErrorReport(const WindowHarness& harness, const char* cell) {
       QStringLiteral(
           "\n%1.csv\nError reading the file.\nCheck that all the data in the file is correct and that there are "
           "no unnecessary fields besides the table.\nProbable location of the error: cell %2\n")
-          .arg(QString::fromStdString(harness.settings.liga), QString::fromUtf8(cell));
+          .arg(QString::fromStdString(harness.settings.league), QString::fromUtf8(cell));
   if (!report.startsWith(opening)) qWarning("unexpected report: %s", qPrintable(report));
   return report.startsWith(opening) ? report : QString();
 }
@@ -138,7 +138,7 @@ void WindowTablesTest::runUsesTheBoxJustTicked() {
   Settings unticked = harness.settings;
   harness.Click("-RANKING-");
   harness.Click("-TWORZ-TABELE-");
-  QCOMPARE(harness.settings.kryterium_rankingu, std::int64_t{1});
+  QCOMPARE(harness.settings.by_ranking, std::int64_t{1});
   QCOMPARE(harness.PaneText(), ExpectedPaneText(harness.settings));
   QVERIFY(harness.PaneText() != ExpectedPaneText(unticked));
 }
@@ -149,7 +149,7 @@ void WindowTablesTest::runUsesBoxStoredAsTwo() {
   harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("four_teams.csv")));
   harness.Click("-TWORZ-TABELE-");
   Settings ticked = harness.settings;
-  ticked.kryterium_rankingu = 1;
+  ticked.by_ranking = 1;
   QCOMPARE(harness.PaneText(), ExpectedPaneText(ticked));
 }
 
@@ -175,7 +175,7 @@ void WindowTablesTest::engineFailureStaysInThePane() {
   harness.Click("-TWORZ-TABELE-");
   QVERIFY2(harness.PaneText().endsWith(QStringLiteral("\nError: disk unplugged\n")), qPrintable(harness.PaneText()));
   harness.Click("-RANKING-");
-  QCOMPARE(harness.settings.kryterium_rankingu, std::int64_t{1});
+  QCOMPARE(harness.settings.by_ranking, std::int64_t{1});
 }
 
 QTEST_MAIN(WindowTablesTest)
