@@ -16,11 +16,11 @@
 #include "core/league_state.h"
 #include "core/output_pane.h"
 #include "core/settings.h"
-#include "core/table_run.h"
 #include "input/cross_table_reader.h"
 #include "output/column_widths.h"
-#include "output/create_table.h"
 #include "output/output_files.h"
+#include "run/create_tables.h"
+#include "run/table_run.h"
 
 namespace rankora {
 namespace {

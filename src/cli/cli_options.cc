@@ -1,12 +1,15 @@
 #include "cli/cli_options.h"
 
-#include "core/settings.h"
+#include "core/front_end_rules.h"
+#include "core/settings_registry.h"
 
 namespace rankora {
 
 namespace {
 
-constexpr std::string_view kUsage = "Usage: rankora-cli [--ini PATH] [--set KEY=VALUE]... [--exclude LIST] FILE\n";
+constexpr std::string_view kUsage =
+    "Usage: rankora-cli [--ini PATH] [--point-system NAME] [--basic-rule RULE]\n"
+    "                   [--set KEY=VALUE]... [--exclude LIST] FILE\n";
 
 constexpr std::string_view kDescription =
     "\n"
@@ -19,8 +22,17 @@ constexpr std::string_view kDescription =
     "Options:\n"
     "  --ini PATH       read the settings from PATH instead of rankora.ini in\n"
     "                   the working directory; no settings file is ever written\n"
+    "  --point-system NAME\n"
+    "                   choose a point system as the window's radios do: 3-1-0,\n"
+    "                   2-1-0, albanian, bulgarian, french, greek, iraqi, irish,\n"
+    "                   polish or soviet (this sets the points for a win and\n"
+    "                   the national flags together)\n"
+    "  --basic-rule RULE\n"
+    "                   choose the basic ranking rule: points, per-game or ratio\n"
     "  --set KEY=VALUE  change one stored setting (below) for this run, as the\n"
-    "                   window would; may be given again, applied in order\n"
+    "                   window would; KEY is the stored key or its English name\n"
+    "                   in brackets; may be given again\n"
+    "                   (all changes are applied in the order given)\n"
     "  --exclude LIST   move teams to the bottom: their 1-based data row\n"
     "                   numbers in FILE separated by commas, such as 5,18\n"
     "  --help           show this help and exit\n"
@@ -29,76 +41,8 @@ constexpr std::string_view kDescription =
     "Exit status: 0 the tables were made, 1 FILE could not be read (the report\n"
     "is on standard output), 2 bad arguments, 3 any other failure.\n"
     "\n"
-    "Settings, by section, with their defaults (flags are on only when 1).\n"
-    "A point-system radio of the window sets punkty_za_zwyciestwo and the\n"
-    "eight national flags together; here each is set on its own, such as\n"
-    "--set punkty_za_zwyciestwo=2 --set system_polski=1 for the Polish one.\n";
-
-struct KeyMeaning {
-  std::string_view key;
-  std::string_view meaning;
-};
-
-constexpr KeyMeaning kMeanings[] = {
-    {"punkty_za_zwyciestwo", "points for a win in the chosen point system"},
-    {"system_polski", "Polish point system"},
-    {"system_albanski", "Albanian point system"},
-    {"system_bulgarski", "Bulgarian point system"},
-    {"system_francuski", "French point system"},
-    {"system_grecki", "Greek point system"},
-    {"system_iracki", "Iraqi point system"},
-    {"system_irlandzki", "Irish point system"},
-    {"system_radziecki", "Soviet point system with a draw limit"},
-    {"limit_remisow", "the draw limit of the Soviet system"},
-    {"liczba_punktow", "basic ranking rule: points"},
-    {"srednia_punktow", "basic ranking rule: points per game"},
-    {"iloraz_punktow", "basic ranking rule: points ratio"},
-    {"kryterium_meczow_bezposrednich", "head-to-head tie-breaker"},
-    {"kryterium_meczow_bezposrednich_tylko_gdy_rozegrano_wszystkie",
-     "head-to-head only when all games among the tied teams have been played"},
-    {"powtarzaj_kryterium_meczow_bezposrednich", "head-to-head repeated for a smaller tied subset"},
-    {"kryterium_ilorazu_bramek", "goal average"},
-    {"kryterium_roznicy_bramek", "goal difference"},
-    {"kryterium_bramek_zdobytych", "goals scored"},
-    {"kryterium_liczby_zwyciestw", "wins"},
-    {"kryterium_liczby_zwyciestw_na_wyjezdzie", "away wins"},
-    {"kryterium_rankingu", "additional ranking given in the file"},
-    {"kryterium_losowania", "drawing lots"},
-    {"kryterium_roznicy_bramek_w_minitabelce_dla_2", "mini-table of a group of two teams: goal difference"},
-    {"kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce_dla_2", "mini-table of two teams: away goals"},
-    {"kryterium_bramek_zdobytych_w_minitabelce_dla_2", "mini-table of two teams: goals scored"},
-    {"kryterium_roznicy_bramek_w_minitabelce_dla_3", "mini-table of three or more teams: goal difference"},
-    {"kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce_dla_3", "mini-table of three or more teams: away goals"},
-    {"kryterium_bramek_zdobytych_w_minitabelce_dla_3", "mini-table of three or more teams: goals scored"},
-    {"wynik_jako_tabela_istotna", "print the essential table"},
-    {"wynik_jako_tabela_standardowa", "print the standard table"},
-    {"wynik_jako_tabela_pelna", "print the full table"},
-    {"wynik_jako_posortowana_tabela_krzyzowa", "print the cross-table sorted by positions"},
-    {"zapis_wyniku_do_pliku_txt", "write every printed table also as a TXT file"},
-    {"zapis_wyniku_do_pliku_csv", "write every printed table also as a CSV file"},
-    {"separator_wyniku", "separates the two scores inside a result cell"},
-    {"oznaczenie_walkowera", "mark that makes a result a forfeit"},
-    {"separator_danych_w_pliku_csv_z_danymi", "field separator of the cross-table file"},
-    {"pomin_1_linie_w_pliku_csv_z_danymi", "the file's first line holds headings and is skipped"},
-    {"pomin_1_kolumne_w_pliku_csv_z_danymi",
-     "the file's first column holds ranks and is dropped (team names stand in the second)"},
-    {"kodowanie_znakow", "text encoding of the cross-table file"},
-    {"takie_samo_kodowanie_wynikowe", "the output files use the input encoding as well"},
-};
-
-std::string_view MeaningOf(std::string_view key) {
-  for (const KeyMeaning& entry : kMeanings) {
-    if (entry.key == key) return entry.meaning;
-  }
-  return {};
-}
-
-std::string Quoted(std::string_view text) {
-  std::string quoted(1, '"');
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
+    "Settings, by section, with their English names and defaults (flags are\n"
+    "on only when 1).\n";
 
 // "--name VALUE" or "--name=VALUE". Returns false when `arg` is not `name`;
 // an error is set when it is but its value is missing.
@@ -125,7 +69,7 @@ bool TakeSetting(const std::string& text, CliOptions& options, std::string& erro
     error = "--set " + Quoted(text) + " is not KEY=VALUE";
     return false;
   }
-  options.changes.push_back({text.substr(0, equals), text.substr(equals + 1)});
+  options.changes.push_back({SettingChange::Kind::kSet, text.substr(0, equals), text.substr(equals + 1)});
   return true;
 }
 
@@ -164,6 +108,12 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
       if (!error.empty()) return false;
       options.ini_path = value;
       options.ini_given = true;
+    } else if (TakeValue("--point-system", args, i, value, error)) {
+      if (!error.empty()) return false;
+      options.changes.push_back({SettingChange::Kind::kPointSystem, {}, value});
+    } else if (TakeValue("--basic-rule", args, i, value, error)) {
+      if (!error.empty()) return false;
+      options.changes.push_back({SettingChange::Kind::kBasicRule, {}, value});
     } else if (TakeValue("--set", args, i, value, error)) {
       if (!error.empty() || !TakeSetting(value, options, error)) return false;
     } else if (TakeValue("--exclude", args, i, value, error)) {
@@ -185,15 +135,23 @@ std::string HelpText() {
   std::string text(kUsage);
   text += kDescription;
   std::string_view section;
-  for (const SettingKey& key : StoredSettingKeys()) {
+  for (const SettingKey& key : kSettingKeys) {
     if (key.section != section) {
       section = key.section;
       text += "\n  [" + std::string(section) + "]\n";
     }
-    text += "    " + std::string(key.key) + " = " + std::string(key.default_text) + "\n";
-    text += "        " + std::string(MeaningOf(key.key)) + "\n";
+    text += "    " + std::string(key.key) + " (" + std::string(key.code_name) + ") = " + std::string(key.default_text) +
+            "\n";
+    text += "        " + std::string(key.meaning) + "\n";
   }
   return text;
+}
+
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted += text;
+  quoted += '"';
+  return quoted;
 }
 
 std::string VersionText() { return std::string("rankora-cli ") + RANKORA_VERSION + "\n"; }

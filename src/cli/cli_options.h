@@ -12,8 +12,11 @@
 
 namespace rankora {
 
+/// One change of the settings from the command line, applied in order.
 struct SettingChange {
-  std::string key;
+  enum class Kind { kSet, kPointSystem, kBasicRule };
+  Kind kind = Kind::kSet;
+  std::string key;  ///< the stored key or English name (--set only)
   std::string value;
 };
 
@@ -39,5 +42,8 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
 std::string HelpText();
 
 std::string VersionText();
+
+/// `text` in double quotes, for messages.
+std::string Quoted(std::string_view text);
 
 }  // namespace rankora

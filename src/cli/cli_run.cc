@@ -4,34 +4,28 @@
 
 #include "core/front_end_rules.h"
 #include "core/league_state.h"
+#include "core/settings_registry.h"
 #include "output/column_widths.h"
-#include "output/create_table.h"
 #include "output/output_files.h"
+#include "run/create_tables.h"
 
 namespace rankora {
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-  std::string quoted(1, '"');
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
 
 bool IsRegularFile(const std::string& path) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(path, ignored);
 }
 
-bool ApplyChange(const SettingChange& change, Settings& settings, SettingsImage& image, std::string& error) {
-  const SettingKey* key = FindSettingKey(LowerAscii(change.key));
+bool ApplySet(const SettingChange& change, Settings& settings, SettingsImage& image, std::string& error) {
+  const SettingKey* key = FindSettingByName(change.key);
   if (key == nullptr) {
     error = "--set: " + Quoted(change.key) + " is not a setting (see rankora-cli --help)";
     return false;
   }
   if (key->kind == SettingKind::kText) {
-    ChangeSetting(settings, image, key->section, key->key, std::string_view(change.value));
+    ChangeSetting(settings, image, key->id, std::string_view(change.value));
     return true;
   }
   std::int64_t number = 0;
@@ -39,8 +33,50 @@ bool ApplyChange(const SettingChange& change, Settings& settings, SettingsImage&
     error = "--set: " + std::string(key->key) + " needs a whole number, not " + Quoted(change.value);
     return false;
   }
-  ChangeSetting(settings, image, key->section, key->key, number);
+  ChangeSetting(settings, image, key->id, number);
   return true;
+}
+
+// The names of a list of choices, for a message: "a, b or c".
+template <typename Choices>
+std::string ChoiceNames(const Choices& choices) {
+  std::string names;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (i > 0) names += i + 1 == choices.size() ? " or " : ", ";
+    names += choices[i].name;
+  }
+  return names;
+}
+
+template <typename Choices>
+const typename Choices::value_type* FindChoice(const Choices& choices, std::string_view name) {
+  const std::string lower = LowerAscii(name);
+  for (const auto& choice : choices) {
+    if (choice.name == lower) return &choice;
+  }
+  return nullptr;
+}
+
+bool ApplyChange(const SettingChange& change, Settings& settings, SettingsImage& image, std::string& error) {
+  switch (change.kind) {
+    case SettingChange::Kind::kSet:
+      return ApplySet(change, settings, image, error);
+    case SettingChange::Kind::kPointSystem:
+      if (const PointSystemChoice* choice = FindChoice(kPointSystems, change.value)) {
+        ChoosePointSystem(settings, image, choice->system);
+        return true;
+      }
+      error = "--point-system: " + Quoted(change.value) + " is not one of " + ChoiceNames(kPointSystems);
+      return false;
+    case SettingChange::Kind::kBasicRule:
+      if (const BasicRuleChoice* choice = FindChoice(kBasicRules, change.value)) {
+        ChooseBasicRule(settings, image, choice->rule);
+        return true;
+      }
+      error = "--basic-rule: " + Quoted(change.value) + " is not one of " + ChoiceNames(kBasicRules);
+      return false;
+  }
+  return false;
 }
 
 }  // namespace

@@ -4,6 +4,21 @@
 
 namespace rankora {
 
+namespace {
+
+constexpr bool ChoicesStandAtTheirValues() {
+  for (std::size_t i = 0; i < kPointSystems.size(); ++i) {
+    if (static_cast<std::size_t>(kPointSystems[i].system) != i) return false;
+  }
+  for (std::size_t i = 0; i < kBasicRules.size(); ++i) {
+    if (static_cast<std::size_t>(kBasicRules[i].rule) != i) return false;
+  }
+  return true;
+}
+static_assert(ChoicesStandAtTheirValues());
+
+}  // namespace
+
 std::string LeagueNameFromPath(std::string_view path) {
   const std::size_t slash = path.rfind('/');
   std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -23,11 +38,52 @@ std::string LeagueNameFromPath(std::string_view path) {
 }
 
 void CountTickedFlagsAsOn(Settings& settings, SettingsImage& image) {
-  for (std::string_view key : kCheckBoxSettings) {
-    const std::int64_t* flag = IntegerField(settings, key);
-    if (*flag != 0 && *flag != 1) ChangeSetting(settings, image, FindSettingKey(key)->section, key, std::int64_t{1});
+  for (const SettingKey& key : kSettingKeys) {
+    if (key.kind != SettingKind::kCheckBox) continue;
+    const std::int64_t flag = *IntegerField(settings, key);
+    if (flag != 0 && flag != 1) ChangeSetting(settings, image, key.id, std::int64_t{1});
   }
   DeriveOutputEncoding(settings);
+}
+
+void ChoosePointSystem(Settings& settings, SettingsImage& image, PointSystem system) {
+  const PointSystemChoice& chosen = kPointSystems[static_cast<std::size_t>(system)];
+  ChangeSetting(settings, image, SettingId::kPointsForWin, chosen.points_for_win);
+  // The flags are stored in file order, whatever the order of the choices.
+  for (const SettingKey& key : kSettingKeys) {
+    if (key.section != Setting(SettingId::kPolishSystem).section || key.kind != SettingKind::kRadioFlag) continue;
+    ChangeSetting(settings, image, key.id, std::int64_t{chosen.flag == key.id ? 1 : 0});
+  }
+}
+
+PointSystem ShownPointSystem(const Settings& settings) {
+  PointSystem shown = settings.points_for_win == 3 ? PointSystem::k310 : PointSystem::k210;
+  for (const PointSystemChoice& choice : kPointSystems) {
+    if (choice.flag && FlagValue(settings, *choice.flag) != 0) shown = choice.system;
+  }
+  return shown;
+}
+
+void ChooseBasicRule(Settings& settings, SettingsImage& image, BasicRule rule) {
+  for (const BasicRuleChoice& choice : kBasicRules) {
+    ChangeSetting(settings, image, choice.flag, std::int64_t{choice.rule == rule ? 1 : 0});
+  }
+}
+
+std::optional<BasicRule> ShownBasicRule(const Settings& settings) {
+  std::optional<BasicRule> shown;
+  for (const BasicRuleChoice& choice : kBasicRules) {
+    if (FlagValue(settings, choice.flag) != 0) shown = choice.rule;
+  }
+  return shown;
+}
+
+std::string OtherEncodingName(std::string_view typed) {
+  std::string name(typed);
+  for (char& c : name) {
+    if (c == ' ') c = '-';
+  }
+  return name;
 }
 
 bool ParseExcludedTeams(std::string_view text, std::vector<std::int64_t>& teams) {

@@ -1,48 +1,76 @@
 #pragma once
 
-// Rules that turn what the user typed into settings, shared by the window
-// and rankora-cli so that both read input the same way.
+// Rules that turn what the user chose or typed into settings, shared by the
+// window and rankora-cli so that both read input the same way.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/settings.h"
 #include "core/settings_file.h"
+#include "core/settings_registry.h"
 
 namespace rankora {
 
-/// The stored flags the window shows as check boxes, in the order the
-/// window copies them.
-inline constexpr std::array<std::string_view, 25> kCheckBoxSettings = {
-    "kryterium_meczow_bezposrednich",
-    "kryterium_meczow_bezposrednich_tylko_gdy_rozegrano_wszystkie",
-    "powtarzaj_kryterium_meczow_bezposrednich",
-    "kryterium_ilorazu_bramek",
-    "kryterium_roznicy_bramek",
-    "kryterium_bramek_zdobytych",
-    "kryterium_liczby_zwyciestw",
-    "kryterium_liczby_zwyciestw_na_wyjezdzie",
-    "kryterium_rankingu",
-    "kryterium_losowania",
-    "kryterium_roznicy_bramek_w_minitabelce_dla_2",
-    "kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce_dla_2",
-    "kryterium_bramek_zdobytych_w_minitabelce_dla_2",
-    "kryterium_roznicy_bramek_w_minitabelce_dla_3",
-    "kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce_dla_3",
-    "kryterium_bramek_zdobytych_w_minitabelce_dla_3",
-    "wynik_jako_tabela_istotna",
-    "wynik_jako_tabela_standardowa",
-    "wynik_jako_tabela_pelna",
-    "wynik_jako_posortowana_tabela_krzyzowa",
-    "zapis_wyniku_do_pliku_txt",
-    "zapis_wyniku_do_pliku_csv",
-    "pomin_1_linie_w_pliku_csv_z_danymi",
-    "pomin_1_kolumne_w_pliku_csv_z_danymi",
-    "takie_samo_kodowanie_wynikowe",
+enum class PointSystem { k310, k210, kAlbanian, kBulgarian, kFrench, kGreek, kIraqi, kIrish, kPolish, kSoviet };
+
+struct PointSystemChoice {
+  PointSystem system;
+  std::string_view name;  ///< as rankora-cli's --point-system takes it
+  std::int64_t points_for_win;
+  std::optional<SettingId> flag;  ///< the national flag it sets, none for 3-1-0 and 2-1-0
 };
+
+/// In the window's order, which is also the order of the starting rule.
+inline constexpr std::array<PointSystemChoice, 10> kPointSystems = {{
+    {PointSystem::k310, "3-1-0", 3, std::nullopt},
+    {PointSystem::k210, "2-1-0", 2, std::nullopt},
+    {PointSystem::kAlbanian, "albanian", 2, SettingId::kAlbanianSystem},
+    {PointSystem::kBulgarian, "bulgarian", 2, SettingId::kBulgarianSystem},
+    {PointSystem::kFrench, "french", 2, SettingId::kFrenchSystem},
+    {PointSystem::kGreek, "greek", 3, SettingId::kGreekSystem},
+    {PointSystem::kIraqi, "iraqi", 3, SettingId::kIraqiSystem},
+    {PointSystem::kIrish, "irish", 3, SettingId::kIrishSystem},
+    {PointSystem::kPolish, "polish", 2, SettingId::kPolishSystem},
+    {PointSystem::kSoviet, "soviet", 2, SettingId::kSovietSystem},
+}};
+
+/// Sets the points for a win of `system` and its national flag alone.
+void ChoosePointSystem(Settings& settings, SettingsImage& image, PointSystem system);
+
+/// The point system a radio group shows for these settings: the last
+/// national system whose flag is non-zero; without one, 3-1-0 when a win is
+/// worth 3 and 2-1-0 otherwise.
+PointSystem ShownPointSystem(const Settings& settings);
+
+enum class BasicRule { kPoints, kPointsPerGame, kPointsRatio };
+
+struct BasicRuleChoice {
+  BasicRule rule;
+  std::string_view name;  ///< as rankora-cli's --basic-rule takes it
+  SettingId flag;
+};
+
+inline constexpr std::array<BasicRuleChoice, 3> kBasicRules = {{
+    {BasicRule::kPoints, "points", SettingId::kRankByPoints},
+    {BasicRule::kPointsPerGame, "per-game", SettingId::kRankByPointsPerGame},
+    {BasicRule::kPointsRatio, "ratio", SettingId::kRankByPointsRatio},
+}};
+
+/// Sets the flag of `rule` and clears the other two.
+void ChooseBasicRule(Settings& settings, SettingsImage& image, BasicRule rule);
+
+/// The basic rule a radio group shows: the last of the three whose flag is
+/// non-zero, none when all are 0.
+std::optional<BasicRule> ShownBasicRule(const Settings& settings);
+
+/// The encoding name typed beside "other", as it is stored: every blank
+/// becomes a dash, as encoding names are written.
+std::string OtherEncodingName(std::string_view typed);
 
 /// A check box shows ticked for any non-zero flag, so such a flag is stored
 /// as 1 and counts as on, as the window's box does; the output encoding is

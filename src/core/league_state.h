@@ -36,6 +36,9 @@ class SquareMatrix {
   std::vector<T> cells_;
 };
 
+/// A team number or position as an index into the per-team sequences.
+inline std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
 using TeamValues = std::vector<std::int64_t>;
 using TeamList = std::vector<int>;
 

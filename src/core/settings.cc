@@ -2,80 +2,31 @@
 
 #include <charconv>
 
+#include "core/settings_registry.h"
+
 namespace rankora {
 
 namespace {
 
-constexpr std::string_view kPoints = "System punktacji";
-constexpr std::string_view kCriteria = "Kryteria";
-constexpr std::string_view kTables = "Tabele";
-constexpr std::string_view kMarks = "Oznaczenia";
-
-constexpr SettingKind kInt = SettingKind::kInteger;
-constexpr SettingKind kText = SettingKind::kText;
-
-template <typename SettingsT, typename Field>
-Field* IntegerFieldOf(SettingsT& s, std::string_view key) {
-  struct Entry {
-    std::string_view key;
-    Field* field;
-  };
-  const Entry entries[] = {
-      {"punkty_za_zwyciestwo", &s.points_for_win},
-      {"system_polski", &s.polish_system},
-      {"system_albanski", &s.albanian_system},
-      {"system_bulgarski", &s.bulgarian_system},
-      {"system_francuski", &s.french_system},
-      {"system_grecki", &s.greek_system},
-      {"system_iracki", &s.iraqi_system},
-      {"system_irlandzki", &s.irish_system},
-      {"system_radziecki", &s.soviet_system},
-      {"limit_remisow", &s.draw_limit},
-      {"liczba_punktow", &s.rank_by_points},
-      {"srednia_punktow", &s.rank_by_points_per_game},
-      {"iloraz_punktow", &s.rank_by_points_ratio},
-      {"kryterium_meczow_bezposrednich", &s.head_to_head},
-      {"kryterium_meczow_bezposrednich_tylko_gdy_rozegrano_wszystkie", &s.head_to_head_only_when_complete},
-      {"powtarzaj_kryterium_meczow_bezposrednich", &s.repeat_head_to_head},
-      {"kryterium_ilorazu_bramek", &s.by_goal_average},
-      {"kryterium_roznicy_bramek", &s.by_goal_difference},
-      {"kryterium_bramek_zdobytych", &s.by_goals_scored},
-      {"kryterium_liczby_zwyciestw", &s.by_wins},
-      {"kryterium_liczby_zwyciestw_na_wyjezdzie", &s.by_away_wins},
-      {"kryterium_rankingu", &s.by_ranking},
-      {"kryterium_losowania", &s.by_lots},
-      {"kryterium_roznicy_bramek_w_minitabelce_dla_2", &s.mini_by_goal_difference[0]},
-      {"kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce_dla_2", &s.mini_by_away_goals[0]},
-      {"kryterium_bramek_zdobytych_w_minitabelce_dla_2", &s.mini_by_goals_scored[0]},
-      {"kryterium_roznicy_bramek_w_minitabelce_dla_3", &s.mini_by_goal_difference[1]},
-      {"kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce_dla_3", &s.mini_by_away_goals[1]},
-      {"kryterium_bramek_zdobytych_w_minitabelce_dla_3", &s.mini_by_goals_scored[1]},
-      {"wynik_jako_tabela_istotna", &s.show_essential_table},
-      {"wynik_jako_tabela_standardowa", &s.show_standard_table},
-      {"wynik_jako_tabela_pelna", &s.show_full_table},
-      {"wynik_jako_posortowana_tabela_krzyzowa", &s.show_cross_table},
-      {"zapis_wyniku_do_pliku_txt", &s.write_txt_files},
-      {"zapis_wyniku_do_pliku_csv", &s.write_csv_files},
-      {"pomin_1_linie_w_pliku_csv_z_danymi", &s.skip_first_row},
-      {"pomin_1_kolumne_w_pliku_csv_z_danymi", &s.skip_first_column},
-      {"takie_samo_kodowanie_wynikowe", &s.same_encoding_for_output},
-  };
-  for (const Entry& entry : entries) {
-    if (entry.key == key) return entry.field;
+constexpr bool RowsStandAtTheirIds() {
+  for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
+    if (static_cast<std::size_t>(kSettingKeys[i].id) != i) return false;
   }
-  return nullptr;
+  return true;
 }
-
-template <typename SettingsT, typename Field>
-Field* TextFieldOf(SettingsT& s, std::string_view key) {
-  if (key == "separator_wyniku") return &s.result_separator;
-  if (key == "oznaczenie_walkowera") return &s.forfeit_mark;
-  if (key == "separator_danych_w_pliku_csv_z_danymi") return &s.data_separator;
-  if (key == "kodowanie_znakow") return &s.input_encoding;
-  return nullptr;
-}
+static_assert(RowsStandAtTheirIds(), "every row sits at its id");
 
 }  // namespace
+
+Settings::Settings() {
+  for (const SettingKey& key : kSettingKeys) {
+    if (key.integer != nullptr) {
+      ParseWholeNumber(key.default_text, *key.integer(*this));
+    } else {
+      *key.text(*this) = key.default_text;
+    }
+  }
+}
 
 void DeriveOutputEncoding(Settings& settings) {
   if (On(settings.same_encoding_for_output)) {
@@ -85,52 +36,36 @@ void DeriveOutputEncoding(Settings& settings) {
   }
 }
 
-const std::vector<SettingKey>& StoredSettingKeys() {
-  static const std::vector<SettingKey> keys = {
-      {kPoints, "punkty_za_zwyciestwo", kInt, "3"},
-      {kPoints, "system_polski", kInt, "0"},
-      {kPoints, "system_albanski", kInt, "0"},
-      {kPoints, "system_bulgarski", kInt, "0"},
-      {kPoints, "system_francuski", kInt, "0"},
-      {kPoints, "system_grecki", kInt, "0"},
-      {kPoints, "system_iracki", kInt, "0"},
-      {kPoints, "system_irlandzki", kInt, "0"},
-      {kPoints, "system_radziecki", kInt, "0"},
-      {kPoints, "limit_remisow", kInt, "10"},
-      {kCriteria, "liczba_punktow", kInt, "1"},
-      {kCriteria, "srednia_punktow", kInt, "0"},
-      {kCriteria, "iloraz_punktow", kInt, "0"},
-      {kCriteria, "kryterium_meczow_bezposrednich", kInt, "1"},
-      {kCriteria, "kryterium_meczow_bezposrednich_tylko_gdy_rozegrano_wszystkie", kInt, "1"},
-      {kCriteria, "powtarzaj_kryterium_meczow_bezposrednich", kInt, "0"},
-      {kCriteria, "kryterium_ilorazu_bramek", kInt, "0"},
-      {kCriteria, "kryterium_roznicy_bramek", kInt, "1"},
-      {kCriteria, "kryterium_bramek_zdobytych", kInt, "1"},
-      {kCriteria, "kryterium_liczby_zwyciestw", kInt, "1"},
-      {kCriteria, "kryterium_liczby_zwyciestw_na_wyjezdzie", kInt, "1"},
-      {kCriteria, "kryterium_rankingu", kInt, "0"},
-      {kCriteria, "kryterium_losowania", kInt, "0"},
-      {kCriteria, "kryterium_roznicy_bramek_w_minitabelce_dla_2", kInt, "1"},
-      {kCriteria, "kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce_dla_2", kInt, "0"},
-      {kCriteria, "kryterium_bramek_zdobytych_w_minitabelce_dla_2", kInt, "0"},
-      {kCriteria, "kryterium_roznicy_bramek_w_minitabelce_dla_3", kInt, "1"},
-      {kCriteria, "kryterium_bramek_zdobytych_na_wyjezdzie_w_minitabelce_dla_3", kInt, "0"},
-      {kCriteria, "kryterium_bramek_zdobytych_w_minitabelce_dla_3", kInt, "0"},
-      {kTables, "wynik_jako_tabela_istotna", kInt, "1"},
-      {kTables, "wynik_jako_tabela_standardowa", kInt, "1"},
-      {kTables, "wynik_jako_tabela_pelna", kInt, "1"},
-      {kTables, "wynik_jako_posortowana_tabela_krzyzowa", kInt, "0"},
-      {kTables, "zapis_wyniku_do_pliku_txt", kInt, "1"},
-      {kTables, "zapis_wyniku_do_pliku_csv", kInt, "1"},
-      {kMarks, "separator_wyniku", kText, "-"},
-      {kMarks, "oznaczenie_walkowera", kText, "*"},
-      {kMarks, "separator_danych_w_pliku_csv_z_danymi", kText, ";"},
-      {kMarks, "pomin_1_linie_w_pliku_csv_z_danymi", kInt, "0"},
-      {kMarks, "pomin_1_kolumne_w_pliku_csv_z_danymi", kInt, "0"},
-      {kMarks, "kodowanie_znakow", kText, "utf-8-sig"},
-      {kMarks, "takie_samo_kodowanie_wynikowe", kInt, "0"},
-  };
-  return keys;
+const SettingKey* FindSettingKey(std::string_view key) {
+  for (const SettingKey& entry : kSettingKeys) {
+    if (entry.key == key) return &entry;
+  }
+  return nullptr;
+}
+
+const SettingKey* FindSettingByName(std::string_view name) {
+  const std::string lower = LowerAscii(name);
+  for (const SettingKey& entry : kSettingKeys) {
+    if (entry.key == lower || entry.code_name == lower) return &entry;
+  }
+  return nullptr;
+}
+
+std::int64_t* IntegerField(Settings& settings, const SettingKey& key) {
+  return key.integer != nullptr ? key.integer(settings) : nullptr;
+}
+
+const std::int64_t* IntegerField(const Settings& settings, const SettingKey& key) {
+  // The accessor only takes the field's address; nothing is written through it.
+  return IntegerField(const_cast<Settings&>(settings), key);
+}
+
+std::string* TextField(Settings& settings, const SettingKey& key) {
+  return key.text != nullptr ? key.text(settings) : nullptr;
+}
+
+const std::string* TextField(const Settings& settings, const SettingKey& key) {
+  return TextField(const_cast<Settings&>(settings), key);
 }
 
 std::string LowerAscii(std::string_view text) {
@@ -139,29 +74,6 @@ std::string LowerAscii(std::string_view text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return lower;
-}
-
-const SettingKey* FindSettingKey(std::string_view key) {
-  for (const SettingKey& entry : StoredSettingKeys()) {
-    if (entry.key == key) return &entry;
-  }
-  return nullptr;
-}
-
-std::int64_t* IntegerField(Settings& settings, std::string_view key) {
-  return IntegerFieldOf<Settings, std::int64_t>(settings, key);
-}
-
-const std::int64_t* IntegerField(const Settings& settings, std::string_view key) {
-  return IntegerFieldOf<const Settings, const std::int64_t>(settings, key);
-}
-
-std::string* TextField(Settings& settings, std::string_view key) {
-  return TextFieldOf<Settings, std::string>(settings, key);
-}
-
-const std::string* TextField(const Settings& settings, std::string_view key) {
-  return TextFieldOf<const Settings, const std::string>(settings, key);
 }
 
 std::string_view TrimBlanks(std::string_view text) {

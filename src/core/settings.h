@@ -1,7 +1,9 @@
 #pragma once
 
 // Every user setting of Rankora, held once by the program's top level and
-// passed by reference to whatever needs it.
+// passed by reference to whatever needs it. The stored settings take their
+// defaults, keys and meanings from the settings registry; a flag is on only
+// when it holds exactly 1 (a hand-edited file may hold anything else).
 
 #include <array>
 #include <cstdint>
@@ -17,61 +19,66 @@ inline constexpr std::array<std::string_view, 9> kListedEncodings = {"utf-8-sig"
                                                                      "windows-1252", "windows-1257", "ascii"};
 
 struct Settings {
-  // [System punktacji]
-  std::int64_t points_for_win = 3;
-  std::int64_t polish_system = 0;
-  std::int64_t albanian_system = 0;
-  std::int64_t bulgarian_system = 0;
-  std::int64_t french_system = 0;
-  std::int64_t greek_system = 0;
-  std::int64_t iraqi_system = 0;
-  std::int64_t irish_system = 0;
-  std::int64_t soviet_system = 0;
-  std::int64_t draw_limit = 10;
+  /// Every stored setting at its registry default; the league unset.
+  Settings();
 
-  // [Kryteria]
-  std::int64_t rank_by_points = 1;
-  std::int64_t rank_by_points_per_game = 0;
-  std::int64_t rank_by_points_ratio = 0;
-  std::int64_t head_to_head = 1;
-  std::int64_t head_to_head_only_when_complete = 1;
-  std::int64_t repeat_head_to_head = 0;
-  std::int64_t by_goal_average = 0;
-  std::int64_t by_goal_difference = 1;
-  std::int64_t by_goals_scored = 1;
-  std::int64_t by_wins = 1;
-  std::int64_t by_away_wins = 1;
-  std::int64_t by_ranking = 0;
-  std::int64_t by_lots = 0;
-  // Mini-table criteria: element 0 serves a tied group of two teams,
-  // element 1 a group of three or more.
-  std::array<std::int64_t, 2> mini_by_goal_difference = {1, 1};
-  std::array<std::int64_t, 2> mini_by_away_goals = {0, 0};
-  std::array<std::int64_t, 2> mini_by_goals_scored = {0, 0};
+  // Point system.
+  std::int64_t points_for_win;    ///< points for a win before any national bonus; may be any whole number
+  std::int64_t polish_system;     ///< flag: +1 to the winner, -1 to the loser of a win by 3 or more, forfeits excepted
+  std::int64_t albanian_system;   ///< flag: +1 for an away win; ratios weigh home and away games apart
+  std::int64_t bulgarian_system;  ///< flag: -1 each for a goalless draw
+  std::int64_t french_system;     ///< flag: +1 to each side that scores 3 or more goals
+  std::int64_t greek_system;      ///< flag: +1 to the loser of a match played, and to both sides of a draw
+  std::int64_t iraqi_system;      ///< flag: +1 for a win by 3 or more
+  std::int64_t irish_system;      ///< flag: +1 for an away win or an away draw; ratios weigh home and away apart
+  std::int64_t soviet_system;     ///< flag: draws beyond draw_limit earn nothing
+  std::int64_t draw_limit;        ///< the Soviet system's draws that still score, base draws included
 
-  // [Tabele]
-  std::int64_t show_essential_table = 1;
-  std::int64_t show_standard_table = 1;
-  std::int64_t show_full_table = 1;
-  std::int64_t show_cross_table = 0;
-  std::int64_t write_txt_files = 1;
-  std::int64_t write_csv_files = 1;
+  // Basic ranking rule: the first flag that is on decides; none on ranks by points.
+  std::int64_t rank_by_points;           ///< flag
+  std::int64_t rank_by_points_per_game;  ///< flag
+  std::int64_t rank_by_points_ratio;     ///< flag: points over the most the games could give
 
-  // [Oznaczenia]
-  std::string result_separator = "-";
-  std::string forfeit_mark = "*";
-  std::string data_separator = ";";
-  std::int64_t skip_first_row = 0;
-  std::int64_t skip_first_column = 0;
-  std::string input_encoding = "utf-8-sig";
-  std::int64_t same_encoding_for_output = 0;
+  // Tie-breakers, applied in this order.
+  std::int64_t head_to_head;                     ///< flag: mini-table of the tied teams' games among themselves
+  std::int64_t head_to_head_only_when_complete;  ///< flag: the mini-table counts only when every pair met twice
+  std::int64_t repeat_head_to_head;              ///< flag: a smaller group still tied gets a mini-table of its own
+  std::int64_t by_goal_average;                  ///< flag
+  std::int64_t by_goal_difference;               ///< flag
+  std::int64_t by_goals_scored;                  ///< flag
+  std::int64_t by_wins;                          ///< flag
+  std::int64_t by_away_wins;                     ///< flag
+  std::int64_t by_ranking;                       ///< flag: the ranking column of the file, higher first
+  std::int64_t by_lots;                          ///< flag: lots drawn afresh for every run
+  /// Mini-table criteria after its points: element 0 serves a tied group of
+  /// two teams, element 1 a group of three or more. Flags.
+  std::array<std::int64_t, 2> mini_by_goal_difference;
+  std::array<std::int64_t, 2> mini_by_away_goals;
+  std::array<std::int64_t, 2> mini_by_goals_scored;
+
+  // Tables printed and files written.
+  std::int64_t show_essential_table;  ///< flag
+  std::int64_t show_standard_table;   ///< flag
+  std::int64_t show_full_table;       ///< flag
+  std::int64_t show_cross_table;      ///< flag: the cross-table sorted by positions
+  std::int64_t write_txt_files;       ///< flag: each printed table also as a TXT file
+  std::int64_t write_csv_files;       ///< flag: each printed table also as a CSV file
+
+  // The cross-table file.
+  std::string result_separator;           ///< between the two scores of a result; may be empty or longer
+  std::string forfeit_mark;               ///< marks a forfeit result; empty marks none
+  std::string data_separator;             ///< cell separator; must be one character to read
+  std::int64_t skip_first_row;            ///< flag: the first row holds headings
+  std::int64_t skip_first_column;         ///< flag: the first column holds ranks, names the second
+  std::string input_encoding;             ///< an encoding name; "utf-8-sig" drops one byte-order mark
+  std::int64_t same_encoding_for_output;  ///< flag: output files in input_encoding too
 
   // Not stored in the settings file.
-  std::string output_encoding = "utf-8";
-  std::string output_folder = "Tables/";
-  std::string league;
-  std::string league_file;
-  std::vector<std::int64_t> moved_to_bottom;
+  std::string output_encoding = "utf-8";      ///< derived by DeriveOutputEncoding
+  std::string output_folder = "Tables/";      ///< ends in "/"
+  std::string league;                         ///< the league name: the file name without ".csv"
+  std::string league_file;                    ///< the chosen file; empty for none
+  std::vector<std::int64_t> moved_to_bottom;  ///< team numbers + 1, as typed; may name a team twice
 };
 
 /// A flag counts as on only when it holds exactly 1.
@@ -83,42 +90,12 @@ inline bool HomeAwayGames(const Settings& settings) {
   return On(settings.irish_system) || On(settings.albanian_system);
 }
 
-/// Sets output_encoding from input_encoding and
-/// same_encoding_for_output.
+/// Sets output_encoding from input_encoding and same_encoding_for_output.
 void DeriveOutputEncoding(Settings& settings);
-
-// The 42 stored keys, in the order the settings file reads and writes them.
-enum class SettingKind { kInteger, kText };
-
-struct SettingKey {
-  std::string_view section;
-  std::string_view key;
-  SettingKind kind;
-  std::string_view default_text;
-};
-
-/// The four sections in their fixed order.
-inline constexpr std::array<std::string_view, 4> kSettingSections = {
-    "System punktacji", "Kryteria", "Tabele", "Oznaczenia"};
-
-/// The 42 stored keys with their sections and defaults, in file order.
-const std::vector<SettingKey>& StoredSettingKeys();
 
 /// The text with ASCII capitals made small. Every key the program knows is
 /// ASCII, and a foreign key with other letters keeps its bytes.
 std::string LowerAscii(std::string_view text);
-
-/// The stored key of that name (exact, lower case), or nullptr.
-const SettingKey* FindSettingKey(std::string_view key);
-
-/// The integer field a key names (a mini-table key names one element of
-/// its pair), or nullptr for a text key.
-std::int64_t* IntegerField(Settings& settings, std::string_view key);
-const std::int64_t* IntegerField(const Settings& settings, std::string_view key);
-
-/// The text field a key names, or nullptr for an integer key.
-std::string* TextField(Settings& settings, std::string_view key);
-const std::string* TextField(const Settings& settings, std::string_view key);
 
 /// The text without the blanks (spaces, tabs, line breaks) at its ends.
 std::string_view TrimBlanks(std::string_view text);

@@ -18,6 +18,7 @@
 #include <iterator>
 #include <random>
 
+#include "core/settings_registry.h"
 #include "core/text_encoding.h"
 
 namespace rankora {
@@ -30,7 +31,6 @@ using Entry = std::pair<std::string, std::string>;
 // A chain of "%(key)s" references deeper than this is taken for a cycle.
 constexpr int kMaxInterpolationDepth = 10;
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-constexpr std::string_view kSkeleton = "[System punktacji]\n[Kryteria]\n[Tabele]\n[Oznaczenia]\n";
 
 Section* FindSection(SettingsImage& image, std::string_view name) {
   for (Section& section : image.sections) {
@@ -145,12 +145,18 @@ bool ReadStoredValue(const Section* raw_section, const SettingKey& key, std::str
 }
 
 void SetField(Settings& settings, const SettingKey& key, std::string_view text) {
-  if (std::int64_t* field = IntegerField(settings, key.key)) {
+  if (std::int64_t* field = IntegerField(settings, key)) {
     std::int64_t value = 0;
     if (ParseWholeNumber(text, value)) *field = value;
-  } else if (std::string* field = TextField(settings, key.key)) {
+  } else if (std::string* field = TextField(settings, key)) {
     *field = text;
   }
+}
+
+std::string Skeleton() {
+  std::string text;
+  for (std::string_view section : kSettingSections) text.append("[").append(section).append("]\n");
+  return text;
 }
 
 bool IsStoredEntry(std::string_view section, std::string_view key) {
@@ -209,7 +215,8 @@ void CreateSkeleton(const std::string& path) {
   // no problem; the load then starts from an empty file.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return;
-  const ssize_t written = ::write(fd, kSkeleton.data(), kSkeleton.size());
+  const std::string skeleton = Skeleton();
+  const ssize_t written = ::write(fd, skeleton.data(), skeleton.size());
   static_cast<void>(written);
   ::close(fd);
 }
@@ -282,13 +289,29 @@ void LoadSettings(Settings& settings, SettingsImage& image, const std::string& p
   const SettingsImage raw = ParseIni(bytes);
   image = raw;
   for (std::string_view name : kSettingSections) SectionNamed(image, name);
-  for (const SettingKey& key : StoredSettingKeys()) {
+  for (const SettingKey& key : kSettingKeys) {
     std::string typed;
     if (!ReadStoredValue(FindSection(raw, key.section), key, typed)) typed = key.default_text;
     SetField(settings, key, typed);
     SetEntry(SectionNamed(image, key.section), key.key, typed);
   }
   DeriveOutputEncoding(settings);
+}
+
+void ChangeSetting(Settings& settings, SettingsImage& image, SettingId id, std::int64_t value) {
+  ChangeSetting(settings, image, id, std::string_view(std::to_string(value)));
+}
+
+void ChangeSetting(Settings& settings, SettingsImage& image, SettingId id, std::string_view value) {
+  const SettingKey& stored = Setting(id);
+  if (stored.kind != SettingKind::kText) {
+    std::int64_t number = 0;
+    if (!ParseWholeNumber(value, number)) return;
+  }
+  SetField(settings, stored, value);
+  SetEntry(SectionNamed(image, stored.section), stored.key, value);
+  // The output encoding follows the two settings it is derived from.
+  if (id == SettingId::kInputEncoding || id == SettingId::kSameEncodingForOutput) DeriveOutputEncoding(settings);
 }
 
 void ChangeSetting(Settings& settings, SettingsImage& image, std::string_view section, std::string_view key,
@@ -300,12 +323,7 @@ void ChangeSetting(Settings& settings, SettingsImage& image, std::string_view se
                    std::string_view value) {
   const SettingKey* stored = FindSettingKey(LowerAscii(key));
   if (stored == nullptr || stored->section != section) return;
-  if (stored->kind == SettingKind::kInteger) {
-    std::int64_t number = 0;
-    if (!ParseWholeNumber(value, number)) return;
-  }
-  SetField(settings, *stored, value);
-  SetEntry(SectionNamed(image, stored->section), stored->key, value);
+  ChangeSetting(settings, image, stored->id, value);
 }
 
 bool SaveSettings(const SettingsImage& image, std::string& error, const std::string& path) {

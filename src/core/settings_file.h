@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "core/settings_registry.h"
 
 namespace rankora {
 
@@ -58,10 +59,15 @@ struct SettingsImage {
 void LoadSettings(Settings& settings, SettingsImage& image, const std::string& path = "rankora.ini",
                   bool create_when_missing = true);
 
-/// Sets the stored setting `key` of `section` and writes its text into the
-/// image (in place, or appended to the section; the section is appended when
-/// missing). Changes nothing when `key` is not a stored key of `section`, or
-/// when an integer key is given a text that is not a whole number.
+/// Sets a stored setting and writes its text into the image (in place, or
+/// appended to its section; the section is appended when missing). Changes
+/// nothing when a flag or number is given a text that is not a whole number.
+/// Derives the output encoding again when one of its two sources changes.
+void ChangeSetting(Settings& settings, SettingsImage& image, SettingId id, std::int64_t value);
+void ChangeSetting(Settings& settings, SettingsImage& image, SettingId id, std::string_view value);
+
+/// The same for a key given as text; changes nothing when `key` is not a
+/// stored key of `section`.
 void ChangeSetting(Settings& settings, SettingsImage& image, std::string_view section, std::string_view key,
                    std::int64_t value);
 void ChangeSetting(Settings& settings, SettingsImage& image, std::string_view section, std::string_view key,

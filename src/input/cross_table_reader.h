@@ -21,8 +21,8 @@
 #include <utility>
 
 #include "core/league_state.h"
+#include "core/match_scoring.h"
 #include "core/settings.h"
-#include "input/match_scoring.h"
 
 namespace rankora {
 

@@ -5,15 +5,13 @@
 #include <limits>
 #include <vector>
 
-#include "input/match_scoring.h"
+#include "core/match_scoring.h"
 #include "standings/basic_rule.h"
 #include "standings/remaining_criteria.h"
 
 namespace rankora {
 
 namespace {
-
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 // One team's figures in a mini-table, summed exactly: goal counts come from
 // the file unchecked, and only the stored totals are bounded.

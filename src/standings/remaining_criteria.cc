@@ -12,8 +12,6 @@ namespace rankora {
 
 namespace {
 
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
-
 double RawGoalAverage(std::int64_t scored, std::int64_t conceded) {
   if (conceded == 0) return scored == 0 ? 1.0 : 9999.0;
   return static_cast<double>(scored) / static_cast<double>(conceded);

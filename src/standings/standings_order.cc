@@ -10,8 +10,6 @@ namespace rankora {
 
 namespace {
 
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
-
 // How many times each team is named among the teams moved to the bottom.
 std::vector<std::int64_t> TimesMovedDown(const Settings& settings, int n) {
   std::vector<std::int64_t> times(At(n), 0);

@@ -1,10 +1,9 @@
 #include "ui/main_window.h"
 
-// Every handler first does its own work and then finishes the event the same
-// way: all check boxes are copied into Settings and the output encoding is
-// derived again. Check boxes also raise an event of their own on every
-// change, and "Create table" copies them once more before the run, so a run
-// always sees what the window shows.
+// Every control writes its own setting through the engine the moment it
+// changes, so a run always sees what the window shows and a change just
+// before closing is saved. The engine derives the output encoding when one
+// of its sources changes.
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,14 +25,13 @@
 #include <string>
 
 #include "core/front_end_rules.h"
-#include "output/create_table.h"
+#include "run/create_tables.h"
+#include "ui/qt_text.h"
 #include "ui/window_layout.h"
 
 namespace rankora {
 
 namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QPlainTextEdit& PaneWidget(QTabWidget& tabs) { return *tabs.findChild<QPlainTextEdit*>(QString::fromLatin1(kPaneKey)); }
 
@@ -60,12 +58,11 @@ MainWindow::MainWindow(const WindowRecords& records, const WindowLinks& links)
   layout->addWidget(tabs_);
   // A flag stored as 2 shows ticked; make it count as ticked too, for the
   // output encoding as well.
-  FinishEvent();
+  CountTickedFlagsAsOn(records_.settings, records_.image);
   ConnectInputs();
   ConnectButtons();
   ConnectRadios();
   ConnectCheckBoxes();
-  connect(tabs_, &QTabWidget::currentChanged, this, [this] { HandleEvent([] {}); });
 }
 
 template <typename T>
@@ -74,11 +71,10 @@ T* MainWindow::Control(std::string_view key) const {
 }
 
 // No exception may leave a Qt slot: whatever the engine throws ends up in the
-// pane, and the event is still finished.
+// pane.
 template <typename Handler>
-void MainWindow::HandleEvent(Handler&& own_handling) {
-  Guarded(own_handling);
-  Guarded([this] { FinishEvent(); });
+void MainWindow::HandleEvent(Handler&& handling) {
+  Guarded(handling);
   pane_.Flush();
 }
 
@@ -109,8 +105,6 @@ void MainWindow::ConnectInputs() {
   }
   connect(Control<QLineEdit>(kExcludedTeamsKey), &QLineEdit::textChanged, this,
           [this](const QString& text) { HandleEvent([&] { OnExcludedTeams(text); }); });
-  // The name beside "other" is taken only when that radio is chosen.
-  connect(Control<QLineEdit>(kOtherEncodingNameKey), &QLineEdit::textChanged, this, [this] { HandleEvent([] {}); });
 }
 
 void MainWindow::ConnectButtons() {
@@ -147,27 +141,18 @@ void MainWindow::ConnectRadios() {
 
 void MainWindow::ConnectCheckBoxes() {
   for (const CheckBoxControl& control : kCheckBoxes) {
-    connect(Control<QCheckBox>(control.key), &QCheckBox::toggled, this, [this] { HandleEvent([] {}); });
+    connect(Control<QCheckBox>(control.key), &QCheckBox::toggled, this, [this, &control](bool checked) {
+      HandleEvent([&] { Store(control.setting, std::int64_t{checked ? 1 : 0}); });
+    });
   }
 }
 
-void MainWindow::Store(std::string_view key, std::int64_t value) {
-  ChangeSetting(records_.settings, records_.image, FindSettingKey(key)->section, key, value);
+void MainWindow::Store(SettingId id, std::int64_t value) {
+  ChangeSetting(records_.settings, records_.image, id, value);
 }
 
-void MainWindow::Store(std::string_view key, std::string_view value) {
-  ChangeSetting(records_.settings, records_.image, FindSettingKey(key)->section, key, value);
-}
-
-void MainWindow::CopyCheckBoxes() {
-  for (const CheckBoxControl& control : kCheckBoxes) {
-    Store(control.setting, std::int64_t{Control<QCheckBox>(control.key)->isChecked() ? 1 : 0});
-  }
-}
-
-void MainWindow::FinishEvent() {
-  CopyCheckBoxes();
-  DeriveOutputEncoding(records_.settings);
+void MainWindow::Store(SettingId id, std::string_view value) {
+  ChangeSetting(records_.settings, records_.image, id, value);
 }
 
 void MainWindow::OnCsvPathChanged(const QString& path) {
@@ -185,26 +170,22 @@ void MainWindow::OnSearch() {
 
 void MainWindow::OnCreateTable() {
   MarkMissingFile();
-  CopyCheckBoxes();
   CreateTables(records_.settings, records_.state, records_.widths, pane_, records_.files);
 }
 
 void MainWindow::OnPointSystem(const PointSystemRadio& radio) {
-  Store("punkty_za_zwyciestwo", radio.points);
-  for (std::string_view flag : kNationalFlags) Store(flag, std::int64_t{flag == radio.flag ? 1 : 0});
+  ChoosePointSystem(records_.settings, records_.image, radio.system);
 }
 
 // While the user retypes the limit the text is often no number; the last
 // whole number stays in force.
 void MainWindow::OnDrawLimit(const QString& text) {
   std::int64_t limit = 0;
-  if (ParseWholeNumber(text.toStdString(), limit)) Store("limit_remisow", limit);
+  if (ParseWholeNumber(text.toStdString(), limit)) Store(SettingId::kDrawLimit, limit);
 }
 
 void MainWindow::OnBasicRule(const BasicRuleRadio& radio) {
-  for (const BasicRuleRadio& rule : kBasicRuleRadios) {
-    Store(rule.setting, std::int64_t{rule.key == radio.key ? 1 : 0});
-  }
+  ChooseBasicRule(records_.settings, records_.image, radio.rule);
 }
 
 void MainWindow::OnTextSetting(const TextSettingInput& input, const QString& text) {
@@ -224,14 +205,10 @@ void MainWindow::OnHelp() {
   records_.desktop.OpenUrl(QUrl::fromLocalFile(links_.manual_path));
 }
 
-void MainWindow::OnEncoding(std::string_view name) { Store("kodowanie_znakow", name); }
+void MainWindow::OnEncoding(std::string_view name) { Store(SettingId::kInputEncoding, name); }
 
 void MainWindow::OnOtherEncoding() {
-  std::string name = Control<QLineEdit>(kOtherEncodingNameKey)->text().toStdString();
-  for (char& c : name) {
-    if (c == ' ') c = '-';
-  }
-  Store("kodowanie_znakow", name);
+  Store(SettingId::kInputEncoding, OtherEncodingName(Control<QLineEdit>(kOtherEncodingNameKey)->text().toStdString()));
 }
 
 // "Create table" does nothing for a path that names no file; the input says

@@ -65,10 +65,8 @@ class MainWindow final : public QWidget {
   void ConnectRadios();
   void ConnectCheckBoxes();
 
-  void Store(std::string_view key, std::int64_t value);
-  void Store(std::string_view key, std::string_view value);
-  void CopyCheckBoxes();
-  void FinishEvent();
+  void Store(SettingId id, std::int64_t value);
+  void Store(SettingId id, std::string_view value);
 
   void OnCsvPathChanged(const QString& path);
   void OnSearch();

@@ -19,8 +19,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "ui/qt_text.h"
 #include "ui/window_controls.h"
 
 namespace rankora {
@@ -30,8 +32,6 @@ namespace {
 constexpr char kAuthor[] = "The Rankora team";
 constexpr char kContact[] = "rankora@example.org";
 constexpr char kReleaseDate[] = "2026-12-15";  // the date of this release
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 int CharsWidth(const QWidget& widget, int chars) {
   return QFontMetrics(widget.font()).horizontalAdvance(QString(chars, QLatin1Char('0')));
@@ -116,7 +116,7 @@ QPushButton* NewButton(const char* key, const char* label) {
 QCheckBox* NewCheckBox(const CheckBoxControl& control, const Settings& settings) {
   auto* box = new QCheckBox(Text(control.label));
   box->setObjectName(Text(control.key));
-  box->setChecked(*IntegerField(settings, control.setting) != 0);
+  box->setChecked(FlagValue(settings, control.setting) != 0);
   return box;
 }
 
@@ -132,24 +132,14 @@ QGroupBox* CheckBoxFrame(const char* title, BoxFrame frame, const Settings& sett
   return group;
 }
 
-// The last national system whose flag is set wins; without one, 3 points for
-// a win means "3-1-0" and any other number "2-1-0".
-std::string_view StartingPointSystem(const Settings& settings) {
-  std::string_view chosen = settings.points_for_win == 3 ? "-PUNKTACJA_3-" : "-PUNKTACJA_2-";
-  for (const PointSystemRadio& radio : kPointSystemRadios) {
-    if (!radio.flag.empty() && *IntegerField(settings, radio.flag) != 0) chosen = radio.key;
-  }
-  return chosen;
-}
-
 QGroupBox* PointSystemFrame(const Settings& settings) {
   QGroupBox* frame = NewFrame("Point system");
   QButtonGroup* group = NewRadioGroup(frame, "point-system");
-  const std::string_view chosen = StartingPointSystem(settings);
+  const PointSystem chosen = ShownPointSystem(settings);
   QHBoxLayout* rows[3] = {NewRow(Column(frame)), NewRow(Column(frame)), NewRow(Column(frame))};
   for (const PointSystemRadio& radio : kPointSystemRadios) {
     const int chars = radio.key == "-PUNKTACJA_RADZIECKA-" ? 11 : 10;
-    rows[radio.row]->addWidget(NewRadio(radio.key, radio.label, chars, radio.key == chosen, group));
+    rows[radio.row]->addWidget(NewRadio(radio.key, radio.label, chars, radio.system == chosen, group));
   }
   rows[2]->addWidget(NewInput(kDrawLimitKey, QString::number(settings.draw_limit), 2));
   for (QHBoxLayout* row : rows) EndRow(row);
@@ -159,13 +149,10 @@ QGroupBox* PointSystemFrame(const Settings& settings) {
 QGroupBox* BasicRuleFrame(const Settings& settings) {
   QGroupBox* frame = NewFrame("Basic ranking rule");
   QButtonGroup* group = NewRadioGroup(frame, "basic-rule");
-  std::string_view chosen;  // none when all three flags are 0
-  for (const BasicRuleRadio& radio : kBasicRuleRadios) {
-    if (*IntegerField(settings, radio.setting) != 0) chosen = radio.key;
-  }
+  const std::optional<BasicRule> chosen = ShownBasicRule(settings);  // none when all three flags are 0
   QHBoxLayout* row = NewRow(Column(frame));
   for (const BasicRuleRadio& radio : kBasicRuleRadios) {
-    row->addWidget(NewRadio(radio.key, radio.label, 12, radio.key == chosen, group));
+    row->addWidget(NewRadio(radio.key, radio.label, 12, chosen == radio.rule, group));
   }
   EndRow(row);
   return frame;
@@ -229,7 +216,7 @@ void AddSeparatorInputs(QBoxLayout* column, const Settings& settings) {
   auto* form = new QFormLayout;
   form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
   for (const TextSettingInput& input : kTextSettingInputs) {
-    const QString text = Text(*TextField(settings, input.setting));
+    const QString text = Text(*TextField(settings, Setting(input.setting)));
     form->addRow(NewLabel(Text(input.label)), NewInput(input.key, text, 4));
   }
   column->addLayout(form);

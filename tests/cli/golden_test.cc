@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings.h"
+#include "core/settings_registry.h"
 #include "support/test_support.h"
 
 namespace rankora {
@@ -293,13 +293,14 @@ TEST(CliErrors, HelpListsEveryStoredSetting) {
   const RunResult result = RunCli(work.path(), {"--help"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out.find("Usage: rankora-cli [--ini PATH] [--set KEY=VALUE]... [--exclude LIST] FILE\n"), 0u);
+  EXPECT_EQ(result.out.find("Usage: rankora-cli [--ini PATH] [--point-system NAME] [--basic-rule RULE]\n"), 0u);
   for (std::string_view section : kSettingSections) {
     EXPECT_NE(result.out.find("\n  [" + std::string(section) + "]\n"), std::string::npos) << section;
   }
-  for (const SettingKey& key : StoredSettingKeys()) {
-    // The key and its default, then its meaning on a line of its own.
-    const std::string line = "\n    " + std::string(key.key) + " = " + std::string(key.default_text) + "\n        ";
+  for (const SettingKey& key : kSettingKeys) {
+    // The key, its English name and its default, then its meaning on a line of its own.
+    const std::string line = "\n    " + std::string(key.key) + " (" + std::string(key.code_name) +
+                             ") = " + std::string(key.default_text) + "\n        ";
     const std::size_t at = result.out.find(line);
     ASSERT_NE(at, std::string::npos) << key.key;
     EXPECT_NE(result.out[at + line.size()], '\n') << key.key << " has no meaning";

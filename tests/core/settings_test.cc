@@ -1,5 +1,7 @@
 #include "core/settings.h"
 
+#include "core/settings_registry.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -29,26 +31,36 @@ TEST(Settings, OutputEncodingFollowsInputOnlyWhenAsked) {
   }
 }
 
-TEST(Settings, KeyTableMatchesTheFields) {
-  const auto& keys = StoredSettingKeys();
-  ASSERT_EQ(keys.size(), 42u);
+// A row that points at another row's field, or at a field of the wrong
+// kind, would load one key into two settings.
+TEST(SettingsRegistry, EveryRowNamesAFieldOfItsOwn) {
   Settings settings;
-  std::set<std::string_view> seen;
-  for (const SettingKey& key : keys) {
+  std::set<const void*> fields;
+  std::set<std::string_view> names;
+  for (const SettingKey& key : kSettingKeys) {
     SCOPED_TRACE(std::string(key.key));
-    EXPECT_TRUE(seen.insert(key.key).second);
+    EXPECT_TRUE(names.insert(key.key).second);
+    EXPECT_TRUE(names.insert(key.code_name).second);
     EXPECT_EQ(FindSettingKey(key.key), &key);
-    if (key.kind == SettingKind::kInteger) {
-      ASSERT_NE(IntegerField(settings, key.key), nullptr);
-      EXPECT_EQ(TextField(settings, key.key), nullptr);
-      EXPECT_EQ(std::to_string(*IntegerField(settings, key.key)), key.default_text);
+    EXPECT_EQ(FindSettingByName(key.code_name), &key);
+    EXPECT_EQ(FindSettingByName(key.key), &key);
+    EXPECT_FALSE(key.meaning.empty());
+    const bool text = key.kind == SettingKind::kText;
+    ASSERT_EQ(TextField(settings, key) != nullptr, text);
+    ASSERT_EQ(IntegerField(settings, key) != nullptr, !text);
+    const void* field = text ? static_cast<const void*>(TextField(settings, key))
+                             : static_cast<const void*>(IntegerField(settings, key));
+    EXPECT_TRUE(fields.insert(field).second);
+    if (text) {
+      EXPECT_EQ(*TextField(settings, key), key.default_text);
     } else {
-      ASSERT_NE(TextField(settings, key.key), nullptr);
-      EXPECT_EQ(*TextField(settings, key.key), key.default_text);
+      EXPECT_EQ(std::to_string(*IntegerField(settings, key)), key.default_text);
     }
   }
+  EXPECT_EQ(FindSettingByName("Points_For_Win"), &Setting(SettingId::kPointsForWin));
+  EXPECT_EQ(FindSettingByName("no_such_setting"), nullptr);
   // A mini-table key names one element of its pair.
-  *IntegerField(settings, "kryterium_bramek_zdobytych_w_minitabelce_dla_3") = 1;
+  *IntegerField(settings, *FindSettingKey("kryterium_bramek_zdobytych_w_minitabelce_dla_3")) = 1;
   EXPECT_EQ(settings.mini_by_goals_scored[0], 0);
   EXPECT_EQ(settings.mini_by_goals_scored[1], 1);
 }

@@ -9,7 +9,7 @@
 #include "core/league_state.h"
 #include "core/settings.h"
 #include "output/column_widths.h"
-#include "recording_files.h"
+#include "support/recording_files.h"
 
 namespace rankora::testing {
 

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/settings.h"
-#include "core/table_run.h"
+#include "core/settings_registry.h"
+#include "run/table_run.h"
 #include "support/test_support.h"
 
 namespace rankora {
@@ -25,12 +26,12 @@ using testing::SeasonsDir;
     if (equals == std::string::npos) return ::testing::AssertionFailure() << "no value in " << word;
     const std::string key = word.substr(0, equals);
     const std::string value = word.substr(equals + 1);
-    if (std::int64_t* field = IntegerField(settings, key)) {
+    const SettingKey* stored = FindSettingKey(key);
+    if (stored == nullptr) return ::testing::AssertionFailure() << "unknown key " << key;
+    if (std::int64_t* field = IntegerField(settings, *stored)) {
       if (!ParseWholeNumber(value, *field)) return ::testing::AssertionFailure() << "not a number: " << word;
-    } else if (std::string* text_field = TextField(settings, key)) {
-      *text_field = value;
     } else {
-      return ::testing::AssertionFailure() << "unknown key " << key;
+      *TextField(settings, *stored) = value;
     }
   }
   return ::testing::AssertionSuccess();

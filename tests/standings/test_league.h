@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/league_state.h"
+#include "core/match_scoring.h"
 #include "core/settings.h"
-#include "core/table_run.h"
-#include "input/match_scoring.h"
+#include "run/table_run.h"
 #include "standings/tie_key.h"
 
 namespace rankora::testing {

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "core/output_pane.h"
-#include "output/create_table.h"
+#include "run/create_tables.h"
 #include "ui/window_controls.h"
 
 namespace rankora::testing {

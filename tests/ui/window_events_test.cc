@@ -258,11 +258,13 @@ void WindowEventsTest::checkBoxReachesSettingsAtOnce() {
   QFETCH(QString, setting);
   WindowHarness harness;
   QVERIFY(harness.Start());
-  const std::int64_t before = *rankora::IntegerField(harness.settings, setting.toStdString());
+  const rankora::SettingKey* stored = rankora::FindSettingKey(setting.toStdString());
+  QVERIFY(stored != nullptr);
+  const std::int64_t before = *rankora::IntegerField(harness.settings, *stored);
   harness.Click(qPrintable(key));
-  QCOMPARE(*rankora::IntegerField(harness.settings, setting.toStdString()), 1 - before);
+  QCOMPARE(*rankora::IntegerField(harness.settings, *stored), 1 - before);
   const Settings saved = harness.CloseAndReload();
-  QCOMPARE(*rankora::IntegerField(saved, setting.toStdString()), 1 - before);
+  QCOMPARE(*rankora::IntegerField(saved, *stored), 1 - before);
 }
 
 void WindowEventsTest::closeSavesEveryChange() {

@@ -1,4 +1,4 @@
-#include "input/match_scoring.h"
+#include "core/match_scoring.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "output/create_table.h"
+#include "run/create_tables.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "core/table_run.h"
 #include "output/cross_table.h"
 #include "output/essential_table.h"
 #include "output/standard_tables.h"
+#include "run/table_run.h"
 
 namespace rankora {
 

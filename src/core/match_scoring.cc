@@ -1,4 +1,4 @@
-#include "input/match_scoring.h"
+#include "core/match_scoring.h"
 
 // The adjustments are small whole numbers worked out apart from W, so only
 // the final W + bonus can leave the 64-bit range, and that one sum is checked.

@@ -1,4 +1,4 @@
-#include "core/table_run.h"
+#include "run/table_run.h"
 
 #include <exception>
 #include <filesystem>
@@ -12,8 +12,6 @@
 namespace rankora {
 
 namespace {
-
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 bool IsExistingFile(const std::string& path) {
   if (path.empty()) return false;

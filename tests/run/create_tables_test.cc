@@ -1,10 +1,10 @@
-#include "output/create_table.h"
+#include "run/create_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "recording_files.h"
+#include "support/recording_files.h"
 #include "support/test_support.h"
 
 namespace rankora {

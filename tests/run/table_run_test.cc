@@ -1,4 +1,4 @@
-#include "core/table_run.h"
+#include "run/table_run.h"
 
 #include <filesystem>
 #include <random>
