@@ -271,6 +271,13 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
       {"unknown option",
        {"--bogus", "league.csv"},
        "rankora-cli: unknown option \"--bogus\" (see rankora-cli --help)\n"},
+      {"unknown point system",
+       {"--point-system", "swiss", "league.csv"},
+       "rankora-cli: --point-system: \"swiss\" is not one of 3-1-0, 2-1-0, albanian, bulgarian, french, greek, "
+       "iraqi, irish, polish or soviet\n"},
+      {"unknown basic rule",
+       {"--basic-rule=goals", "league.csv"},
+       "rankora-cli: --basic-rule: \"goals\" is not one of points, per-game or ratio\n"},
       {"missing settings file",
        {"--ini", "other.ini", "league.csv"},
        "rankora-cli: --ini: \"other.ini\" is not an existing file\n"},
@@ -331,6 +338,25 @@ TEST(CliSettings, FlagStoredAsTwoCountsAsTickedBox) {
   EXPECT_EQ(Joined(FileNames(work.path() / "Tables")), Joined({"pair_cross.csv"}));
   // The settings file itself is never written.
   EXPECT_NE(ReadFileBytes(work.path() / "rankora.ini").find("= 2\n"), std::string::npos);
+}
+
+// The choices of the window's radio groups reach the same settings whether
+// they are named or spelt out key by key, and in either spelling of a key.
+TEST(CliSettings, PointSystemAndBasicRuleAsTheRadiosSetThem) {
+  ScratchDir work;
+  work.Write("rankora.ini", "[System punktacji]\nsystem_polski = 1\npunkty_za_zwyciestwo = 2\n");
+  work.Write("trio.csv", "Ash;;2-1;0-0\nBirch;1-1;;3-0\nCedar;0-2;1-1;\n");
+  const RunResult named = RunCli(work.path(), {"--point-system", "Greek", "--basic-rule=per-game", "trio.csv"});
+  const std::string named_table = ReadFileBytes(work.path() / "Tables" / "trio_essential.txt");
+  const RunResult spelt =
+      RunCli(work.path(), {"--set", "punkty_za_zwyciestwo=3", "--set", "system_polski=0", "--set", "GREEK_SYSTEM=1",
+                           "--set", "liczba_punktow=0", "--set", "rank_by_points_per_game=1", "trio.csv"});
+  EXPECT_EQ(named.exit_code, 0);
+  EXPECT_EQ(spelt.exit_code, 0);
+  EXPECT_EQ(named.out, spelt.out);
+  EXPECT_EQ(named_table, ReadFileBytes(work.path() / "Tables" / "trio_essential.txt"));
+  // Greek points per game: two wins and two draws worth 2 each give Ash 10.
+  EXPECT_NE(named.out.find(" 1 Ash   4 10 2.500"), std::string::npos) << named.out;
 }
 
 // Lines of a text without their line ends.

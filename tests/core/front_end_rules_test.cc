@@ -73,5 +73,68 @@ TEST(FrontEndRules, CheckBoxFlagsOtherThanZeroCountAsTicked) {
   EXPECT_EQ(image.sections[0].entries[0].second, "1");
 }
 
+// Whatever a hand-edited file holds, choosing a system leaves exactly its
+// own flag set, and the radio group then shows that system chosen.
+TEST(FrontEndRules, ChoosingAPointSystemSetsItsPointsAndItsFlagAlone) {
+  for (const PointSystemChoice& choice : kPointSystems) {
+    SCOPED_TRACE(std::string(choice.name));
+    Settings settings;
+    SettingsImage image;
+    settings.polish_system = 2;
+    settings.soviet_system = 1;
+    ChoosePointSystem(settings, image, choice.system);
+    EXPECT_EQ(settings.points_for_win, choice.points_for_win);
+    int flags_on = 0;
+    for (const SettingKey& key : kSettingKeys) {
+      if (key.kind == SettingKind::kRadioFlag && key.section == Setting(SettingId::kPolishSystem).section) {
+        flags_on += static_cast<int>(*IntegerField(settings, key));
+        EXPECT_EQ(*IntegerField(settings, key), choice.flag == key.id ? 1 : 0) << key.key;
+      }
+    }
+    EXPECT_EQ(flags_on, choice.flag ? 1 : 0);
+    EXPECT_EQ(ShownPointSystem(settings), choice.system);
+  }
+}
+
+TEST(FrontEndRules, ShownPointSystemIsTheLastNationalFlagSet) {
+  struct Case {
+    const char* name;
+    std::int64_t win, polish, greek, soviet;
+    PointSystem shown;
+  } cases[] = {
+      {"no flag, 3 a win", 3, 0, 0, 0, PointSystem::k310},    {"no flag, 4 a win", 4, 0, 0, 0, PointSystem::k210},
+      {"greek and polish", 2, 1, 1, 0, PointSystem::kPolish}, {"a stored 2 counts", 3, 0, 2, 0, PointSystem::kGreek},
+      {"soviet last", 3, 1, 0, -1, PointSystem::kSoviet},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings settings;
+    settings.points_for_win = c.win;
+    settings.polish_system = c.polish;
+    settings.greek_system = c.greek;
+    settings.soviet_system = c.soviet;
+    EXPECT_EQ(ShownPointSystem(settings), c.shown);
+  }
+}
+
+TEST(FrontEndRules, BasicRulesExcludeEachOther) {
+  Settings settings;
+  SettingsImage image;
+  settings.rank_by_points_ratio = 5;
+  ChooseBasicRule(settings, image, BasicRule::kPointsPerGame);
+  EXPECT_EQ(settings.rank_by_points, 0);
+  EXPECT_EQ(settings.rank_by_points_per_game, 1);
+  EXPECT_EQ(settings.rank_by_points_ratio, 0);
+  EXPECT_EQ(ShownBasicRule(settings), BasicRule::kPointsPerGame);
+  settings.rank_by_points_per_game = 0;
+  EXPECT_EQ(ShownBasicRule(settings), std::nullopt);
+}
+
+TEST(FrontEndRules, OtherEncodingNameTurnsBlanksIntoDashes) {
+  EXPECT_EQ(OtherEncodingName("windows 1250"), "windows-1250");
+  EXPECT_EQ(OtherEncodingName(" koi8 r "), "-koi8-r-");
+  EXPECT_EQ(OtherEncodingName("utf-16le"), "utf-16le");
+}
+
 }  // namespace
 }  // namespace rankora
