@@ -77,23 +77,29 @@ class DataRows {
   std::size_t first_cell_;
 };
 
+// The heading row and the rank column that the settings drop stand before
+// the data in the file.
+std::size_t DroppedRows(const Settings& settings, bool has_records) {
+  return On(settings.skip_first_row) && has_records ? 1 : 0;
+}
+
+std::size_t DroppedColumns(const Settings& settings) { return On(settings.skip_first_column) ? 1 : 0; }
+
 DataRows FindDataRows(const Settings& settings, std::string_view text) {
   const std::string& separator = settings.data_separator;
   std::vector<CsvRecord> records = FindCsvRecords(text, separator);
-  const std::size_t first_record = On(settings.skip_first_row) && !records.empty() ? 1 : 0;
+  const std::size_t first_record = DroppedRows(settings, !records.empty());
   if (records.size() - first_record > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     throw ReadError("A1", "The file holds more rows than there can be teams.");
   }
-  if (!On(settings.skip_first_column)) {
-    return DataRows(std::move(records), separator, first_record, 0);
-  }
+  if (DroppedColumns(settings) == 0) return DataRows(std::move(records), separator, first_record, 0);
   for (std::size_t record = first_record; record < records.size(); ++record) {
     if (records[record].cell_count == 0) {
       throw ReadError(CellName(1, record + 1), "Row " + std::to_string(record + 1) +
                                                    " of the file is empty, so it has no first column to drop.");
     }
   }
-  return DataRows(std::move(records), separator, first_record, 1);
+  return DataRows(std::move(records), separator, first_record, DroppedColumns(settings));
 }
 
 // Whether every row is long enough for all its result cells. A file that is
@@ -379,6 +385,12 @@ void MarkTeamsMovedToBottom(const Settings& settings, const DataRows& rows, Leag
 }
 
 }  // namespace
+
+std::string CellBeingRead(const Settings& settings, const LeagueState& state) {
+  if (state.reading_team < 0 || state.reading_cell < 0) return CellName(0, 1);
+  return CellName(static_cast<std::uint64_t>(state.reading_cell) + DroppedColumns(settings),
+                  static_cast<std::uint64_t>(state.reading_team) + DroppedRows(settings, true) + 1);
+}
 
 void ReadCrossTable(const Settings& settings, LeagueState& state) {
   ClearReadingFields(state);

@@ -49,4 +49,9 @@ class ReadError : public std::runtime_error {
 /// An empty forfeit mark marks no match as a forfeit.
 void ReadCrossTable(const Settings& settings, LeagueState& state);
 
+/// The spreadsheet name of the cell the reader stood at (reading_team,
+/// reading_cell of `state`), counted in the file as it stands; A1 before the
+/// first cell. For failures that the reader could not name itself.
+std::string CellBeingRead(const Settings& settings, const LeagueState& state);
+
 }  // namespace rankora

@@ -21,10 +21,6 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kLineEnd = "\n";
 #endif
 
-// Large enough to make few writes, small enough that a huge cross-table is
-// never held twice over in memory.
-constexpr std::size_t kBatchBytes = 1 << 20;
-
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -43,13 +39,13 @@ bool EncoderPrefix(std::string_view encoding, std::string& prefix, std::string& 
 
 class DiskOutputFile : public OutputFile {
  public:
-  DiskOutputFile(std::FILE* file, std::string encoding, std::string prefix)
-      : file_(file), encoding_(std::move(encoding)), prefix_(std::move(prefix)) {}
+  DiskOutputFile(std::FILE* file, std::string encoding, std::string prefix, std::size_t batch_bytes)
+      : file_(file), encoding_(std::move(encoding)), prefix_(std::move(prefix)), batch_bytes_(batch_bytes) {}
 
   bool WriteLine(std::string_view line, std::string& error) override {
     pending_.append(line);
     pending_.append(kLineEnd);
-    return pending_.size() < kBatchBytes || Flush(error);
+    return pending_.size() < batch_bytes_ || Flush(error);
   }
 
   bool Close(std::string& error) override {
@@ -82,6 +78,7 @@ class DiskOutputFile : public OutputFile {
   std::unique_ptr<std::FILE, FileCloser> file_;
   std::string encoding_;
   std::string prefix_;
+  std::size_t batch_bytes_;
   std::string pending_;
   bool first_batch_ = true;
 };
@@ -98,7 +95,7 @@ std::unique_ptr<OutputFile> DiskOutputFiles::Create(const std::string& path, std
     error = errno != 0 ? std::strerror(errno) : "the file could not be created";
     return nullptr;
   }
-  return std::make_unique<DiskOutputFile>(file, std::string(encoding), std::move(prefix));
+  return std::make_unique<DiskOutputFile>(file, std::string(encoding), std::move(prefix), batch_bytes_);
 }
 
 }  // namespace rankora

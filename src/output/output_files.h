@@ -3,6 +3,7 @@
 // The seam between the printers and the disk: the program writes real files,
 // tests record what would have been written.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,10 +30,17 @@ class OutputFiles {
                                              std::string& error) = 0;
 };
 
-/// Real files on disk.
+/// Real files on disk. Lines are encoded and written `batch_bytes` of text
+/// at a time: large enough to make few writes, small enough that a huge
+/// cross-table is never held twice over in memory.
 class DiskOutputFiles : public OutputFiles {
  public:
+  static constexpr std::size_t kDefaultBatchBytes = std::size_t{1} << 20;
+  explicit DiskOutputFiles(std::size_t batch_bytes = kDefaultBatchBytes) : batch_bytes_(batch_bytes) {}
   std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
+
+ private:
+  std::size_t batch_bytes_;
 };
 
 }  // namespace rankora

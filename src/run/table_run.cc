@@ -5,7 +5,6 @@
 #include <string>
 #include <system_error>
 
-#include "input/cell_name.h"
 #include "input/cross_table_reader.h"
 #include "standings/standings.h"
 
@@ -17,16 +16,6 @@ bool IsExistingFile(const std::string& path) {
   if (path.empty()) return false;
   std::error_code ignored;
   return std::filesystem::is_regular_file(path, ignored);
-}
-
-// The cell being read when a failure other than a reading fault stopped the
-// reader, counted in the file as it stands; A1 before the first cell.
-std::string CellBeingRead(const Settings& settings, const LeagueState& state) {
-  if (state.reading_team < 0 || state.reading_cell < 0) return CellName(0, 1);
-  const std::uint64_t column =
-      static_cast<std::uint64_t>(state.reading_cell) + (On(settings.skip_first_column) ? 1 : 0);
-  const std::uint64_t row = static_cast<std::uint64_t>(state.reading_team) + 1 + (On(settings.skip_first_row) ? 1 : 0);
-  return CellName(column, row);
 }
 
 void PrintReadError(const Settings& settings, OutputPane& pane, const std::string& cell_name,

@@ -14,8 +14,9 @@ using testing::ReadFileBytes;
 using testing::ScratchDir;
 
 // Writes the lines through DiskOutputFiles; returns the error, empty on success.
-std::string WriteFile(const std::string& path, std::string_view encoding, const std::vector<std::string>& lines) {
-  DiskOutputFiles files;
+std::string WriteFile(const std::string& path, std::string_view encoding, const std::vector<std::string>& lines,
+                      std::size_t batch_bytes = DiskOutputFiles::kDefaultBatchBytes) {
+  DiskOutputFiles files(batch_bytes);
   std::string error;
   auto file = files.Create(path, encoding, error);
   if (!file) return "create: " + error;
@@ -65,8 +66,8 @@ TEST(DiskOutputFiles, EmptiesAnExistingFile) {
 TEST(DiskOutputFiles, ByteOrderMarkOnlyAtTheStartOfALargeFile) {
   ScratchDir dir;
   const std::string path = (dir.path() / "big.txt").string();
-  const std::vector<std::string> lines(50000, std::string(40, 'x'));
-  ASSERT_EQ(WriteFile(path, "utf-16", lines), "");
+  const std::vector<std::string> lines(500, std::string(40, 'x'));
+  ASSERT_EQ(WriteFile(path, "utf-16", lines, /*batch_bytes=*/1000), "");
   const std::string bytes = ReadFileBytes(path);
   ASSERT_EQ(bytes.size(), 2 + lines.size() * 41 * 2);
   const std::string bom = bytes.substr(0, 2);
