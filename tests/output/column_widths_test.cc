@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "league_builder.h"
+#include "support/league_builder.h"
+#include "support/worked_example.h"
 
 namespace rankora {
 namespace {
 
 using testing::AddLevel;
-using testing::AddResult;
 using testing::MiniRecord;
 using testing::NewLeague;
 using testing::SetMini;
@@ -112,8 +112,7 @@ TEST(ColumnWidths, EmptyLeagueKeepsOnlyTheMinimums) {
 
 TEST(ColumnWidths, HeadToHeadWithoutTiesHasOneZeroEntry) {
   Settings settings;
-  LeagueState state = NewLeague({"A", "B"});
-  AddResult(state, 0, 1, 1, 0);
+  LeagueState state = NewLeague({"A", "B"}, {{0, 1, 1, 0}});
   ColumnWidths w;
   MeasureColumnWidths(settings, state, w);
   for (const auto* list :

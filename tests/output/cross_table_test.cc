@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "league_builder.h"
 #include "printing.h"
+#include "support/league_builder.h"
+#include "support/worked_example.h"
 
 namespace rankora {
 namespace {
 
-using testing::AddResult;
 using testing::kCharlie;
 using testing::kDelta;
 using testing::NewLeague;
@@ -33,20 +33,9 @@ LeagueState LeagueWithoutResults(int teams) {
 
 TEST(CrossTable, WorkedExample) {
   const auto printed = PrintCross(PrintingSettings(), testing::WorkedExampleLeague());
-  const Lines csv = {
-      "host\\guest;Alpha;Bravo;Charlie Utd;Delta",
-      "Alpha;;2-1;0-0;3-0*",
-      "Bravo;1-1;;3-1;10-0",
-      "Charlie Utd;1-0;1-1;;2-1",
-      "Delta;0-2;2-1;;",
-  };
-  const Lines txt = {
-      "    1   2   3    4  ", " 1  -  2-1 0-0  3-0*", " 2 1-1  -  3-1 10-0 ",
-      " 3 1-0 1-1  -   2-1 ", " 4 0-2 2-1       -  ",
-  };
-  EXPECT_EQ(printed.csv, csv);
-  EXPECT_EQ(printed.txt, txt);
-  EXPECT_EQ(printed.pane, WithEmptyLineFirst(txt));
+  EXPECT_EQ(printed.csv, testing::kWorkedCrossCsv);
+  EXPECT_EQ(printed.txt, testing::kWorkedCrossTxt);
+  EXPECT_EQ(printed.pane, WithEmptyLineFirst(testing::kWorkedCrossTxt));
 }
 
 TEST(CrossTable, CsvIsWrittenAndClosedBeforeTheGridStarts) {
@@ -73,8 +62,7 @@ TEST(CrossTable, CsvIsWrittenAndClosedBeforeTheGridStarts) {
 }
 
 TEST(CrossTable, MarkWithoutResultStillWidensItsColumn) {
-  LeagueState state = NewLeague({"Home", "Away"});
-  AddResult(state, 0, 1, 1, 0);
+  LeagueState state = NewLeague({"Home", "Away"}, {{0, 1, 1, 0}});
   state.forfeit(1, 0) = 1;  // the cell held only the mark: column 1 gets one more character
   const auto printed = PrintCross(PrintingSettings(), state);
   const Lines txt = {

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "league_builder.h"
 #include "printing.h"
+#include "support/league_builder.h"
+#include "support/worked_example.h"
 
 namespace rankora {
 namespace {
@@ -35,21 +36,9 @@ Settings WithoutTieBreakers() {
 
 TEST(EssentialTable, WorkedExample) {
   const auto printed = PrintEssential(PrintingSettings(), testing::WorkedExampleLeague());
-  const Lines txt = {
-      "               G  P  GD GF W AW  m p gd", " 1 Alpha       6 11  +5  8 3  1",
-      " 2 Bravo       6  8 +10 17 2  0  2 4 +2", " 3 Charlie Utd 5  8   0  5 2  0  2 1 -2",
-      " 4 Delta       5  3 -15  3 1  0",
-  };
-  const Lines csv = {
-      "position;team;games;points;goal difference;goals for;wins;away wins;h2h games;h2h points;h2h goal difference",
-      "1;Alpha;6;11;5;8;3;1",
-      "2;Bravo;6;8;10;17;2;0;2;4;2",
-      "3;Charlie Utd;5;8;0;5;2;0;2;1;-2",
-      "4;Delta;5;3;-15;3;1;0",
-  };
-  EXPECT_EQ(printed.pane, txt);
-  EXPECT_EQ(printed.txt, txt);
-  EXPECT_EQ(printed.csv, csv);
+  EXPECT_EQ(printed.pane, testing::kWorkedEssentialTxt);
+  EXPECT_EQ(printed.txt, testing::kWorkedEssentialTxt);
+  EXPECT_EQ(printed.csv, testing::kWorkedEssentialCsv);
 }
 
 TEST(EssentialTable, WorkedExampleWithPointsPerGameAndTwoLevels) {

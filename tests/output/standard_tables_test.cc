@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "league_builder.h"
 #include "output/text_layout.h"
 #include "printing.h"
+#include "support/league_builder.h"
+#include "support/worked_example.h"
 
 namespace rankora {
 namespace {
@@ -16,43 +17,16 @@ using Lines = std::vector<std::string>;
 
 TEST(StandardTable, WorkedExample) {
   const auto printed = PrintTable(&PrintStandardTable, PrintingSettings(), testing::WorkedExampleLeague(), "standard");
-  const Lines txt = {
-      "               G  P GF:GA W—D—L", " 1 Alpha       6 11  8: 3 3—2—1", " 2 Bravo       6  8 17: 7 2—2—2",
-      " 3 Charlie Utd 5  8  5: 5 2—2—1", " 4 Delta       5  3  3:18 1—0—4",
-  };
-  const Lines csv = {
-      "position;team;games;points;goals for;goals against;wins;draws;losses",
-      "1;Alpha;6;11;8;3;3;2;1",
-      "2;Bravo;6;8;17;7;2;2;2",
-      "3;Charlie Utd;5;8;5;5;2;2;1",
-      "4;Delta;5;3;3;18;1;0;4",
-  };
-  EXPECT_EQ(printed.pane, txt);
-  EXPECT_EQ(printed.txt, txt);
-  EXPECT_EQ(printed.csv, csv);
+  EXPECT_EQ(printed.pane, testing::kWorkedStandardTxt);
+  EXPECT_EQ(printed.txt, testing::kWorkedStandardTxt);
+  EXPECT_EQ(printed.csv, testing::kWorkedStandardCsv);
 }
 
 TEST(FullTable, WorkedExample) {
   const auto printed = PrintTable(&PrintFullTable, PrintingSettings(), testing::WorkedExampleLeague(), "full");
-  const Lines txt = {
-      "                                 home         away",
-      "               G  P GF:GA W—D—L  GF:GA W—D—L  GF:GA W—D—L",
-      " 1 Alpha       6 11  8: 3 3—2—1   5: 1 2—1—0   3: 2 1—1—1",
-      " 2 Bravo       6  8 17: 7 2—2—2  14: 2 2—1—0   3: 5 0—1—2",
-      " 3 Charlie Utd 5  8  5: 5 2—2—1   4: 2 2—1—0   1: 3 0—1—1",
-      " 4 Delta       5  3  3:18 1—0—4   2: 3 1—0—1   1:15 0—0—3",
-  };
-  const Lines csv = {
-      "position;team;games;points;goals for;goals against;wins;draws;losses;home goals for;home goals against;"
-      "home wins;home draws;home losses;away goals for;away goals against;away wins;away drawe;away losses",
-      "1;Alpha;6;11;8;3;3;2;1;5;1;2;1;0;3;2;1;1;1",
-      "2;Bravo;6;8;17;7;2;2;2;14;2;2;1;0;3;5;0;1;2",
-      "3;Charlie Utd;5;8;5;5;2;2;1;4;2;2;1;0;1;3;0;1;1",
-      "4;Delta;5;3;3;18;1;0;4;2;3;1;0;1;1;15;0;0;3",
-  };
-  EXPECT_EQ(printed.pane, txt);
-  EXPECT_EQ(printed.txt, txt);
-  EXPECT_EQ(printed.csv, csv);
+  EXPECT_EQ(printed.pane, testing::kWorkedFullTxt);
+  EXPECT_EQ(printed.txt, testing::kWorkedFullTxt);
+  EXPECT_EQ(printed.csv, testing::kWorkedFullCsv);
 }
 
 TEST(StandardTable, SharedPlaceShowsTwoBlanks) {

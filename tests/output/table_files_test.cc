@@ -4,11 +4,12 @@
 
 #include <filesystem>
 
-#include "league_builder.h"
 #include "output/essential_table.h"
 #include "output/standard_tables.h"
 #include "printing.h"
+#include "support/league_builder.h"
 #include "support/test_support.h"
+#include "support/worked_example.h"
 
 namespace rankora {
 namespace {

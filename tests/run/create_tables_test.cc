@@ -6,6 +6,7 @@
 
 #include "support/recording_files.h"
 #include "support/test_support.h"
+#include "support/worked_example.h"
 
 namespace rankora {
 namespace {
@@ -18,27 +19,10 @@ Lines Concat(std::initializer_list<Lines> parts) {
   return all;
 }
 
-const Lines kEssential = {
-    "               G  P  GD GF W AW  m p gd", " 1 Alpha       6 11  +5  8 3  1",
-    " 2 Bravo       6  8 +10 17 2  0  2 4 +2", " 3 Charlie Utd 5  8   0  5 2  0  2 1 -2",
-    " 4 Delta       5  3 -15  3 1  0",
-};
-const Lines kStandard = {
-    "               G  P GF:GA W—D—L", " 1 Alpha       6 11  8: 3 3—2—1", " 2 Bravo       6  8 17: 7 2—2—2",
-    " 3 Charlie Utd 5  8  5: 5 2—2—1", " 4 Delta       5  3  3:18 1—0—4",
-};
-const Lines kFull = {
-    "                                 home         away",
-    "               G  P GF:GA W—D—L  GF:GA W—D—L  GF:GA W—D—L",
-    " 1 Alpha       6 11  8: 3 3—2—1   5: 1 2—1—0   3: 2 1—1—1",
-    " 2 Bravo       6  8 17: 7 2—2—2  14: 2 2—1—0   3: 5 0—1—2",
-    " 3 Charlie Utd 5  8  5: 5 2—2—1   4: 2 2—1—0   1: 3 0—1—1",
-    " 4 Delta       5  3  3:18 1—0—4   2: 3 1—0—1   1:15 0—0—3",
-};
-const Lines kCross = {
-    "    1   2   3    4  ", " 1  -  2-1 0-0  3-0*", " 2 1-1  -  3-1 10-0 ",
-    " 3 1-0 1-1  -   2-1 ", " 4 0-2 2-1       -  ",
-};
+using testing::kWorkedCrossTxt;
+using testing::kWorkedEssentialTxt;
+using testing::kWorkedFullTxt;
+using testing::kWorkedStandardTxt;
 
 // The four-team league read from its file: the reader and the ordering give
 // the standings that every worked table shows, and the tables follow one
@@ -46,7 +30,7 @@ const Lines kCross = {
 TEST(CreateTables, WorkedExampleFromItsFile) {
   Settings settings;
   settings.league = "worked_example";
-  settings.league_file = (testing::TestDataDir() / "worked_example.csv").string();
+  settings.league_file = testing::WorkedExampleFile().string();
   settings.show_cross_table = 1;
   LeagueState state;
   ColumnWidths widths;
@@ -55,11 +39,20 @@ TEST(CreateTables, WorkedExampleFromItsFile) {
   ASSERT_TRUE(CreateTables(settings, state, widths, pane, files));
 
   const Lines heading = {"", "worked_example"};
-  EXPECT_EQ(pane.lines, Concat({heading, kEssential, heading, kStandard, heading, kFull, heading, {""}, kCross}));
-  EXPECT_EQ(files.Lines("Tables/worked_example_essential.txt"), kEssential);
-  EXPECT_EQ(files.Lines("Tables/worked_example_full.txt"), kFull);
-  EXPECT_EQ(files.Lines("Tables/worked_example_cross.txt"), kCross);
-  EXPECT_EQ(files.Lines("Tables/worked_example_cross.csv")[4], "Delta;0-2;2-1;;");
+  EXPECT_EQ(pane.lines, Concat({heading,
+                                kWorkedEssentialTxt,
+                                heading,
+                                kWorkedStandardTxt,
+                                heading,
+                                kWorkedFullTxt,
+                                heading,
+                                {""},
+                                kWorkedCrossTxt}));
+  EXPECT_EQ(files.Lines("Tables/worked_example_essential.txt"), kWorkedEssentialTxt);
+  EXPECT_EQ(files.Lines("Tables/worked_example_essential.csv"), testing::kWorkedEssentialCsv);
+  EXPECT_EQ(files.Lines("Tables/worked_example_full.txt"), kWorkedFullTxt);
+  EXPECT_EQ(files.Lines("Tables/worked_example_cross.txt"), kWorkedCrossTxt);
+  EXPECT_EQ(files.Lines("Tables/worked_example_cross.csv"), testing::kWorkedCrossCsv);
   const Lines order = {
       "create Tables/worked_example_essential.txt", "create Tables/worked_example_essential.csv",
       "close Tables/worked_example_essential.txt",  "close Tables/worked_example_essential.csv",
@@ -88,7 +81,7 @@ TEST(CreateTables, NothingWithoutAFile) {
 TEST(CreateTables, TablesSwitchedOffPrintNothingAfterTheRun) {
   Settings settings;
   settings.league = "worked_example";
-  settings.league_file = (testing::TestDataDir() / "worked_example.csv").string();
+  settings.league_file = testing::WorkedExampleFile().string();
   settings.show_essential_table = 0;
   settings.show_standard_table = 0;
   settings.show_full_table = 0;

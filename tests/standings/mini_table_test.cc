@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "standings/standings.h"
-#include "test_league.h"
+#include "support/league_builder.h"
 
 namespace rankora {
 namespace {

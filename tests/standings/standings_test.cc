@@ -11,7 +11,7 @@
 #include "standings/mini_table.h"
 #include "standings/remaining_criteria.h"
 #include "standings/standings_order.h"
-#include "test_league.h"
+#include "support/league_builder.h"
 
 namespace rankora {
 namespace {

@@ -1,0 +1,101 @@
+#include "support/league_builder.h"
+
+#include "input/cross_table_reader.h"
+#include "run/table_run.h"
+#include "support/test_support.h"
+
+namespace rankora::testing {
+
+std::string CrossTableText(const std::vector<std::string>& names, const std::vector<Result>& results) {
+  const std::size_t n = names.size();
+  std::vector<std::string> cells(n * n);
+  for (const Result& r : results) {
+    cells[At(r.host) * n + At(r.guest)] =
+        std::to_string(r.host_goals) + "-" + std::to_string(r.guest_goals) + (r.forfeit ? "*" : "");
+  }
+  std::string text;
+  for (std::size_t host = 0; host < n; ++host) {
+    text += names[host];
+    for (std::size_t guest = 0; guest < n; ++guest) text += ";" + cells[host * n + guest];
+    text += "\n";
+  }
+  return text;
+}
+
+LeagueState ReadLeague(const Settings& settings, const std::vector<std::string>& names,
+                       const std::vector<Result>& results) {
+  const Settings layout;
+  Settings reading = settings;
+  reading.data_separator = layout.data_separator;
+  reading.result_separator = layout.result_separator;
+  reading.forfeit_mark = layout.forfeit_mark;
+  reading.input_encoding = layout.input_encoding;
+  reading.skip_first_row = 0;
+  reading.skip_first_column = 0;
+  reading.moved_to_bottom.clear();
+  const ScratchDir dir;
+  reading.league_file = dir.Write("league.csv", CrossTableText(names, results));
+  LeagueState state;
+  ReadCrossTable(reading, state);
+  return state;
+}
+
+LeagueState MakeLeague(const Settings& settings, int n, const std::vector<Result>& results) {
+  std::vector<std::string> names;
+  for (int t = 0; t < n; ++t) names.push_back("T" + std::to_string(t));
+  LeagueState s = ReadLeague(settings, names, results);
+  PrepareRunFields(settings, s);
+  return s;
+}
+
+LeagueState NewLeague(const std::vector<std::string>& names, const std::vector<Result>& results) {
+  LeagueState s = ReadLeague(Settings(), names, results);
+  s.original_points.assign(At(s.n), 0);
+  for (int t = 0; t < s.n; ++t) s.order.push_back(t);
+  return s;
+}
+
+Settings NoTieBreakers() {
+  Settings s;
+  s.head_to_head = 0;
+  s.by_goal_difference = 0;
+  s.by_goals_scored = 0;
+  s.by_wins = 0;
+  s.by_away_wins = 0;
+  return s;
+}
+
+std::vector<std::int64_t> Parts(const TieKey& key) {
+  std::vector<std::int64_t> parts;
+  for (int i = 0; i < key.size; ++i) parts.push_back(static_cast<std::int64_t>(key.parts[At(i)]));
+  return parts;
+}
+
+std::vector<std::string> Order(const LeagueState& s) {
+  std::vector<std::string> names;
+  for (const int team : s.order) names.push_back(s.names[At(team)]);
+  return names;
+}
+
+void AddLevel(LeagueState& s, const TeamList& tied, const TeamList& applied) {
+  s.tied_teams.push_back(tied);
+  s.head_to_head_applied.push_back(applied);
+  s.head_to_head_levels = static_cast<int>(s.tied_teams.size());
+}
+
+void SetMini(LeagueState& s, int level, int team, const MiniRecord& r, bool home_away) {
+  EnsureMiniLevel(s, level, home_away);
+  const std::size_t p = At(level);
+  const std::size_t t = At(team);
+  s.mini_games[p][t] = r.games;
+  s.mini_points[p][t] = r.points;
+  s.mini_goals_for[p][t] = r.scored;
+  s.mini_goals_against[p][t] = r.conceded;
+  s.mini_away_goals_for[p][t] = r.away_scored;
+  if (home_away) {
+    s.mini_home_games[p][t] = r.home_games;
+    s.mini_away_games[p][t] = r.away_games;
+  }
+}
+
+}  // namespace rankora::testing
