@@ -5,7 +5,7 @@ rankora_packages=(
   libicu-dev
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  cmark
+  cmark-gfm
   fonts-liberation2
 )
 

@@ -42,41 +42,51 @@ inline std::size_t At(int index) { return static_cast<std::size_t>(index); }
 using TeamValues = std::vector<std::int64_t>;
 using TeamList = std::vector<int>;
 
+/// Per-team sequences are indexed by team number: the 0-based index of the
+/// team's data row (a dropped heading row not counted). Positions are the
+/// 0-based places in the table.
 struct LeagueState {
   // Reading fields, rebuilt by the reader for every run.
-  int n = 0;
-  std::vector<std::string> names;
-  SquareMatrix<std::int64_t> host_goals;
-  SquareMatrix<std::int64_t> guest_goals;
-  // Within one run every mark equals the forfeit mark the file was read
-  // with, so a cell only needs to say whether it carried it.
+  int n = 0;                               ///< number of teams: data rows of the file
+  std::vector<std::string> names;          ///< as in the file; "*" appended once per move to the bottom
+  SquareMatrix<std::int64_t> host_goals;   ///< [host][guest] goals of the host; kNoResult where none
+  SquareMatrix<std::int64_t> guest_goals;  ///< [host][guest] goals of the guest; kNoResult where none
+  /// [host][guest] 1 when the cell carried the forfeit mark (with or without
+  /// a result), else 0. Every mark equals the one read with, so a byte does.
   SquareMatrix<std::uint8_t> forfeit;
-  std::string forfeit_mark;  // the mark in force when the file was read
-  TeamValues ranking;
+  std::string forfeit_mark;  ///< the mark in force when the file was read
+  TeamValues ranking;        ///< the file's ranking column; 0 where missing or not a number
 
-  TeamValues games, points, goals_for, goals_against, wins, draws, losses;
-  TeamValues home_goals_for, home_goals_against, home_wins, home_draws, home_losses;
-  TeamValues away_goals_for, away_goals_against, away_wins, away_draws, away_losses;
-  TeamValues home_games, away_games;  // Irish and Albanian systems only
+  // Season totals: the file's base values plus every result counted.
+  TeamValues games;          ///< games played
+  TeamValues points;         ///< points as scored; never lowered for a move to the bottom
+  TeamValues goals_for;      ///< goals scored
+  TeamValues goals_against;  ///< goals conceded
+  TeamValues wins, draws, losses;
+  TeamValues home_goals_for, home_goals_against, home_wins, home_draws, home_losses;  ///< as host
+  TeamValues away_goals_for, away_goals_against, away_wins, away_draws, away_losses;  ///< as guest
+  TeamValues home_games, away_games;  ///< Irish and Albanian systems only; empty otherwise
 
-  int reading_team = -1;  // reading position: team number of the row being read
-  int reading_cell = -1;  // and the cell's index within that data row
+  int reading_team = -1;  ///< team number of the row being read; -1 before the first cell
+  int reading_cell = -1;  ///< data index of the cell being read in that row; -1 before the first cell
 
   // Run fields, rebuilt by the table run after a successful reading.
-  TeamValues original_points;
-  std::vector<TeamList> tied_teams;            // per level
-  std::vector<TeamList> head_to_head_applied;  // per level
-  // Per level, per team. A level's rows stay empty until a mini-table of that
-  // level is entered (EnsureMiniLevel), so repetition on a large league does
-  // not allocate n x n values per record.
+  TeamValues original_points;  ///< points of the teams moved to the bottom; 0 for the others
+  /// Per head-to-head level: the teams tied when the level was entered, and
+  /// the teams its mini-table was applied to (empty when it was not).
+  std::vector<TeamList> tied_teams;
+  std::vector<TeamList> head_to_head_applied;
+  /// Mini-table records per level, per team. A level's rows stay empty until
+  /// a mini-table of that level is entered (EnsureMiniLevel), so repetition
+  /// on a large league does not allocate n x n values per record.
   std::vector<TeamValues> mini_games, mini_points, mini_goals_for, mini_goals_against, mini_away_goals_for;
-  std::vector<TeamValues> mini_home_games, mini_away_games;  // Irish and Albanian systems only
-  TeamList order;
-  std::vector<int> shared_positions;
-  int head_to_head_levels = 0;
-  TeamValues lots;
+  std::vector<TeamValues> mini_home_games, mini_away_games;  ///< Irish and Albanian systems only
+  TeamList order;                                            ///< order[position] is the team standing there
+  std::vector<int> shared_positions;                         ///< positions level with the one above on every criterion
+  int head_to_head_levels = 0;                               ///< levels entered by any mini-table; 0 when none
+  TeamValues lots;                                           ///< each team's lot, distinct; empty unless lots decide
 
-  int read_failed = 0;  // 1 after a failed reading, 0 after a successful one
+  int read_failed = 0;  ///< 1 after a failed reading, 0 after a successful one
 };
 
 /// The 17 per-team statistics in the order of the file's base columns.

@@ -19,27 +19,29 @@ enum class TableKind { kEssential, kStandard, kFull, kCross };
 /// The word that ends the output file names of a table kind.
 std::string_view TableKindWord(TableKind kind);
 
+/// Widths in characters of the TXT columns, each the widest text of its
+/// column over the league (never narrower than the minimum it starts at).
 struct ColumnWidths {
-  int name = 0;
-  int games = 0;
-  int points = 0;
-  int points_per_game = 5;
-  int points_ratio = 5;
-  int goal_average = 2;
-  int goal_difference = 2;
+  int name = 0;             ///< team names
+  int games = 0;            ///< G
+  int points = 0;           ///< P
+  int points_per_game = 5;  ///< PpG, three decimals
+  int points_ratio = 5;     ///< PR, three decimals
+  int goal_average = 2;     ///< GR
+  int goal_difference = 2;  ///< GD, with its sign
   int goals_for = 2, goals_against = 2;
   int wins = 0, draws = 0, losses = 0;
   int home_goals_for = 2, home_goals_against = 2;
   int home_wins = 0, home_draws = 0, home_losses = 0;
   int away_goals_for = 2, away_goals_against = 2;
   int away_wins = 0, away_draws = 0, away_losses = 0;
-  int essential_away_wins = 2;
-  int ranking = 0;
-  int lots = 0;
-  // One entry per head-to-head level used (one entry, 0, when none was).
+  int essential_away_wins = 2;  ///< AW of the essential table, never narrower than its heading
+  int ranking = 0;              ///< R
+  int lots = 0;                 ///< D
+  /// Head-to-head columns: one entry per level used (one entry, 0, when none was).
   std::vector<int> mini_games, mini_points, mini_goal_difference, mini_goals_for, mini_away_goals_for;
-  int mini_points_per_game = 5;
-  int mini_points_ratio = 5;
+  int mini_points_per_game = 5;  ///< ppg over every level
+  int mini_points_ratio = 5;     ///< pr over every level
 };
 
 /// Fills `widths` for the run just made. Widths of columns that the settings

@@ -169,6 +169,7 @@ void AddLevelHeading(const Shown& shown, const ColumnWidths& w, int level, bool 
   AddHeading(line, "m", WidthAt(w.mini_games, level), "h2h games" + suffix);
   if (!applied_any) return;
   AddHeading(line, "p", WidthAt(w.mini_points, level), "h2h points" + suffix);
+  // "h2h point averange" is spelt so in the files others read; it must not be mended.
   if (shown.ppg) AddQuotientHeading(line, "ppg", w.mini_points_per_game, "h2h point averange" + suffix);
   if (shown.ratio) AddQuotientHeading(line, "pr", w.mini_points_ratio, "h2h point ratio" + suffix);
   if (shown.mini_difference) {

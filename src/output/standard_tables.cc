@@ -106,6 +106,7 @@ Stretch AwayStretch(const LeagueState& s, const ColumnWidths& w) {
           {s.away_goals_for, s.away_goals_against, w.away_goals_for, w.away_goals_against, "away goals for",
            "away goals against"},
           {s.away_wins, s.away_draws, s.away_losses, w.away_wins, w.away_draws, w.away_losses, "away wins",
+           // "away drawe" is spelt so in the files others read; it must not be mended.
            "away drawe", "away losses"}};
 }
 

@@ -1,10 +1,10 @@
-# Turns the Markdown manual into a page of its own: cmark gives the body and
+# Turns the Markdown manual into a page of its own: cmark-gfm gives the body and
 # this script adds the head, so the browser shows a title and reads UTF-8.
 # Called with -DCMARK=... -DINPUT=... -DOUTPUT=...
-execute_process(COMMAND ${CMARK} --to html ${INPUT}
+execute_process(COMMAND ${CMARK} --extension table --to html ${INPUT}
   OUTPUT_VARIABLE body RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cmark could not convert ${INPUT}")
+  message(FATAL_ERROR "cmark-gfm could not convert ${INPUT}")
 endif()
 set(style "body{max-width:50em;margin:2em auto;padding:0 1em;font-family:sans-serif;line-height:1.45}\
 pre,code{font-family:'Courier New','Liberation Mono',monospace}\

@@ -1,10 +1,13 @@
 #include "core/settings.h"
 
 #include "core/settings_registry.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <string>
 
 namespace rankora {
 namespace {
@@ -63,6 +66,30 @@ TEST(SettingsRegistry, EveryRowNamesAFieldOfItsOwn) {
   *IntegerField(settings, *FindSettingKey("kryterium_bramek_zdobytych_w_minitabelce_dla_3")) = 1;
   EXPECT_EQ(settings.mini_by_goals_scored[0], 0);
   EXPECT_EQ(settings.mini_by_goals_scored[1], 1);
+}
+
+// The manual's table of keys is the registry as a user reads it.
+TEST(SettingsRegistry, ManualListsEveryKeyAsTheRegistryHasIt) {
+  std::string expected = "| Section | Key | English name | Default | Meaning |\n|---|---|---|---|---|\n";
+  for (const SettingKey& key : kSettingKeys) {
+    expected += "| " + std::string(key.section) + " | `" + std::string(key.key) + "` | `" + std::string(key.code_name) +
+                "` | `" + std::string(key.default_text) + "` | " + std::string(key.meaning) + " |\n";
+  }
+  const std::string manual = testing::ReadFileBytes(std::filesystem::path(RANKORA_DOCS_DIR) / "manual.md");
+  const std::size_t start = manual.find("| Section | Key |");
+  ASSERT_NE(start, std::string::npos) << "the manual has no table of keys; it should read:\n" << expected;
+  std::size_t end = start;
+  while (end < manual.size() && manual[end] == '|') end = manual.find('\n', end) + 1;
+  EXPECT_EQ(manual.substr(start, end - start), expected);
+}
+
+TEST(SettingsRegistry, GlossaryTranslatesEveryKey) {
+  const std::string glossary = testing::ReadFileBytes(std::filesystem::path(RANKORA_DOCS_DIR) / "glossary.md");
+  for (const SettingKey& key : kSettingKeys) {
+    const std::string row = "| " + std::string(key.section) + " | `" + std::string(key.key) + "` | `" +
+                            std::string(key.code_name) + "` |\n";
+    EXPECT_NE(glossary.find(row), std::string::npos) << row;
+  }
 }
 
 TEST(Settings, WholeNumbers) {
