@@ -63,6 +63,9 @@ struct Settings {
   std::int64_t show_cross_table;      ///< flag: the cross-table sorted by positions
   std::int64_t write_txt_files;       ///< flag: each printed table also as a TXT file
   std::int64_t write_csv_files;       ///< flag: each printed table also as a CSV file
+  std::int64_t show_tie_explanation;  ///< flag: the explanation of every tie broken
+  std::int64_t write_html_file;       ///< flag: the printed tables also as one HTML page
+  std::int64_t write_xlsx_file;       ///< flag: the printed tables also as an Excel workbook
 
   // The cross-table file.
   std::string result_separator;           ///< between the two scores of a result; may be empty or longer

@@ -1,7 +1,7 @@
 #include "core/settings_file.h"
 
 // The file is parsed first into a raw image that holds every value exactly as
-// it stands in the file. The 42 stored keys are then read from that raw image
+// it stands in the file. The stored keys are then read from that raw image
 // (with the "%" escapes resolved against their own section) and put back into
 // the image as typed, or replaced by their defaults. Everything else stays
 // raw, so the save can write foreign entries back byte for byte and escape

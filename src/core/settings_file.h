@@ -13,7 +13,7 @@
 //   first section header are skipped; the next save drops them.
 // - A section that appears again continues the first one; a key that appears
 //   again in a section keeps the first one's place and takes the later value.
-// - In the values of the 42 stored keys "%%" reads as "%" and "%(key)s" as
+// - In the values of the stored keys "%%" reads as "%" and "%(key)s" as
 //   the value of that key in the same section (itself resolved the same way).
 //   Any other "%", a key that is not there, a chain of references deeper than
 //   ten, a value that is not valid UTF-8, or an integer key whose text is not

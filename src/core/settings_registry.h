@@ -61,6 +61,9 @@ enum class SettingId {
   kShowCrossTable,
   kWriteTxtFiles,
   kWriteCsvFiles,
+  kShowTieExplanation,
+  kWriteHtmlFile,
+  kWriteXlsxFile,
   kResultSeparator,
   kForfeitMark,
   kDataSeparator,
@@ -101,9 +104,9 @@ using Id = SettingId;
 }  // namespace registry
 
 // clang-format off
-inline constexpr std::array<SettingKey, 42> kSettingKeys = [] {
+inline constexpr std::array<SettingKey, 45> kSettingKeys = [] {
   using namespace registry;
-  return std::array<SettingKey, 42>{{
+  return std::array<SettingKey, 45>{{
     {Id::kPointsForWin, kPoints, "punkty_za_zwyciestwo", kNumber, "3", "points_for_win",
      "points for a win in the chosen point system",
      [](Settings& s) { return &s.points_for_win; }, nullptr},
@@ -193,6 +196,17 @@ inline constexpr std::array<SettingKey, 42> kSettingKeys = [] {
     {Id::kWriteCsvFiles, kTables, "zapis_wyniku_do_pliku_csv", kBox, "1", "write_csv_files",
      "write every printed table also as a CSV file",
      [](Settings& s) { return &s.write_csv_files; }, nullptr},
+    // Keys added later stand after the older ones of their section, where
+    // loading an older file appends them.
+    {Id::kShowTieExplanation, kTables, "wynik_jako_wyjasnienie_remisow", kBox, "1", "show_tie_explanation",
+     "print the explanation of every tie the table broke",
+     [](Settings& s) { return &s.show_tie_explanation; }, nullptr},
+    {Id::kWriteHtmlFile, kTables, "zapis_wyniku_do_pliku_html", kBox, "0", "write_html_file",
+     "write the printed tables also as one HTML page",
+     [](Settings& s) { return &s.write_html_file; }, nullptr},
+    {Id::kWriteXlsxFile, kTables, "zapis_wyniku_do_pliku_xlsx", kBox, "0", "write_xlsx_file",
+     "write the printed tables also as an Excel workbook",
+     [](Settings& s) { return &s.write_xlsx_file; }, nullptr},
     {Id::kResultSeparator, kMarks, "separator_wyniku", kText, "-", "result_separator",
      "separates the two scores inside a result cell",
      nullptr, [](Settings& s) { return &s.result_separator; }},

@@ -23,7 +23,7 @@ struct CheckBoxControl {
 };
 
 /// Every check box, in the order the window copies them into the settings.
-inline constexpr std::array<CheckBoxControl, 25> kCheckBoxes = {{
+inline constexpr std::array<CheckBoxControl, 28> kCheckBoxes = {{
     {BoxFrame::kTiebreakers, "-MECZE_BEZPOSREDNIE-", "head-to-head", SettingId::kHeadToHead},
     {BoxFrame::kTiebreakers, "-MECZE_BEZPOSREDNIE_TYLKO_WSZYSTKIE-", "... after all games have been played",
      SettingId::kHeadToHeadOnlyWhenComplete},
@@ -49,6 +49,9 @@ inline constexpr std::array<CheckBoxControl, 25> kCheckBoxes = {{
      SettingId::kShowCrossTable},
     {BoxFrame::kExport, "-ZAPIS_DO_PLIKU_TXT-", "as *.txt file", SettingId::kWriteTxtFiles},
     {BoxFrame::kExport, "-ZAPIS_DO_PLIKU_CSV-", "as *.csv file", SettingId::kWriteCsvFiles},
+    {BoxFrame::kPreferredTable, "-WYJASNIENIE_REMISOW-", "explanation of ties", SettingId::kShowTieExplanation},
+    {BoxFrame::kExport, "-ZAPIS_DO_PLIKU_HTML-", "as *.html file", SettingId::kWriteHtmlFile},
+    {BoxFrame::kExport, "-ZAPIS_DO_PLIKU_XLSX-", "as *.xlsx file", SettingId::kWriteXlsxFile},
     {BoxFrame::kFileLayout, "-PIERWSZA_LINIA-", "headings in the top row (e.g. names, abbreviations, numbers)",
      SettingId::kSkipFirstRow},
     {BoxFrame::kFileLayout, "-PIERWSZA_KOLUMNA-", "ranks in the first column, team names in the second column",

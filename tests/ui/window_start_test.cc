@@ -160,7 +160,8 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
   for (const auto& [key, label] : {std::pair{"-TABELA_ISTOTNA-", "essential table"},
                                    {"-TABELA_STANDARDOWA-", "standard table"},
                                    {"-TABELA_PELNA-", "full table"},
-                                   {"-POSORTOWANA_TABELA_KRZYZOWA-", "cross-table sorted by positions"}}) {
+                                   {"-POSORTOWANA_TABELA_KRZYZOWA-", "cross-table sorted by positions"},
+                                   {"-WYJASNIENIE_REMISOW-", "explanation of ties"}}) {
     preferred << QStringLiteral("check %1 '%2'").arg(key, label);
   }
   const auto mini = [](const char* n) {
@@ -184,7 +185,8 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
       {{"Cross-table", {"label 'choose file' | input -WYBOR_PLIKU_CSV- | button search-csv 'Search'"}},
        {"Preferred table", preferred},
        {"Export the result to the Tables subfolder",
-        {"check -ZAPIS_DO_PLIKU_TXT- 'as *.txt file'", "check -ZAPIS_DO_PLIKU_CSV- 'as *.csv file'"}}},
+        {"check -ZAPIS_DO_PLIKU_TXT- 'as *.txt file'", "check -ZAPIS_DO_PLIKU_CSV- 'as *.csv file'",
+         "check -ZAPIS_DO_PLIKU_HTML- 'as *.html file'", "check -ZAPIS_DO_PLIKU_XLSX- 'as *.xlsx file'"}}},
       {{"Teams moved to the bottom of the table", {"label '(e.g. 5,18)' | input -WYKLUCZENI-"}},
        {"Cross-table file",
         {"label 'result separator' | input -SEPARATOR_WYNIKU-",
@@ -255,9 +257,10 @@ void WindowStartTest::freshStart() {
                                 "-TABELA_STANDARDOWA-",
                                 "-TABELA_PELNA-",
                                 "-ZAPIS_DO_PLIKU_TXT-",
-                                "-ZAPIS_DO_PLIKU_CSV-"};
+                                "-ZAPIS_DO_PLIKU_CSV-",
+                                "-WYJASNIENIE_REMISOW-"};
   QCOMPARE(TickedBoxes(harness), ticked);
-  QCOMPARE(harness.window().findChildren<QCheckBox*>().size(), 25);
+  QCOMPARE(harness.window().findChildren<QCheckBox*>().size(), 28);
 
   const std::pair<const char*, const char*> inputs[] = {{"-LIMIT_REMISOW-", "10"},       {"-SEPARATOR_WYNIKU-", "-"},
                                                         {"-OZNACZENIE_WALKOWERA-", "*"}, {"-SEPARATOR_DANYCH-", ";"},
