@@ -7,7 +7,7 @@ rankora_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   cmark
   fonts-liberation2
-  dpkg-dev file
+  dpkg-dev file lintian strace
 )
 
 rankora_install_dependencies() {
