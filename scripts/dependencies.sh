@@ -7,6 +7,7 @@ rankora_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   cmark-gfm
   fonts-liberation2
+  dpkg-dev file lintian strace
 )
 
 rankora_install_dependencies() {

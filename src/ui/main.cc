@@ -15,6 +15,7 @@
 #include "ui/desktop.h"
 #include "ui/main_window.h"
 #include "ui/user_manual.h"
+#include "ui/work_folder.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -29,6 +30,8 @@ int main(int argc, char* argv[]) {
   rankora::DiskOutputFiles files;
   rankora::SystemDesktop desktop;
 
+  QString folder_error;
+  if (!rankora::EnterWorkFolder(QApplication::arguments(), folder_error)) desktop.ShowError(nullptr, folder_error);
   std::string error;
   if (!rankora::EnsureOutputFolder(settings, error)) {
     desktop.ShowError(
