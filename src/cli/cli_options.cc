@@ -9,15 +9,19 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: rankora-cli [--ini PATH] [--point-system NAME] [--basic-rule RULE]\n"
-    "                   [--set KEY=VALUE]... [--exclude LIST] FILE\n";
+    "                   [--set KEY=VALUE]... [--exclude LIST] FILE\n"
+    "       rankora-cli [--ini PATH] [--set KEY=VALUE]... --write-cross-table OUT FILE\n";
 
 constexpr std::string_view kDescription =
     "\n"
-    "Makes the league tables of the cross-table FILE (a CSV file, one row per\n"
-    "team) as one press of \"Create table\" in the window does: the enabled\n"
-    "tables go to standard output and, as the settings ask, as TXT and CSV\n"
-    "files into the folder \"Tables\" of the working directory, which is\n"
-    "created when missing. The league name is FILE's name without \".csv\".\n"
+    "Makes the league tables of FILE as one press of \"Create table\" in the\n"
+    "window does. FILE is a cross-table (a CSV file, one row per team) or a\n"
+    "list of matches (a CSV file, one line per match, whose first row names\n"
+    "its columns: home;away;hg;ag, HomeTeam,AwayTeam,FTHG,FTAG and the like).\n"
+    "The enabled tables go to standard output and, as the settings ask, as\n"
+    "TXT and CSV files into the folder \"Tables\" of the working directory,\n"
+    "which is created when missing. The league name is FILE's name without\n"
+    "\".csv\".\n"
     "\n"
     "Options:\n"
     "  --ini PATH       read the settings from PATH instead of rankora.ini in\n"
@@ -34,11 +38,18 @@ constexpr std::string_view kDescription =
     "                   in brackets; may be given again\n"
     "                   (all changes are applied in the order given)\n"
     "  --exclude LIST   move teams to the bottom: their 1-based data row\n"
-    "                   numbers in FILE separated by commas, such as 5,18\n"
+    "                   numbers in FILE separated by commas, such as 5,18 (for\n"
+    "                   a list of matches, the numbers printed with its teams)\n"
+    "  --write-cross-table OUT\n"
+    "                   write the cross-table of the list of matches FILE to\n"
+    "                   OUT instead of making tables: \";\" between cells,\n"
+    "                   UTF-8, the teams in alphabetical order, \"x-y\" with the\n"
+    "                   host's goals first, as a cross-table file is read\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
-    "Exit status: 0 the tables were made, 1 FILE could not be read (the report\n"
+    "Exit status: 0 the tables were made (or the cross-table written), 1 FILE\n"
+    "could not be read or, to be converted, is no list of matches (the report\n"
     "is on standard output), 2 bad arguments, 3 any other failure.\n"
     "\n"
     "Settings, by section, with their English names and defaults (flags are\n"
@@ -119,6 +130,13 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
     } else if (TakeValue("--exclude", args, i, value, error)) {
       if (!error.empty()) return false;
       options.excluded = value;
+    } else if (TakeValue("--write-cross-table", args, i, value, error)) {
+      if (!error.empty()) return false;
+      if (value.empty()) {
+        error = "--write-cross-table: the file name is empty";
+        return false;
+      }
+      options.cross_table_out = value;
     } else {
       error = "unknown option " + Quoted(arg) + " (see rankora-cli --help)";
       return false;

@@ -8,6 +8,7 @@
 #include "output/column_widths.h"
 #include "output/output_files.h"
 #include "run/create_tables.h"
+#include "run/cross_table_conversion.h"
 
 namespace rankora {
 
@@ -108,6 +109,16 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
   settings.league_file = options.file;
   settings.league = LeagueNameFromPath(options.file);
   return true;
+}
+
+int ConvertList(const Settings& settings, const std::string& out_path, OutputPane& pane, std::ostream& errors) {
+  const std::optional<ListCrossTable> list = ReadListToConvert(settings, pane);
+  if (!list) return kExitReadingFailed;
+  DiskOutputFiles files;
+  std::string error;
+  if (WriteCrossTable(*list, out_path, files, error)) return kExitSuccess;
+  errors << "rankora-cli: could not write " << Quoted(out_path) << ": " << error << "\n";
+  return kExitUnexpected;
 }
 
 int MakeTables(const Settings& settings, OutputPane& pane, std::ostream& errors) {

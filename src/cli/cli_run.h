@@ -38,6 +38,11 @@ class StreamPane : public OutputPane {
 /// message when a key, a number, the list or a file is bad.
 bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImage& image, std::string& error);
 
+/// Writes the cross-table of the list of matches settings.league_file to
+/// `out_path`, printing to `pane` what the window prints. Returns the exit
+/// code; a failure to write goes to `errors`.
+int ConvertList(const Settings& settings, const std::string& out_path, OutputPane& pane, std::ostream& errors);
+
 /// Makes sure of the output folder and runs the tables into `pane`. Returns
 /// the exit code; problems other than the reading go to `errors`.
 int MakeTables(const Settings& settings, OutputPane& pane, std::ostream& errors);

@@ -36,7 +36,8 @@ int RealMain(int argc, char** argv) {
   SettingsImage image;
   if (!PrepareSettings(options, settings, image, error)) return Fail(error, kExitBadArguments);
   StreamPane pane(std::cout);
-  const int exit_code = MakeTables(settings, pane, std::cerr);
+  const int exit_code = options.cross_table_out ? ConvertList(settings, *options.cross_table_out, pane, std::cerr)
+                                                : MakeTables(settings, pane, std::cerr);
   // Tables that never reached standard output must not count as made.
   if (!std::cout.flush()) return Fail("could not write to standard output", kExitUnexpected);
   return exit_code;

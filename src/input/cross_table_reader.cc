@@ -392,15 +392,32 @@ std::string CellBeingRead(const Settings& settings, const LeagueState& state) {
                   static_cast<std::uint64_t>(state.reading_team) + DroppedRows(settings, true) + 1);
 }
 
-void ReadCrossTable(const Settings& settings, LeagueState& state) {
-  ClearReadingFields(state);
-  const std::string text = LoadCrossTableText(settings);
+namespace {
+
+void ReadDecodedText(const Settings& settings, std::string_view text, LeagueState& state) {
   const DataRows rows = FindDataRows(settings, text);
   const bool with_matrices = RowsHoldEveryResult(rows);
   AllocateReadingFields(settings, rows.size(), with_matrices, state);
   ReadBaseValues(rows, state);
   ResultReader(settings, rows, with_matrices, state).ReadRows();
   MarkTeamsMovedToBottom(settings, rows, state);
+}
+
+}  // namespace
+
+void ReadCrossTable(const Settings& settings, LeagueState& state) {
+  ClearReadingFields(state);
+  const std::string text = LoadCrossTableText(settings);
+  ReadDecodedText(settings, text, state);
+}
+
+// The hook for text that is already decoded: the table run, which has looked
+// at the text to tell a cross-table from a list of matches, and the list
+// reader, which hands over the cross-table it laid out.
+void ReadCrossTableText(const Settings& settings, std::string_view text, LeagueState& state) {
+  ClearReadingFields(state);
+  CheckCellSeparator(settings);
+  ReadDecodedText(settings, text, state);
 }
 
 }  // namespace rankora

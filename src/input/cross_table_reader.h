@@ -18,6 +18,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/league_state.h"
@@ -48,6 +49,11 @@ class ReadError : public std::runtime_error {
 /// after the data and 0 for a team moved to the bottom that does not exist).
 /// An empty forfeit mark marks no match as a forfeit.
 void ReadCrossTable(const Settings& settings, LeagueState& state);
+
+/// The same for `text`, the file's content already decoded into UTF-8
+/// (settings.league_file and settings.input_encoding are not used): the
+/// cell separator is checked first, then the text is read as the file would be.
+void ReadCrossTableText(const Settings& settings, std::string_view text, LeagueState& state);
 
 /// The spreadsheet name of the cell the reader stood at (reading_team,
 /// reading_cell of `state`), counted in the file as it stands; A1 before the

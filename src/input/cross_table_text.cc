@@ -63,24 +63,29 @@ std::int64_t CountCharacters(std::string_view text) {
   return count;
 }
 
+}  // namespace
+
+std::string LoadCrossTableText(const Settings& settings) {
+  std::string text = LoadLeagueText(settings);
+  CheckCellSeparator(settings);
+  return text;
+}
+
+std::string LoadLeagueText(const Settings& settings) {
+  std::string text;
+  std::string cause;
+  if (!DecodeText(ReadFileBytes(settings.league_file), settings.input_encoding, text, cause)) {
+    throw ReadError(kWholeFileCell, AsSentence(cause));
+  }
+  return text;
+}
+
 void CheckCellSeparator(const Settings& settings) {
   const std::string& separator = settings.data_separator;
   const std::int64_t characters = CountCharacters(separator);
   if (characters == 1) return;
   const std::string what = characters == 0 ? "empty" : characters < 0 ? "not valid text" : QuoteForMessage(separator);
   throw ReadError(kWholeFileCell, "The cell separator must be exactly one character, but it is " + what + ".");
-}
-
-}  // namespace
-
-std::string LoadCrossTableText(const Settings& settings) {
-  std::string text;
-  std::string cause;
-  if (!DecodeText(ReadFileBytes(settings.league_file), settings.input_encoding, text, cause)) {
-    throw ReadError(kWholeFileCell, AsSentence(cause));
-  }
-  CheckCellSeparator(settings);
-  return text;
 }
 
 }  // namespace rankora

@@ -15,4 +15,12 @@ namespace rankora {
 /// one character.
 std::string LoadCrossTableText(const Settings& settings);
 
+/// The same without the check of the cell separator: the text of a league
+/// file of either form, before its form is known.
+std::string LoadLeagueText(const Settings& settings);
+
+/// Throws ReadError naming cell A1 unless settings.data_separator is exactly
+/// one character.
+void CheckCellSeparator(const Settings& settings);
+
 }  // namespace rankora

@@ -2,10 +2,14 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "input/cross_table_reader.h"
+#include "input/cross_table_text.h"
+#include "input/match_list_heading.h"
+#include "input/match_list_reader.h"
 #include "standings/standings.h"
 
 namespace rankora {
@@ -18,22 +22,25 @@ bool IsExistingFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, ignored);
 }
 
-void PrintReadError(const Settings& settings, OutputPane& pane, const std::string& cell_name,
-                    const std::string& cause) {
-  pane.Print("");
-  pane.Print(settings.league + ".csv");
-  pane.Print("Error reading the file.");
-  pane.Print(
-      "Check that all the data in the file is correct and that there are no unnecessary fields besides the table.");
-  pane.Print("Probable location of the error: cell " + cell_name);
-  pane.Print(cause);
+// A file whose first row names the columns of a list of matches is read as
+// one; any other file is a cross-table, read as it always was. Returns the
+// list when the file was one.
+std::optional<ListCrossTable> ReadLeagueFile(const Settings& settings, LeagueState& state) {
+  state.reading_team = -1;
+  state.reading_cell = -1;
+  const std::string text = LoadLeagueText(settings);
+  if (const std::optional<MatchListHeading> heading = FindMatchListHeading(text)) {
+    return ReadMatchList(settings, text, *heading, state);
+  }
+  ReadCrossTableText(settings, text, state);
+  return std::nullopt;
 }
 
 // Reads the file; on failure prints the report and returns false.
 bool ReadLeague(const Settings& settings, LeagueState& state, OutputPane& pane) {
   state.read_failed = 0;
   try {
-    ReadCrossTable(settings, state);
+    if (const std::optional<ListCrossTable> list = ReadLeagueFile(settings, state)) PrintListSummary(*list, pane);
     return true;
   } catch (const ReadError& error) {
     PrintReadError(settings, pane, error.cell_name(), error.cause());
@@ -45,6 +52,10 @@ bool ReadLeague(const Settings& settings, LeagueState& state, OutputPane& pane) 
   return false;
 }
 
+std::string Counted(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 // Head-to-head levels: one per possible smaller tied group with repetition,
 // else just the first.
 int HeadToHeadLevels(const Settings& settings, int n) {
@@ -53,6 +64,30 @@ int HeadToHeadLevels(const Settings& settings, int n) {
 }
 
 }  // namespace
+
+void PrintListSummary(const ListCrossTable& list, OutputPane& pane) {
+  pane.Print("");
+  pane.Print("Read as a list of " + Counted(list.matches, "match", "matches") + " between " +
+             Counted(list.teams.size(), "team", "teams") + ".");
+  if (list.teams.empty()) return;
+  pane.Print("Team numbers for \"Teams moved to the bottom of the table\":");
+  const std::size_t width = std::to_string(list.teams.size()).size();
+  for (std::size_t team = 0; team < list.teams.size(); ++team) {
+    const std::string number = std::to_string(team + 1);
+    pane.Print(std::string(width - number.size(), ' ') + number + " " + list.teams[team]);
+  }
+}
+
+void PrintReadError(const Settings& settings, OutputPane& pane, const std::string& cell_name,
+                    const std::string& cause) {
+  pane.Print("");
+  pane.Print(settings.league + ".csv");
+  pane.Print("Error reading the file.");
+  pane.Print(
+      "Check that all the data in the file is correct and that there are no unnecessary fields besides the table.");
+  pane.Print("Probable location of the error: cell " + cell_name);
+  pane.Print(cause);
+}
 
 // Levels are only listed here; a level's mini rows are allocated when a
 // mini-table of that level starts.

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <random>
+#include <string>
 
 #include "core/league_state.h"
 #include "core/output_pane.h"
 #include "core/settings.h"
+#include "input/match_list_reader.h"
 
 namespace rankora {
 
-/// One "Create table" run up to the standings. Returns false without a word
+/// One "Create table" run up to the standings. A file whose first row is
+/// the heading of a list of matches is read as that list, and the pane then
+/// says so and lists the teams with their numbers; any other file is read
+/// as a cross-table. Returns false without a word
 /// when settings.league_file names no existing regular file, and false after
 /// printing the error report when reading fails; true when the standings in
 /// `state` are ready. Lots, when on, come from a freshly seeded engine.
@@ -16,6 +21,13 @@ bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane);
 
 /// The same with the lots drawn from `random` (tests fix its seed).
 bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random);
+
+/// Which way a list of matches was read, and the numbers its teams got.
+void PrintListSummary(const ListCrossTable& list, OutputPane& pane);
+
+/// The report of a failed reading: five lines (an empty one, the file, two
+/// fixed lines, the cell) and the cause.
+void PrintReadError(const Settings& settings, OutputPane& pane, const std::string& cell_name, const std::string& cause);
 
 /// Rebuilds the run fields of `state` for the league just read: the level
 /// lists (n - 1 levels with repetition, none for n <= 1; else one) left

@@ -13,6 +13,11 @@ QString SystemDesktop::ChooseCsvFile(QWidget* parent, const QString& start_path)
   return QFileDialog::getOpenFileName(parent, QStringLiteral("Search"), start_dir, QStringLiteral("CSV files (*.csv)"));
 }
 
+QString SystemDesktop::ChooseCrossTableSavePath(QWidget* parent, const QString& suggested_path) {
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("Save as cross-table"), suggested_path,
+                                      QStringLiteral("CSV files (*.csv)"));
+}
+
 void SystemDesktop::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 void SystemDesktop::ShowError(QWidget* parent, const QString& text) {

@@ -17,6 +17,9 @@ class Desktop {
   /// The CSV file the user picked, starting near `start_path`; an empty text
   /// when they cancelled.
   virtual QString ChooseCsvFile(QWidget* parent, const QString& start_path) = 0;
+  /// Where to save a cross-table, starting at `suggested_path`; an empty
+  /// text when they cancelled.
+  virtual QString ChooseCrossTableSavePath(QWidget* parent, const QString& suggested_path) = 0;
   /// Opens a web address or a local file in the system's default program.
   /// A failure is not reported.
   virtual void OpenUrl(const QUrl& url) = 0;
@@ -27,6 +30,7 @@ class Desktop {
 class SystemDesktop final : public Desktop {
  public:
   QString ChooseCsvFile(QWidget* parent, const QString& start_path) override;
+  QString ChooseCrossTableSavePath(QWidget* parent, const QString& suggested_path) override;
   void OpenUrl(const QUrl& url) override;
   void ShowError(QWidget* parent, const QString& text) override;
 };

@@ -22,10 +22,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "core/front_end_rules.h"
 #include "run/create_tables.h"
+#include "run/cross_table_conversion.h"
 #include "ui/qt_text.h"
 #include "ui/window_layout.h"
 
@@ -113,6 +115,8 @@ void MainWindow::ConnectButtons() {
   for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
     connect(new QShortcut(keys, this), &QShortcut::activated, create, &QPushButton::click);
   }
+  connect(Control<QPushButton>(kSaveCrossTableKey), &QPushButton::clicked, this,
+          [this] { HandleEvent([this] { OnSaveCrossTable(); }); });
   connect(Control<QPushButton>(kSearchButtonName), &QPushButton::clicked, this, [this] { OnSearch(); });
   connect(Control<QPushButton>(kHelpKey), &QPushButton::clicked, this, [this] { HandleEvent([this] { OnHelp(); }); });
   connect(Control<QPushButton>(kWebsiteKey), &QPushButton::clicked, this,
@@ -171,6 +175,26 @@ void MainWindow::OnSearch() {
 void MainWindow::OnCreateTable() {
   MarkMissingFile();
   CreateTables(records_.settings, records_.state, records_.widths, pane_, records_.files);
+}
+
+// The list is read before the save dialog opens: a file that is no list, or
+// cannot be read, is reported without asking where to save it.
+void MainWindow::OnSaveCrossTable() {
+  MarkMissingFile();
+  const std::optional<ListCrossTable> list = ReadListToConvert(records_.settings, pane_);
+  if (!list) return;
+  pane_.Flush();
+  const QFileInfo source(Text(records_.settings.league_file));
+  const QString suggested = source.dir().filePath(source.completeBaseName() + QStringLiteral("_cross-table.csv"));
+  const QString chosen = records_.desktop.ChooseCrossTableSavePath(this, suggested);
+  if (chosen.isEmpty()) return;
+  const std::string path = QDir::fromNativeSeparators(chosen).toStdString();
+  std::string error;
+  if (WriteCrossTable(*list, path, records_.files, error)) {
+    pane_.Print("The cross-table was saved to " + path + ".");
+  } else {
+    pane_.Print("The cross-table could not be saved to " + path + ": " + error + ".");
+  }
 }
 
 void MainWindow::OnPointSystem(const PointSystemRadio& radio) {

@@ -71,6 +71,7 @@ class MainWindow final : public QWidget {
   void OnCsvPathChanged(const QString& path);
   void OnSearch();
   void OnCreateTable();
+  void OnSaveCrossTable();
   void OnPointSystem(const PointSystemRadio& radio);
   void OnDrawLimit(const QString& text);
   void OnBasicRule(const BasicRuleRadio& radio);

@@ -191,12 +191,21 @@ QWidget* TablesTab(const Settings& settings) {
   Column(tab)->addWidget(CrossTableFrame());
   Column(tab)->addWidget(CheckBoxFrame("Preferred table", BoxFrame::kPreferredTable, settings));
   Column(tab)->addWidget(CheckBoxFrame("Export the result to the Tables subfolder", BoxFrame::kExport, settings));
-  QHBoxLayout* button_row = NewRow(Column(tab));
-  button_row->addStretch(1);
+  // "Create table" stays centred over the pane, with "Save as cross-table…"
+  // beside it: the column on the left is kept as wide as that button, and
+  // holds a blank widget, since a column of nothing (or of a spacer) would
+  // lose its spacing.
+  auto* button_row = new QGridLayout;
+  Column(tab)->addLayout(button_row);
   QPushButton* create = NewButton(kCreateTableKey, "Create table");
   create->setToolTip(QStringLiteral("Ctrl+Return"));
-  button_row->addWidget(create);
-  button_row->addStretch(1);
+  QPushButton* save = NewButton(kSaveCrossTableKey, "Save as cross-table\u2026");
+  button_row->addWidget(new QWidget, 0, 0);
+  button_row->addWidget(create, 0, 1);
+  button_row->addWidget(save, 0, 2, Qt::AlignLeft);
+  button_row->setColumnStretch(0, 1);
+  button_row->setColumnStretch(2, 1);
+  button_row->setColumnMinimumWidth(0, save->sizeHint().width());
   auto* pane = new QPlainTextEdit;
   pane->setObjectName(QString::fromLatin1(kPaneKey));
   Column(tab)->addWidget(pane, 1);

@@ -4,9 +4,10 @@
 // A case is a folder under cases/ holding one input CSV file, optionally a
 // rankora.ini and an args.txt (extra arguments, one per line, placed before
 // the file), and expected/: stdout.txt, optionally stderr.txt and
-// exit_code.txt (0 when absent), and Tables/ with every file the run must
-// write there. Any other file that appears in the working directory fails
-// the case.
+// exit_code.txt (0 when absent), Tables/ with every file the run must
+// write there, and any other file the run must write into the working
+// directory itself (a converted cross-table). Any other file that appears
+// in the working directory fails the case.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -195,6 +196,13 @@ void ExpectTablesAsExpected(const fs::path& expected_tables, const fs::path& tab
   }
 }
 
+// The files of expected/ that the run writes beside its input.
+std::set<std::string> FilesBesideTheInput(const fs::path& expected) {
+  std::set<std::string> names = FileNames(expected);
+  for (const char* own : {"stdout.txt", "stderr.txt", "exit_code.txt", "Tables"}) names.erase(own);
+  return names;
+}
+
 class GoldenCase : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenCase, OutputMatchesByteForByte) {
@@ -218,10 +226,17 @@ TEST_P(GoldenCase, OutputMatchesByteForByte) {
   difference = FirstDifference("stderr", ReadFileBytes(expected / "stderr.txt"), result.err);
   EXPECT_TRUE(difference.empty()) << difference;
   ExpectTablesAsExpected(expected / "Tables", work.path() / "Tables");
+  const std::set<std::string> beside = FilesBesideTheInput(expected);
+  for (const std::string& name : beside) {
+    difference = FirstDifference(name, ReadFileBytes(expected / name), ReadFileBytes(work.path() / name));
+    EXPECT_TRUE(difference.empty()) << difference;
+  }
 
-  // Nothing else appeared (no settings file above all), and no input changed.
+  // Nothing else appeared (no settings file above all; no folder for tables
+  // when the run converts a file), and no input changed.
   std::set<std::string> allowed = inputs;
-  allowed.insert("Tables");
+  allowed.insert(beside.begin(), beside.end());
+  if (beside.empty()) allowed.insert("Tables");
   EXPECT_EQ(Joined(FileNames(work.path())), Joined(allowed));
   for (const fs::path& input : files.inputs) {
     EXPECT_EQ(ReadFileBytes(work.path() / input.filename()), ReadFileBytes(input)) << input.filename() << " changed";
@@ -262,6 +277,12 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
       {"empty list",
        {"--exclude", "", "league.csv"},
        "rankora-cli: --exclude: \"\" is not a list of team numbers such as 5,18\n"},
+      {"cross-table to write without its name",
+       {"league.csv", "--write-cross-table"},
+       "rankora-cli: --write-cross-table needs a value (see rankora-cli --help)\n"},
+      {"cross-table to write to an empty name",
+       {"--write-cross-table=", "league.csv"},
+       "rankora-cli: --write-cross-table: the file name is empty\n"},
       {"missing file", {"missing.csv"}, "rankora-cli: \"missing.csv\" is not an existing file\n"},
       {"folder as file", {"Folder"}, "rankora-cli: \"Folder\" is not an existing file\n"},
       {"no file", {}, "rankora-cli: no cross-table file given (see rankora-cli --help)\n"},
@@ -411,6 +432,57 @@ TEST(EssentialTable, PointsPerGameWithTwoHeadToHeadLevels) {
   const std::vector<std::string> csv = LinesOf(ReadFileBytes(tables / "points_per_game_two_levels_essential.csv"));
   ASSERT_FALSE(csv.empty());
   EXPECT_EQ(csv[0], csv_heading);
+}
+
+// Every real season's list of matches converts to its cross-table file.
+TEST(CliConversion, SeasonListsBecomeTheirCrossTables) {
+  const fs::path seasons = testing::SeasonsDir();
+  if (seasons.empty()) GTEST_SKIP() << "no seasons folder";
+  int checked = 0;
+  for (const fs::directory_entry& season : fs::directory_iterator(seasons)) {
+    if (!season.is_directory()) continue;
+    SCOPED_TRACE(season.path().filename().string());
+    ScratchDir work;
+    const RunResult result =
+        RunCli(work.path(), {"--write-cross-table", "league.csv", (season.path() / "results.txt").string()});
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out.rfind("\nRead as a list of ", 0), 0u) << result.out;
+    const std::string difference = FirstDifference("league.csv", ReadFileBytes(season.path() / "league.csv"),
+                                                   ReadFileBytes(work.path() / "league.csv"));
+    EXPECT_TRUE(difference.empty()) << difference;
+    EXPECT_EQ(Joined(FileNames(work.path())), "league.csv");
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+TEST(CliConversion, OnlyAListIsConvertedAndAFailedWriteIsReported) {
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* out_path;
+    int exit_code;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {"a cross-table", "Alpha;;1-0\nBravo;0-1;\n", "converted.csv", 1,
+       "\nThe file is read as a cross-table, so there is no list of matches to save as one.\n", ""},
+      {"a folder that is not there", "home;away;hg;ag\nAlpha;Bravo;1;0\n", "absent/converted.csv", 3,
+       "\nRead as a list of 1 match between 2 teams.\nTeam numbers for \"Teams moved to the bottom of the "
+       "table\":\n1 Alpha\n2 Bravo\n",
+       "rankora-cli: could not write \"absent/converted.csv\": No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir work;
+    work.Write("fixtures.csv", c.file);
+    const RunResult result = RunCli(work.path(), {"--write-cross-table", c.out_path, "fixtures.csv"});
+    EXPECT_EQ(result.exit_code, c.exit_code);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(Joined(FileNames(work.path())), "fixtures.csv");
+  }
 }
 
 // The examples must keep running as their README says: with their settings

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "support/recording_files.h"
+#include "support/season_arguments.h"
 #include "support/test_support.h"
 #include "support/worked_example.h"
 
@@ -64,6 +65,51 @@ TEST(CreateTables, WorkedExampleFromItsFile) {
       "create Tables/worked_example_cross.txt",     "close Tables/worked_example_cross.txt",
   };
   EXPECT_EQ(files.events, order);
+}
+
+// Every table of a real season's list of matches equals, to the byte, the
+// table of its cross-table; the pane only adds the account of the list.
+TEST(CreateTables, SeasonListsGiveTheTablesOfTheirCrossTables) {
+  const std::filesystem::path seasons = testing::SeasonsDir();
+  if (seasons.empty()) GTEST_SKIP() << "no seasons folder";
+  int checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(seasons)) {
+    if (!entry.is_directory()) continue;
+    const std::filesystem::path folder = entry.path();
+    SCOPED_TRACE(folder.filename().string());
+    Settings settings;
+    ASSERT_TRUE(testing::ApplySeasonArguments(testing::ReadFileBytes(folder / "args.txt"), settings));
+    settings.league = folder.filename().string();
+    for (std::int64_t Settings::*flag :
+         {&Settings::show_essential_table, &Settings::show_standard_table, &Settings::show_full_table,
+          &Settings::show_cross_table, &Settings::write_txt_files, &Settings::write_csv_files}) {
+      settings.*flag = 1;
+    }
+    struct Run {
+      RecordingPane pane;
+      testing::RecordingFiles files;
+    } cross_table, list;
+    for (auto [file, run] : {std::pair{"league.csv", &cross_table}, std::pair{"results.txt", &list}}) {
+      settings.league_file = (folder / file).string();
+      LeagueState state;
+      ColumnWidths widths;
+      ASSERT_TRUE(CreateTables(settings, state, widths, run->pane, run->files)) << file;
+    }
+
+    const std::size_t n = testing::SplitLines(testing::ReadFileBytes(folder / "league.csv")).size();
+    ASSERT_GT(list.pane.lines.size(), n + 3);
+    EXPECT_EQ(list.pane.lines[1],
+              "Read as a list of " + std::to_string(n * (n - 1)) + " matches between " + std::to_string(n) + " teams.");
+    const Lines tables(list.pane.lines.begin() + static_cast<std::ptrdiff_t>(n + 3), list.pane.lines.end());
+    EXPECT_EQ(tables, cross_table.pane.lines);
+    ASSERT_EQ(list.files.files.size(), 8u);
+    for (const auto& [path, file] : cross_table.files.files) {
+      EXPECT_EQ(list.files.Lines(path), file.lines) << path;
+      EXPECT_EQ(list.files.files[path].encoding, file.encoding) << path;
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST(CreateTables, NothingWithoutAFile) {

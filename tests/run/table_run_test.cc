@@ -192,5 +192,89 @@ TEST(TableRun, LotsAreDrawnForEveryTeamWhenOn) {
   EXPECT_NE(state.lots[0], state.lots[2]);
 }
 
+TEST(TableRun, ListSaysHowItWasReadAndNumbersItsTeams) {
+  struct Case {
+    const char* name;
+    const char* list;
+    std::vector<std::string> pane;
+  } cases[] = {
+      {"three teams",
+       "HomeTeam,AwayTeam,FTHG,FTAG\nZeta,Alpha,1,0\nAlpha,Zeta,2,2\n\xC3\x87\x61ykur,Alpha,0,3\n",
+       {"", "Read as a list of 3 matches between 3 teams.",
+        "Team numbers for \"Teams moved to the bottom of the table\":", "1 Alpha", "2 \xC3\x87\x61ykur", "3 Zeta"}},
+      {"one match",
+       "home;away;score\nBravo;Alpha;\n",
+       {"", "Read as a list of 1 match between 2 teams.",
+        "Team numbers for \"Teams moved to the bottom of the table\":", "1 Alpha", "2 Bravo"}},
+      {"heading alone", "home\taway\thg\tag\n", {"", "Read as a list of 0 matches between 0 teams."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    Settings settings;
+    settings.league_file = dir.Write("fixtures.csv", c.list);
+    LeagueState state;
+    RecordingPane pane;
+    ASSERT_TRUE(RunTable(settings, state, pane));
+    EXPECT_EQ(pane.lines, c.pane);
+  }
+}
+
+TEST(TableRun, TeamsOfAListAreMovedDownByTheirNumbers) {
+  ScratchDir dir;
+  Settings settings;
+  settings.league_file = dir.Write("fixtures.csv", "home;away;hg;ag\nZeta;Alpha;0;1\nAlpha;Zeta;2;0\nMid;Zeta;1;1\n");
+  settings.moved_to_bottom = {1};
+  LeagueState state;
+  RecordingPane pane;
+  ASSERT_TRUE(RunTable(settings, state, pane));
+  EXPECT_EQ(NamesInOrder(state), (std::vector<std::string>{"Mid", "Zeta", "Alpha*"}));
+}
+
+TEST(TableRun, ListFaultGivesTheReportAtTheListsCell) {
+  ScratchDir dir;
+  Settings settings;
+  settings.league = "fixtures";
+  settings.league_file =
+      dir.Write("fixtures.csv", "home;away;hg;ag\nAlpha;Bravo;1;0\nBravo;Alpha;0;0\nAlpha;Bravo;2;2\n");
+  LeagueState state;
+  RecordingPane pane;
+  EXPECT_FALSE(RunTable(settings, state, pane));
+  EXPECT_EQ(pane.lines,
+            (std::vector<std::string>{
+                "",
+                "fixtures.csv",
+                "Error reading the file.",
+                "Check that all the data in the file is correct and that there are no unnecessary fields besides the "
+                "table.",
+                "Probable location of the error: cell A4",
+                "Line 4 repeats the match of line 2, \"Alpha\" at home against \"Bravo\" (columns 1 and 2), but a "
+                "cross-table holds one match for each pair of teams at each ground.",
+            }));
+  EXPECT_EQ(state.read_failed, 1);
+}
+
+// The layout settings of a cross-table file (separators, heading row, rank
+// column) keep their meaning for cross-tables and play no part in a list.
+TEST(TableRun, CrossTableLayoutSettingsLeaveAListAlone) {
+  ScratchDir dir;
+  Settings settings;
+  settings.data_separator = "";
+  settings.result_separator = ":";
+  settings.skip_first_row = 1;
+  settings.skip_first_column = 1;
+  settings.league_file = dir.Write("fixtures.csv", "home;away;score\nAlpha;Bravo;3-1\n");
+  LeagueState state;
+  RecordingPane pane;
+  ASSERT_TRUE(RunTable(settings, state, pane));
+  EXPECT_EQ(NamesInOrder(state), (std::vector<std::string>{"Alpha", "Bravo"}));
+
+  settings.league_file = dir.Write("cross.csv", "x;y\n1;Alpha;;3:1\n2;Bravo;;\n");
+  RecordingPane cross_pane;
+  EXPECT_FALSE(RunTable(settings, state, cross_pane));
+  ASSERT_EQ(cross_pane.lines.size(), 6u);
+  EXPECT_EQ(cross_pane.lines[5], "The cell separator must be exactly one character, but it is empty.");
+}
+
 }  // namespace
 }  // namespace rankora

@@ -26,11 +26,17 @@ namespace rankora::testing {
 class FakeDesktop final : public Desktop {
  public:
   QString ChooseCsvFile(QWidget*, const QString& start_path) override;
+  QString ChooseCrossTableSavePath(QWidget*, const QString& suggested_path) override {
+    save_suggestions.append(suggested_path);
+    return next_save_path;
+  }
   void OpenUrl(const QUrl& url) override { opened.append(url); }
   void ShowError(QWidget*, const QString& text) override { errors.append(text); }
 
   QString next_file;  // what the chooser answers; empty means cancelled
   QStringList chooser_starts;
+  QString next_save_path;  // what the save dialog answers; empty means cancelled
+  QStringList save_suggestions;
   QList<QUrl> opened;
   QStringList errors;
 };

@@ -1,0 +1,118 @@
+// Reading generated lists of matches (a double round robin of 20, 200 and
+// 1000 teams, one line per match) through the table run, and converting
+// them to their cross-tables. The same leagues as cross-tables are in
+// table_run_bench.cc (BM_TableRun), so the cost of a list over its
+// cross-table can be read off. Run a single case per process
+// (--benchmark_filter) to read the peak memory as that case's.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/league_state.h"
+#include "core/output_pane.h"
+#include "core/settings.h"
+#include "output/output_files.h"
+#include "run/cross_table_conversion.h"
+#include "run/table_run.h"
+
+namespace rankora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NullPane : public OutputPane {
+ public:
+  void Print(std::string_view) override {}
+};
+
+class NullFile : public OutputFile {
+ public:
+  bool WriteLine(std::string_view, std::string&) override { return true; }
+  bool Close(std::string&) override { return true; }
+};
+
+class NullFiles : public OutputFiles {
+ public:
+  std::unique_ptr<OutputFile> Create(const std::string&, std::string_view, std::string&) override {
+    return std::make_unique<NullFile>();
+  }
+};
+
+// The goals of table_run_bench.cc's leagues, listed in round order rather
+// than by team, with the names a results site would give.
+std::string GenerateList(int n) {
+  std::string list = "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR,Referee\n";
+  for (int round = 1; round < n; ++round) {
+    for (int host = 0; host < n; ++host) {
+      const int guest = (host + round) % n;
+      const int host_goals = (host * 7 + guest * 3) % 5;
+      const int guest_goals = (host * 2 + guest * 5) % 4;
+      list += "B1,01/08/2025,Club " + std::to_string(host + 1) + ",Club " + std::to_string(guest + 1) + "," +
+              std::to_string(host_goals) + "," + std::to_string(guest_goals) + ",H,A Referee\n";
+    }
+  }
+  return list;
+}
+
+class ListFile {
+ public:
+  explicit ListFile(int n)
+      : path_(fs::temp_directory_path() /
+              ("rankora-list-bench-" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".csv")) {
+    std::ofstream(path_, std::ios::binary) << GenerateList(n);
+  }
+  ~ListFile() {
+    std::error_code ignored;
+    fs::remove(path_, ignored);
+  }
+  std::string path() const { return path_.string(); }
+
+ private:
+  fs::path path_;
+};
+
+void ReportPeakMemory(benchmark::State& state) {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_ListTableRun(benchmark::State& state) {
+  const ListFile file(static_cast<int>(state.range(0)));
+  Settings settings;
+  settings.league_file = file.path();
+  LeagueState league;
+  NullPane pane;
+  for (auto _ : state) {
+    if (!RunTable(settings, league, pane)) state.SkipWithError("the list was not read");
+  }
+  ReportPeakMemory(state);
+}
+
+void BM_ListToCrossTable(benchmark::State& state) {
+  const ListFile file(static_cast<int>(state.range(0)));
+  Settings settings;
+  settings.league_file = file.path();
+  NullPane pane;
+  NullFiles files;
+  for (auto _ : state) {
+    const std::optional<ListCrossTable> list = ReadListToConvert(settings, pane);
+    std::string error;
+    if (!list || !WriteCrossTable(*list, "bench.csv", files, error)) state.SkipWithError("the list was not converted");
+  }
+  ReportPeakMemory(state);
+}
+
+BENCHMARK(BM_ListTableRun)->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListToCrossTable)->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace rankora
+
+BENCHMARK_MAIN();

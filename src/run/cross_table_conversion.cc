@@ -1,0 +1,66 @@
+#include "run/cross_table_conversion.h"
+
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "input/cross_table_reader.h"
+#include "input/cross_table_text.h"
+#include "input/match_list_heading.h"
+#include "run/table_run.h"
+
+namespace rankora {
+
+namespace {
+
+// The encoding of a written cross-table whatever the list was read in: the
+// layout a cross-table file has when the settings are left at their defaults.
+constexpr char kCrossTableEncoding[] = "utf-8";
+
+std::optional<ListCrossTable> LayOutFile(const Settings& settings, OutputPane& pane) {
+  const std::string text = LoadLeagueText(settings);
+  const std::optional<MatchListHeading> heading = FindMatchListHeading(text);
+  if (!heading) {
+    pane.Print("");
+    pane.Print("The file is read as a cross-table, so there is no list of matches to save as one.");
+    return std::nullopt;
+  }
+  return LayOutMatchList(settings, text, *heading);
+}
+
+}  // namespace
+
+std::optional<ListCrossTable> ReadListToConvert(const Settings& settings, OutputPane& pane) {
+  std::error_code ignored;
+  if (settings.league_file.empty() || !std::filesystem::is_regular_file(settings.league_file, ignored)) {
+    return std::nullopt;
+  }
+  std::optional<ListCrossTable> list;
+  try {
+    list = LayOutFile(settings, pane);
+  } catch (const ReadError& error) {
+    PrintReadError(settings, pane, error.cell_name(), error.cause());
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    PrintReadError(settings, pane, "A1", std::string("The file could not be read: ") + error.what() + ".");
+    return std::nullopt;
+  }
+  if (list) PrintListSummary(*list, pane);
+  return list;
+}
+
+bool WriteCrossTable(const ListCrossTable& list, const std::string& path, OutputFiles& files, std::string& error) {
+  const std::unique_ptr<OutputFile> file = files.Create(path, kCrossTableEncoding, error);
+  if (!file) return false;
+  for (const std::string& line : list.lines) {
+    if (!file->WriteLine(line, error)) {
+      std::string ignored;
+      file->Close(ignored);
+      return false;
+    }
+  }
+  return file->Close(error);
+}
+
+}  // namespace rankora

@@ -1,0 +1,29 @@
+#include "support/season_arguments.h"
+
+#include <sstream>
+
+#include "core/settings_registry.h"
+
+namespace rankora::testing {
+
+::testing::AssertionResult ApplySeasonArguments(const std::string& text, Settings& settings) {
+  std::istringstream words(text);
+  std::string word;
+  while (words >> word) {
+    if (word != "--set" || !(words >> word)) return ::testing::AssertionFailure() << "unexpected " << word;
+    const std::size_t equals = word.find('=');
+    if (equals == std::string::npos) return ::testing::AssertionFailure() << "no value in " << word;
+    const std::string key = word.substr(0, equals);
+    const std::string value = word.substr(equals + 1);
+    const SettingKey* stored = FindSettingKey(key);
+    if (stored == nullptr) return ::testing::AssertionFailure() << "unknown key " << key;
+    if (std::int64_t* field = IntegerField(settings, *stored)) {
+      if (!ParseWholeNumber(value, *field)) return ::testing::AssertionFailure() << "not a number: " << word;
+    } else {
+      *TextField(settings, *stored) = value;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace rankora::testing
