@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include "core/printable_text.h"
 #include "core/settings.h"
 
 namespace rankora {
@@ -93,9 +94,10 @@ std::string_view MeaningOf(std::string_view key) {
   return {};
 }
 
+// Arguments may hold any bytes; the message stays one line of UTF-8.
 std::string Quoted(std::string_view text) {
   std::string quoted(1, '"');
-  quoted += text;
+  quoted += PrintableText(text);
   quoted += '"';
   return quoted;
 }

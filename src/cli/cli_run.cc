@@ -4,6 +4,7 @@
 
 #include "core/front_end_rules.h"
 #include "core/league_state.h"
+#include "core/printable_text.h"
 #include "output/column_widths.h"
 #include "output/create_table.h"
 #include "output/output_files.h"
@@ -12,9 +13,10 @@ namespace rankora {
 
 namespace {
 
+// Arguments may hold any bytes; the message stays one line of UTF-8.
 std::string Quoted(std::string_view text) {
   std::string quoted(1, '"');
-  quoted += text;
+  quoted += PrintableText(text);
   quoted += '"';
   return quoted;
 }

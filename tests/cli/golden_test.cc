@@ -264,6 +264,9 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
        "rankora-cli: --exclude: \"\" is not a list of team numbers such as 5,18\n"},
       {"missing file", {"missing.csv"}, "rankora-cli: \"missing.csv\" is not an existing file\n"},
       {"folder as file", {"Folder"}, "rankora-cli: \"Folder\" is not an existing file\n"},
+      {"unprintable bytes in an argument",
+       {"--set", "\xC5\x01=1", "league.csv"},
+       "rankora-cli: --set: \"\\xc5\\x01\" is not a setting (see rankora-cli --help)\n"},
       {"no file", {}, "rankora-cli: no cross-table file given (see rankora-cli --help)\n"},
       {"two files",
        {"league.csv", "other.csv"},
@@ -285,6 +288,38 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, c.err);
     EXPECT_EQ(Joined(FileNames(work.path())), "Folder, league.csv");
+  }
+}
+
+// A cause quotes bytes of the file and of the settings: a result separator
+// of one byte cuts "ł" in two, and a cell may hold control characters. The
+// report must stay valid UTF-8 and show what cannot be seen.
+TEST(CliErrors, ReadingReportShowsUnprintableBytesEscaped) {
+  struct Case {
+    const char* name;
+    std::string csv;
+    std::vector<std::string> args;
+    std::string cause;
+  } cases[] = {
+      {"half a letter",
+       "Alpha;;1ł2\nBravo;0-1;\n",
+       {"--set", "separator_wyniku=\xC5"},
+       "Cell C1 holds \"1ł2\", and the guest's goals \"\\x822\" are not a whole number.\n"},
+      {"control character in a cell",
+       "Alpha;;1-\x01\nBravo;0-1;\n",
+       {},
+       "Cell C1 holds \"1-\\x01\", and the guest's goals \"\\x01\" are not a whole number.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir work;
+    work.Write("league.csv", c.csv);
+    std::vector<std::string> args = c.args;
+    args.push_back("league.csv");
+    const RunResult result = RunCli(work.path(), args);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1), c.cause);
+    EXPECT_EQ(result.out.find('\x01'), std::string::npos);
   }
 }
 
