@@ -21,9 +21,29 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-bool IsRegularFile(const std::string& path) {
-  std::error_code ignored;
-  return std::filesystem::is_regular_file(path, ignored);
+// Why `path` cannot be read as a file, or empty when it is a regular file.
+// "Not an existing file" alone would leave the user to find out that a
+// folder or a pipe of that name is in the way.
+std::string NotAFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  switch (fs::status(path, error).type()) {
+    case fs::file_type::regular:
+      return {};
+    case fs::file_type::directory:
+      return "is a folder, not a file";
+    case fs::file_type::character:
+    case fs::file_type::block:
+      return "is a device, not a file";
+    case fs::file_type::fifo:
+      return "is a pipe, not a file";
+    case fs::file_type::socket:
+      return "is a socket, not a file";
+    case fs::file_type::not_found:
+      return "is not an existing file";
+    default:
+      return error ? "cannot be examined: " + error.message() : "is not a file";
+  }
 }
 
 bool ApplyChange(const SettingChange& change, Settings& settings, SettingsImage& image, std::string& error) {
@@ -54,9 +74,12 @@ void StreamPane::Print(std::string_view line) {
 
 bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImage& image, std::string& error) {
   // A settings file named on purpose must be there; the default one may not be.
-  if (options.ini_given && !IsRegularFile(options.ini_path)) {
-    error = "--ini: " + Quoted(options.ini_path) + " is not an existing file";
-    return false;
+  if (options.ini_given) {
+    const std::string why = NotAFile(options.ini_path);
+    if (!why.empty()) {
+      error = "--ini: " + Quoted(options.ini_path) + " " + why;
+      return false;
+    }
   }
   LoadSettings(settings, image, options.ini_path, /*create_when_missing=*/false);
   for (const SettingChange& change : options.changes) {
@@ -67,8 +90,9 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
     error = "--exclude: " + Quoted(*options.excluded) + " is not a list of team numbers such as 5,18";
     return false;
   }
-  if (!IsRegularFile(options.file)) {
-    error = Quoted(options.file) + " is not an existing file";
+  const std::string why = NotAFile(options.file);
+  if (!why.empty()) {
+    error = Quoted(options.file) + " " + why;
     return false;
   }
   settings.league_file = options.file;

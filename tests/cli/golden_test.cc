@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -263,7 +264,12 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
        {"--exclude", "", "league.csv"},
        "rankora-cli: --exclude: \"\" is not a list of team numbers such as 5,18\n"},
       {"missing file", {"missing.csv"}, "rankora-cli: \"missing.csv\" is not an existing file\n"},
-      {"folder as file", {"Folder"}, "rankora-cli: \"Folder\" is not an existing file\n"},
+      {"folder as file", {"Folder"}, "rankora-cli: \"Folder\" is a folder, not a file\n"},
+      {"pipe as file", {"Pipe"}, "rankora-cli: \"Pipe\" is a pipe, not a file\n"},
+      {"device as file", {"/dev/null"}, "rankora-cli: \"/dev/null\" is a device, not a file\n"},
+      {"folder as settings file",
+       {"--ini", "Folder", "league.csv"},
+       "rankora-cli: --ini: \"Folder\" is a folder, not a file\n"},
       {"unprintable bytes in an argument",
        {"--set", "\xC5\x01=1", "league.csv"},
        "rankora-cli: --set: \"\\xc5\\x01\" is not a setting (see rankora-cli --help)\n"},
@@ -283,11 +289,12 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
     ScratchDir work;
     work.Write("league.csv", "Alpha;;1-0\nBravo;0-1;\n");
     fs::create_directory(work.path() / "Folder");
+    ASSERT_EQ(::mkfifo((work.path() / "Pipe").c_str(), 0600), 0);
     const RunResult result = RunCli(work.path(), c.args);
     EXPECT_EQ(result.exit_code, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, c.err);
-    EXPECT_EQ(Joined(FileNames(work.path())), "Folder, league.csv");
+    EXPECT_EQ(Joined(FileNames(work.path())), "Folder, Pipe, league.csv");
   }
 }
 
