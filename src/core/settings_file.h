@@ -16,9 +16,10 @@
 // - In the values of the 42 stored keys "%%" reads as "%" and "%(key)s" as
 //   the value of that key in the same section (itself resolved the same way).
 //   Any other "%", a key that is not there, a chain of references deeper than
-//   ten, a value that is not valid UTF-8, or an integer key whose text is not
-//   a whole number that fits 64 bits: the value is unreadable and its default
-//   takes its place.
+//   ten (a loop is one), a result longer than kMaxSettingValueBytes, a value
+//   that is not valid UTF-8, or an integer key whose text is not a whole
+//   number that fits 64 bits: the value is unreadable and its default takes
+//   its place.
 // - Everything else (foreign sections and keys, stored keys standing in a
 //   section not their own) is kept in the image exactly as it stood in the
 //   file, undecodable bytes included, and written back unchanged, so no
@@ -27,6 +28,7 @@
 // in them as "%%" so that they read back the same. A line break in a name or
 // value cannot be written on one line and is saved as a blank.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,6 +42,11 @@ namespace rankora {
 /// File name of the settings file, in the working directory.
 inline constexpr std::string_view kSettingsFileName = "rankora.ini";
 
+/// Longest value a stored key may read as, "%" references resolved. No
+/// setting needs more, and a few lines of references could otherwise ask for
+/// gigabytes.
+inline constexpr std::size_t kMaxSettingValueBytes = 64 * 1024;
+
 /// The in-memory image of the settings file: sections in file order, each
 /// with its keys (lower case) and values as text, foreign ones included.
 struct SettingsImage {
@@ -50,13 +57,40 @@ struct SettingsImage {
   std::vector<Section> sections;
 };
 
+/// A stored key that stood in its own section with a value the load could
+/// not use; it took its default.
+struct UnreadableSetting {
+  std::string section;
+  std::string key;
+  std::string value;   // as it stands in the file
+  std::string reason;  // a clause: "it is not a whole number"
+};
+
+/// What a load could not use. A missing key is not in it: taking the
+/// default then is the ordinary case.
+struct SettingsLoadReport {
+  std::vector<UnreadableSetting> unreadable;
+  /// Why the whole file was set aside and every setting took its default;
+  /// empty when it was not.
+  std::string failure;
+};
+
 /// Loads the settings file at `path` into `image` and `settings`, creating
 /// the skeleton file first when nothing of that name exists and
 /// `create_when_missing` is set. Something of that name that is not a regular
-/// file, or cannot be read, counts as an empty file. Every problem ends in a default; nothing is
-/// reported. Derives the output encoding at the end.
-void LoadSettings(Settings& settings, SettingsImage& image, const std::string& path = "rankora.ini",
-                  bool create_when_missing = true);
+/// file, or cannot be read, counts as an empty file. Every problem ends in a
+/// default, and no exception leaves it: should the load itself fail (out of
+/// memory, say), every setting takes its default. Derives the output
+/// encoding at the end.
+SettingsLoadReport LoadSettings(Settings& settings, SettingsImage& image, const std::string& path = "rankora.ini",
+                                bool create_when_missing = true);
+
+/// The same from the text of a settings file; creates no file.
+SettingsLoadReport LoadSettingsText(std::string_view text, Settings& settings, SettingsImage& image);
+
+/// The report for the user, one line each, naming the file at `path`;
+/// empty when there is nothing to say.
+std::vector<std::string> DescribeLoadReport(const SettingsLoadReport& report, std::string_view path);
 
 /// Sets the stored setting `key` of `section` and writes its text into the
 /// image (in place, or appended to the section; the section is appended when
@@ -72,5 +106,8 @@ void ChangeSetting(Settings& settings, SettingsImage& image, std::string_view se
 /// it points to is replaced). Returns false and says why in `error` when the
 /// file could not be written; the old file is then left as it was.
 bool SaveSettings(const SettingsImage& image, std::string& error, const std::string& path = "rankora.ini");
+
+/// The text SaveSettings writes for `image`.
+std::string SettingsText(const SettingsImage& image);
 
 }  // namespace rankora

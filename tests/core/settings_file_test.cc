@@ -245,6 +245,92 @@ TEST(SettingsFile, TypedValuesWithPercentReadBackAsTyped) {
   }
 }
 
+// Ten levels, each naming the one below `repeats` times, and the result
+// separator naming the top one as often: repeats^10 characters.
+std::string NestedReferences(int repeats, std::string_view bottom = "x") {
+  std::string ini = "[Oznaczenia]\nk0 = " + std::string(bottom) + "\n";
+  for (int level = 1; level <= 10; ++level) {
+    const std::string name = level == 10 ? "separator_wyniku" : "k" + std::to_string(level);
+    ini += name + " = ";
+    for (int i = 0; i < repeats; ++i) ini += "%(k" + std::to_string(level - 1) + ")s";
+    ini += "\n";
+  }
+  return ini;
+}
+
+TEST(SettingsFile, ReferencesThatWouldGrowPastTheLimitAreUnreadable) {
+  struct Case {
+    const char* name;
+    std::string ini;
+    std::string value;  // what the result separator reads as
+  } cases[] = {
+      {"8^10 characters", NestedReferences(8), "-"},
+      {"10^10 characters", NestedReferences(10), "-"},
+      {"2^10 characters fit", NestedReferences(2), std::string(1024, 'x')},
+      // Nothing grows, but walking every reference afresh would take 8^10 steps.
+      {"8^10 references to nothing", NestedReferences(8, ""), ""},
+      {"a typed value of the limit", "[Oznaczenia]\nseparator_wyniku = " + std::string(kMaxSettingValueBytes, 'y'),
+       std::string(kMaxSettingValueBytes, 'y')},
+      {"one byte more", "[Oznaczenia]\nseparator_wyniku = " + std::string(kMaxSettingValueBytes + 1, 'y'), "-"},
+      {"the limit through references",
+       "[Oznaczenia]\nhalf = " + std::string(kMaxSettingValueBytes / 2, 'z') + "\nseparator_wyniku = %(half)s%(half)s",
+       std::string(kMaxSettingValueBytes, 'z')},
+      {"one byte more through references",
+       "[Oznaczenia]\nhalf = " + std::string(kMaxSettingValueBytes / 2, 'z') +
+           "\nseparator_wyniku = %(half)s%(half)s%%",
+       "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings settings;
+    SettingsImage image;
+    const SettingsLoadReport report = LoadSettingsText(c.ini, settings, image);
+    EXPECT_EQ(settings.result_separator, c.value);
+    EXPECT_EQ(report.unreadable.size(), c.value == "-" ? 1u : 0u);
+    EXPECT_TRUE(report.failure.empty());
+    // The image holds what the field holds, so the next save is small.
+    EXPECT_NE(Section(image, "Oznaczenia").find("separator_wyniku=" + c.value + "\n"), std::string::npos);
+  }
+}
+
+TEST(SettingsFile, LoadReportNamesEachUnreadableValueAndWhy) {
+  const std::string ini = NestedReferences(8) +
+                          "oznaczenie_walkowera = 5%\n"
+                          "kodowanie_znakow = %(brak)s\n"
+                          "separator_danych_w_pliku_csv_z_danymi = %(zly)s\n"
+                          "zly = 7%\n"
+                          "petla = %(petla)s\n"
+                          "pomin_1_linie_w_pliku_csv_z_danymi = %(petla)s\n"
+                          "pomin_1_kolumne_w_pliku_csv_z_danymi = tak\n"
+                          "takie_samo_kodowanie_wynikowe = \xC5\n"
+                          "[System punktacji]\n"
+                          "limit_remisow = 99999999999999999999\n";
+  Settings settings;
+  SettingsImage image;
+  const SettingsLoadReport report = LoadSettingsText(ini, settings, image);
+  const std::vector<std::string> expected = {
+      "dir/rankora.ini: [System punktacji] limit_remisow = \"99999999999999999999\" cannot be read: it is not a whole "
+      "number within the range of 64 bits; its default \"10\" is used.",
+      "dir/rankora.ini: [Oznaczenia] separator_wyniku = \"%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s\" cannot be "
+      "read: the value of \"k6\" would be longer than 65536 bytes; its default \"-\" is used.",
+      "dir/rankora.ini: [Oznaczenia] oznaczenie_walkowera = \"5%\" cannot be read: it holds a \"%\" that is neither "
+      "\"%%\" nor \"%(key)s\"; its default \"*\" is used.",
+      "dir/rankora.ini: [Oznaczenia] separator_danych_w_pliku_csv_z_danymi = \"%(zly)s\" cannot be read: the value of "
+      "\"zly\" holds a \"%\" that is neither \"%%\" nor \"%(key)s\"; its default \";\" is used.",
+      "dir/rankora.ini: [Oznaczenia] pomin_1_linie_w_pliku_csv_z_danymi = \"%(petla)s\" cannot be read: its "
+      "\"%(key)s\" references loop or lead more than 10 deep; its default \"0\" is used.",
+      "dir/rankora.ini: [Oznaczenia] pomin_1_kolumne_w_pliku_csv_z_danymi = \"tak\" cannot be read: it is not a whole "
+      "number within the range of 64 bits; its default \"0\" is used.",
+      "dir/rankora.ini: [Oznaczenia] kodowanie_znakow = \"%(brak)s\" cannot be read: it names \"%(brak)s\", which is "
+      "not a key of its section; its default \"utf-8-sig\" is used.",
+      "dir/rankora.ini: [Oznaczenia] takie_samo_kodowanie_wynikowe = \"\\xc5\" cannot be read: it is not valid UTF-8 "
+      "text; its default \"0\" is used.",
+  };
+  EXPECT_EQ(DescribeLoadReport(report, "dir/rankora.ini"), expected);
+  // Missing keys and foreign values are no news.
+  EXPECT_TRUE(DescribeLoadReport(LoadSettingsText("[Inne]\nk = 5%\n", settings, image), "rankora.ini").empty());
+}
+
 TEST(SettingsFile, RepeatedSectionsAndKeys) {
   RoundTrip trip(
       "system_polski = 1\n"  // before any section: ignored
