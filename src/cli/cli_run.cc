@@ -72,7 +72,8 @@ void StreamPane::Print(std::string_view line) {
   out_.put('\n');
 }
 
-bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImage& image, std::string& error) {
+bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImage& image, std::ostream& warnings,
+                     std::string& error) {
   // A settings file named on purpose must be there; the default one may not be.
   if (options.ini_given) {
     const std::string why = NotAFile(options.ini_path);
@@ -81,7 +82,9 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
       return false;
     }
   }
-  LoadSettings(settings, image, options.ini_path, /*create_when_missing=*/false);
+  const SettingsLoadReport report = LoadSettings(settings, image, options.ini_path, /*create_when_missing=*/false);
+  for (const std::string& line : DescribeLoadReport(report, options.ini_path))
+    warnings << "rankora-cli: " << line << "\n";
   for (const SettingChange& change : options.changes) {
     if (!ApplyChange(change, settings, image, error)) return false;
   }

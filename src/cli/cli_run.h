@@ -34,9 +34,11 @@ class StreamPane : public OutputPane {
 
 /// Loads the settings file (never creating it), applies the --set changes in
 /// order as changes in the window would be, and sets the league file, its
-/// name and the teams moved to the bottom. Returns false with a one-line
-/// message when a key, a number, the list or a file is bad.
-bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImage& image, std::string& error);
+/// name and the teams moved to the bottom. Values of the file that cannot be
+/// read take their defaults, and each is named on `warnings`. Returns false
+/// with a one-line message when a key, a number, the list or a file is bad.
+bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImage& image, std::ostream& warnings,
+                     std::string& error);
 
 /// Makes sure of the output folder and runs the tables into `pane`. Returns
 /// the exit code; problems other than the reading go to `errors`.

@@ -34,7 +34,7 @@ int RealMain(int argc, char** argv) {
   }
   Settings settings;
   SettingsImage image;
-  if (!PrepareSettings(options, settings, image, error)) return Fail(error, kExitBadArguments);
+  if (!PrepareSettings(options, settings, image, std::cerr, error)) return Fail(error, kExitBadArguments);
   StreamPane pane(std::cout);
   const int exit_code = MakeTables(settings, pane, std::cerr);
   // Tables that never reached standard output must not count as made.

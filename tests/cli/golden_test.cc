@@ -374,6 +374,33 @@ TEST(CliSettings, FlagStoredAsTwoCountsAsTickedBox) {
   EXPECT_NE(ReadFileBytes(work.path() / "rankora.ini").find("= 2\n"), std::string::npos);
 }
 
+// Ten levels of references, each naming the one below eight times, ask for
+// 8^10 characters; the value must fall back to its default at once, and the
+// run must go on with it and say so.
+TEST(CliSettings, UnreadableValuesTakeTheirDefaultsAndAreNamed) {
+  std::string ini = "[Oznaczenia]\nk0 = x\n";
+  for (int level = 1; level <= 10; ++level) {
+    ini += level == 10 ? "separator_wyniku = " : "k" + std::to_string(level) + " = ";
+    for (int i = 0; i < 8; ++i) ini += "%(k" + std::to_string(level - 1) + ")s";
+    ini += "\n";
+  }
+  ini += "[Tabele]\nwynik_jako_tabela_istotna = 0\nwynik_jako_tabela_pelna = 0\nzapis_wyniku_do_pliku_csv = tak\n";
+  ScratchDir work;
+  work.Write("rankora.ini", ini);
+  work.Write("pair.csv", "Ash;;2-1\nBirch;0-0;\n");
+  const RunResult result = RunCli(work.path(), {"pair.csv"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err,
+            "rankora-cli: rankora.ini: [Tabele] zapis_wyniku_do_pliku_csv = \"tak\" cannot be read: it is not a whole "
+            "number within the range of 64 bits; its default \"1\" is used.\n"
+            "rankora-cli: rankora.ini: [Oznaczenia] separator_wyniku = "
+            "\"%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s\" cannot be read: the value of \"k6\" would be longer "
+            "than 65536 bytes; its default \"-\" is used.\n");
+  EXPECT_EQ(result.out, "\npair\n         G P GF:GA W—D—L\n 1 Ash   2 4  2: 1 1—1—0\n 2 Birch 2 1  1: 2 0—1—1\n");
+  EXPECT_EQ(Joined(FileNames(work.path() / "Tables")), Joined({"pair_standard.csv", "pair_standard.txt"}));
+  EXPECT_EQ(ReadFileBytes(work.path() / "rankora.ini"), ini);
+}
+
 // Lines of a text without their line ends.
 std::vector<std::string> LinesOf(const std::string& text) {
   std::vector<std::string> lines = SplitLines(text);
