@@ -122,11 +122,13 @@ class RawImageBuilder {
   Index* current_ = nullptr;
 };
 
+// Lines end at "\n", "\r\n" or a lone "\r". A value can then never hold a
+// line break, which the save could not write back on one line.
 SettingsImage ParseIni(std::string_view text) {
   if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
   RawImageBuilder builder;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
+    const std::size_t end = text.find_first_of("\r\n");
     builder.AddLine(text.substr(0, end));
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
@@ -148,6 +150,9 @@ StoredValue ReadStoredValue(const Section* raw_section, SectionReferences* refer
                             std::string& typed, std::string& reason) {
   if (raw_section == nullptr || FindValue(*raw_section, key.key) == nullptr) return StoredValue::kMissing;
   if (!references->Resolve(std::string(key.key), typed, reason)) return StoredValue::kUnreadable;
+  // The file cannot hold blanks at the ends of a value, so a "%(key)s" that
+  // brings some must not make them part of it either.
+  typed = std::string(TrimBlanks(typed));
   std::int64_t ignored = 0;
   if (!IsUtf8(typed)) {
     reason = "it is not valid UTF-8 text";

@@ -4,7 +4,7 @@
 // the change of one setting and the save at the end.
 //
 // How the load reads a file, hand-edited ones included (UTF-8; a leading
-// byte-order mark is skipped; lines end in "\n" or "\r\n"):
+// byte-order mark is skipped; lines end in "\n", "\r\n" or "\r"):
 // - Blank lines and lines starting with "#" or ";" are comments and dropped.
 // - "[name]" opens a section; the name is taken exactly as it stands.
 // - "key = value" or "key : value": split at the first "=" or ":", blanks
@@ -14,19 +14,21 @@
 // - A section that appears again continues the first one; a key that appears
 //   again in a section keeps the first one's place and takes the later value.
 // - In the values of the 42 stored keys "%%" reads as "%" and "%(key)s" as
-//   the value of that key in the same section (itself resolved the same way).
-//   Any other "%", a key that is not there, a chain of references deeper than
-//   ten (a loop is one), a result longer than kMaxSettingValueBytes, a value
-//   that is not valid UTF-8, or an integer key whose text is not a whole
-//   number that fits 64 bits: the value is unreadable and its default takes
-//   its place.
+//   the value of that key in the same section (itself resolved the same way),
+//   and blanks at the ends of the result are dropped. Any other "%", a key
+//   that is not there, a chain of references deeper than ten (a loop is one),
+//   a result longer than kMaxSettingValueBytes, a value that is not valid
+//   UTF-8, or an integer key whose text is not a whole number that fits 64
+//   bits: the value is unreadable and its default takes its place.
 // - Everything else (foreign sections and keys, stored keys standing in a
 //   section not their own) is kept in the image exactly as it stood in the
 //   file, undecodable bytes included, and written back unchanged, so no
 //   reading of a file loses what the program does not understand.
 // The image holds the stored keys' values as typed; the save writes each "%"
 // in them as "%%" so that they read back the same. A line break in a name or
-// value cannot be written on one line and is saved as a blank.
+// value cannot be written on one line and is saved as a blank. Whatever a
+// load read, saving it and loading the saved file gives the same settings
+// and the same image.
 
 #include <cstddef>
 #include <cstdint>

@@ -245,6 +245,18 @@ TEST(SettingsFile, TypedValuesWithPercentReadBackAsTyped) {
   }
 }
 
+// Every stored field as "key=value" lines, the derived encoding last.
+std::string Fields(const Settings& settings) {
+  std::string text;
+  for (const SettingKey& key : StoredSettingKeys()) {
+    text += std::string(key.key) + "=";
+    if (const std::int64_t* number = IntegerField(settings, key.key)) text += std::to_string(*number);
+    if (const std::string* value = TextField(settings, key.key)) text += *value;
+    text += "\n";
+  }
+  return text + "output=" + settings.output_encoding + "\n";
+}
+
 // Ten levels, each naming the one below `repeats` times, and the result
 // separator naming the top one as often: repeats^10 characters.
 std::string NestedReferences(int repeats, std::string_view bottom = "x") {
@@ -329,6 +341,37 @@ TEST(SettingsFile, LoadReportNamesEachUnreadableValueAndWhy) {
   EXPECT_EQ(DescribeLoadReport(report, "dir/rankora.ini"), expected);
   // Missing keys and foreign values are no news.
   EXPECT_TRUE(DescribeLoadReport(LoadSettingsText("[Inne]\nk = 5%\n", settings, image), "rankora.ini").empty());
+}
+
+// Whatever a file holds, saving what was loaded and loading that again must
+// give the same settings and write the same file.
+TEST(SettingsFile, LoadSaveLoadGivesTheSameSettings) {
+  struct Case {
+    const char* name;
+    std::string ini;
+  } cases[] = {
+      {"carriage return inside a value", "[Oznaczenia]\nseparator_wyniku = a\rb\noznaczenie_walkowera = c\r\n"},
+      {"carriage return inside a foreign value", "[Inne]\nk = a\rb = c\n[Oznaczenia]\nseparator_wyniku = %(x)s\rx=1\n"},
+      {"blank at the end from a reference", "[Oznaczenia]\ne =\nseparator_wyniku = :%(e)s %(e)s\n"},
+      {"blank at the start from a reference", "[Oznaczenia]\ne =\noznaczenie_walkowera = %(e)s\t%(e)s*\n"},
+      {"blank only from a reference", "[Oznaczenia]\ne =\nseparator_danych_w_pliku_csv_z_danymi = %(e)s %(e)s\n"},
+      {"number with blanks from a reference", "[Tabele]\ne =\nwynik_jako_tabela_pelna = %(e)s 0 %(e)s\n"},
+      {"vertical tab inside", "[Oznaczenia]\nseparator_wyniku = a\vb\n"},
+      {"section name of blanks and brackets", "[ a]b ]\nk = v\n[]\n"},
+      {"percent signs typed and foreign", "[Oznaczenia]\nseparator_wyniku = %%(x)s%%\n[Inne]\nk = 5%\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings first;
+    SettingsImage first_image;
+    LoadSettingsText(c.ini, first, first_image);
+    const std::string saved = SettingsText(first_image);
+    Settings second;
+    SettingsImage second_image;
+    LoadSettingsText(saved, second, second_image);
+    EXPECT_EQ(Fields(second), Fields(first));
+    EXPECT_EQ(SettingsText(second_image), saved);
+  }
 }
 
 TEST(SettingsFile, RepeatedSectionsAndKeys) {
