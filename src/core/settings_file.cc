@@ -8,20 +8,15 @@
 // only the values it knows to be typed. A file may hold many thousands of
 // lines, so sections and keys are found through indexes while it is parsed.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <random>
 #include <unordered_map>
 
+#include "core/atomic_file.h"
 #include "core/printable_text.h"
 #include "core/setting_references.h"
 #include "core/text_encoding.h"
@@ -207,45 +202,24 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   return !in.bad();
 }
 
+// Written whole under a temporary name and then given its own, so that a
+// start that is killed meanwhile leaves no empty settings file. A failure
+// here is no problem; the load then starts from an empty file.
 void CreateSkeleton(const std::string& path) {
   std::error_code ignored;
   if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) return;
-  // O_EXCL: never clobber a file that appeared meanwhile. A failure here is
-  // no problem; the load then starts from an empty file.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return;
-  const ssize_t written = ::write(fd, kSkeleton.data(), kSkeleton.size());
-  static_cast<void>(written);
-  ::close(fd);
+  AtomicFile file;
+  if (file.Open(path) == 0 && file.Write(kSkeleton) == 0 && file.Close() == 0) {
+    // Never clobbers a file that appeared meanwhile.
+    file.CreateTarget();
+  }
 }
 
 std::string SaveError(const std::string& path, std::string_view what, int error_number) {
-  return "Cannot save the settings to \"" + path + "\": " + std::string(what) + ": " + std::strerror(error_number);
+  return "Cannot save the settings to \"" + PrintableText(path) + "\": " + std::string(what) + ": " +
+         std::strerror(error_number);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// Opens a new file beside `target` under a name no one else uses.
-int CreateTemporaryBeside(const std::string& target, std::string& temporary) {
-  std::random_device device;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = target + ".tmp-" + std::to_string(device());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// Writes a temporary file in the same folder and renames it over the target,
-// so that the target is at every moment either the old file or the new one.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& error) {
   std::error_code ignored;
   std::string target = path;
@@ -254,25 +228,21 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
     const std::filesystem::path resolved = std::filesystem::canonical(path, ignored);
     if (!ignored) target = resolved.string();
   }
-  std::string temporary;
-  const int fd = CreateTemporaryBeside(target, temporary);
-  if (fd < 0) {
-    error = SaveError(path, "cannot create a file beside it", errno);
+  AtomicFile file;
+  int failure = file.Open(target);
+  if (failure != 0) {
+    error = SaveError(path, "cannot create a file beside it", failure);
     return false;
   }
-  struct stat old_file {};
-  if (::stat(target.c_str(), &old_file) == 0) ::fchmod(fd, old_file.st_mode & 07777);
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  const int write_errno = errno;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
-    error = SaveError(path, "cannot write it", written ? errno : write_errno);
-    ::unlink(temporary.c_str());
+  failure = file.Write(bytes);
+  if (failure == 0) failure = file.Close();
+  if (failure != 0) {
+    error = SaveError(path, "cannot write it", failure);
     return false;
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    error = SaveError(path, "cannot replace it", errno);
-    ::unlink(temporary.c_str());
+  failure = file.Replace();
+  if (failure != 0) {
+    error = SaveError(path, "cannot replace it", failure);
     return false;
   }
   return true;

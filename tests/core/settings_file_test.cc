@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include "support/test_support.h"
 
@@ -488,6 +491,63 @@ TEST(SettingsFile, SaveThatCannotCompleteLeavesTheOldFileIntact) {
   EXPECT_EQ(ReadFileBytes(trip.path), old_file);
   // The half-written temporary file is gone too.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(trip.dir.path()), {}), 1);
+}
+
+// A start killed while it wrote the first file must leave no empty or cut
+// settings file behind; a write that fails does the same.
+TEST(SettingsFile, FirstSkeletonIsWrittenWholeOrNotAtAll) {
+  ScratchDir dir;
+  const std::string path = (dir.path() / "rankora.ini").string();
+  Settings settings;
+  SettingsImage image;
+  {
+    FileSizeLimit limit(10);
+    LoadSettings(settings, image, path);
+  }
+  EXPECT_EQ(settings.draw_limit, 10);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
+  LoadSettings(settings, image, path);
+  EXPECT_EQ(ReadFileBytes(path), kSkeleton);
+}
+
+std::set<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// Saves killed before their rename leave their temporary files; the next
+// save removes those, and only those.
+TEST(SettingsFile, SaveRemovesTemporaryFilesOfEarlierSaves) {
+  RoundTrip trip("[Tabele]\n");
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string running = std::to_string(::getppid());
+  const std::vector<std::string> names = {"rankora.ini.tmp-3141592653",
+                                          "rankora.ini.tmp-" + ended + "-27",
+                                          "rankora.ini.tmp-" + running + "-27",
+                                          "rankora.ini.tmp-",
+                                          "rankora.ini.tmp-12a",
+                                          "rankora.ini.tmp-1-2-3",
+                                          "other.ini.tmp-5",
+                                          "xrankora.ini.tmp-5"};
+  for (const std::string& name : names) {
+    trip.dir.Write(name, "[Tabele]\n");
+  }
+  std::filesystem::create_directory(trip.dir.path() / "rankora.ini.tmp-6");
+  trip.Saved();
+  const std::set<std::string> kept = {"rankora.ini",           "rankora.ini.tmp-" + running + "-27",
+                                      "rankora.ini.tmp-",      "rankora.ini.tmp-12a",
+                                      "rankora.ini.tmp-1-2-3", "other.ini.tmp-5",
+                                      "xrankora.ini.tmp-5",    "rankora.ini.tmp-6"};
+  EXPECT_EQ(NamesIn(trip.dir.path()), kept);
 }
 
 TEST(SettingsFile, SaveThroughALinkReplacesTheFileItPointsTo) {
