@@ -17,19 +17,25 @@ class OutputFile {
   /// Returns false and says why when the line could not be written.
   virtual bool WriteLine(std::string_view line, std::string& error) = 0;
   /// Returns false and says why when the file could not be completed.
+  /// Only a file closed without any failure takes the place of what stood at
+  /// its path; one destroyed unclosed leaves that as it was.
   virtual bool Close(std::string& error) = 0;
 };
 
 class OutputFiles {
  public:
   virtual ~OutputFiles() = default;
-  /// Creates the file at `path`, or empties it when it exists, to be written
-  /// in `encoding`. Returns null and says why in `error` when it cannot.
+  /// Starts the file at `path`, to be written in `encoding`, replacing what
+  /// stands there once it is closed. Returns null and says why in `error`
+  /// when it cannot.
   virtual std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding,
                                              std::string& error) = 0;
 };
 
-/// Real files on disk.
+/// Real files on disk. Each is written under a temporary name in its folder
+/// and renamed over its path when closed, so the path holds the complete
+/// earlier file, or the complete new one; a symbolic link at the path is
+/// replaced, not written through.
 class DiskOutputFiles : public OutputFiles {
  public:
   std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;

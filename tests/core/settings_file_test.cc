@@ -1,8 +1,6 @@
 #include "core/settings_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 namespace rankora {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::ReadFileBytes;
 using testing::ScratchDir;
 using testing::TestDataDir;
@@ -456,26 +455,6 @@ TEST(SettingsFile, SaveThatCannotBeginReportsWhy) {
                        "/rankora.ini\": cannot create a file beside it: Not a directory");
   EXPECT_EQ(ReadFileBytes(blocker), "not a folder");
 }
-
-// A file size limit makes every write past it fail, as a full disk would.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_limit_);
-    rlimit limit = old_limit_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_limit_);
-    ::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit old_limit_{};
-  sighandler_t old_handler_;
-};
 
 TEST(SettingsFile, SaveThatCannotCompleteLeavesTheOldFileIntact) {
   const std::string old_file = "[Tabele]\nwynik_jako_tabela_pelna = 0\n";
