@@ -110,8 +110,11 @@ int MakeTables(const Settings& settings, OutputPane& pane, std::ostream& errors)
   if (!EnsureOutputFolder(settings, error)) errors << "rankora-cli: " << error << "\n";
   LeagueState state;
   ColumnWidths widths;
-  DiskOutputFiles files;
-  return CreateTables(settings, state, widths, pane, files) ? kExitSuccess : kExitReadingFailed;
+  DiskOutputFiles disk;
+  FailureCountingFiles files(disk);
+  if (!CreateTables(settings, state, widths, pane, files)) return kExitReadingFailed;
+  // Each failure is already in the pane; scripts need to see it in the status.
+  return files.failed_files() > 0 ? kExitFilesNotWritten : kExitSuccess;
 }
 
 }  // namespace rankora

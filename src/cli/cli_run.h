@@ -20,6 +20,7 @@ enum CliExitCode {
   kExitReadingFailed = 1,
   kExitBadArguments = 2,
   kExitUnexpected = 3,
+  kExitFilesNotWritten = 4,  // the tables were made, but some file of them could not be written
 };
 
 /// The pane over a stream: each line and a "\n".
@@ -41,7 +42,8 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
                      std::string& error);
 
 /// Makes sure of the output folder and runs the tables into `pane`. Returns
-/// the exit code; problems other than the reading go to `errors`.
+/// the exit code; problems other than the reading go to `errors`. Every file
+/// that can be written is, even when others cannot.
 int MakeTables(const Settings& settings, OutputPane& pane, std::ostream& errors);
 
 }  // namespace rankora

@@ -41,4 +41,17 @@ class DiskOutputFiles : public OutputFiles {
   std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
 };
 
+/// Passes every file on to `files` and counts those that could not be
+/// created, written or completed.
+class FailureCountingFiles : public OutputFiles {
+ public:
+  explicit FailureCountingFiles(OutputFiles& files) : files_(files) {}
+  std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
+  int failed_files() const { return failed_files_; }
+
+ private:
+  OutputFiles& files_;
+  int failed_files_ = 0;
+};
+
 }  // namespace rankora

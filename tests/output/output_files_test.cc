@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "recording_files.h"
 #include "support/test_support.h"
 
 namespace rankora {
@@ -186,6 +187,23 @@ TEST(DiskOutputFiles, ReplacedFileKeepsItsPermissions) {
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_EQ(WriteFile(path, "utf-8", {"new"}), "");
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(FailureCountingFiles, CountsEachFileThatFailedOnce) {
+  testing::RecordingFiles recording;
+  recording.refuse_create = {"a.txt"};
+  recording.fail_from_line = {{"b.txt", 2}};
+  FailureCountingFiles files(recording);
+  std::string error;
+  EXPECT_EQ(files.Create("a.txt", "utf-8", error), nullptr);
+  for (const char* path : {"b.txt", "c.txt"}) {
+    auto file = files.Create(path, "utf-8", error);
+    ASSERT_TRUE(file);
+    for (int line = 0; line < 3; ++line) file->WriteLine("line", error);
+    file->Close(error);
+  }
+  EXPECT_EQ(files.failed_files(), 2);
+  EXPECT_EQ(recording.Lines("c.txt").size(), 3u);
 }
 
 }  // namespace
