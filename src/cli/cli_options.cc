@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include "core/front_end_rules.h"
+#include "core/printable_text.h"
 #include "core/settings_registry.h"
 
 namespace rankora {
@@ -50,7 +51,10 @@ constexpr std::string_view kDescription =
     "\n"
     "Exit status: 0 the tables were made (or the cross-table written), 1 FILE\n"
     "could not be read or, to be converted, is no list of matches (the report\n"
-    "is on standard output), 2 bad arguments, 3 any other failure.\n"
+    "is on standard output), 2 bad arguments, 3 any other failure, 4 the tables\n"
+    "were made but some TXT or CSV file could not be written (each is named on\n"
+    "standard output; every other file was written, and a file that could not\n"
+    "be written keeps its earlier content).\n"
     "\n"
     "Settings, by section, with their English names and defaults (flags are\n"
     "on only when 1).\n";
@@ -165,9 +169,10 @@ std::string HelpText() {
   return text;
 }
 
+// Arguments may hold any bytes; the message stays one line of UTF-8.
 std::string Quoted(std::string_view text) {
   std::string quoted(1, '"');
-  quoted += text;
+  quoted += PrintableText(text);
   quoted += '"';
   return quoted;
 }

@@ -4,6 +4,7 @@
 
 #include "core/front_end_rules.h"
 #include "core/league_state.h"
+#include "core/printable_text.h"
 #include "core/settings_registry.h"
 #include "output/column_widths.h"
 #include "output/output_files.h"
@@ -14,9 +15,29 @@ namespace rankora {
 
 namespace {
 
-bool IsRegularFile(const std::string& path) {
-  std::error_code ignored;
-  return std::filesystem::is_regular_file(path, ignored);
+// Why `path` cannot be read as a file, or empty when it is a regular file.
+// "Not an existing file" alone would leave the user to find out that a
+// folder or a pipe of that name is in the way.
+std::string NotAFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  switch (fs::status(path, error).type()) {
+    case fs::file_type::regular:
+      return {};
+    case fs::file_type::directory:
+      return "is a folder, not a file";
+    case fs::file_type::character:
+    case fs::file_type::block:
+      return "is a device, not a file";
+    case fs::file_type::fifo:
+      return "is a pipe, not a file";
+    case fs::file_type::socket:
+      return "is a socket, not a file";
+    case fs::file_type::not_found:
+      return "is not an existing file";
+    default:
+      return error ? "cannot be examined: " + error.message() : "is not a file";
+  }
 }
 
 bool ApplySet(const SettingChange& change, Settings& settings, SettingsImage& image, std::string& error) {
@@ -87,13 +108,19 @@ void StreamPane::Print(std::string_view line) {
   out_.put('\n');
 }
 
-bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImage& image, std::string& error) {
+bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImage& image, std::ostream& warnings,
+                     std::string& error) {
   // A settings file named on purpose must be there; the default one may not be.
-  if (options.ini_given && !IsRegularFile(options.ini_path)) {
-    error = "--ini: " + Quoted(options.ini_path) + " is not an existing file";
-    return false;
+  if (options.ini_given) {
+    const std::string why = NotAFile(options.ini_path);
+    if (!why.empty()) {
+      error = "--ini: " + Quoted(options.ini_path) + " " + why;
+      return false;
+    }
   }
-  LoadSettings(settings, image, options.ini_path, /*create_when_missing=*/false);
+  const SettingsLoadReport report = LoadSettings(settings, image, options.ini_path, /*create_when_missing=*/false);
+  for (const std::string& line : DescribeLoadReport(report, options.ini_path))
+    warnings << "rankora-cli: " << line << "\n";
   for (const SettingChange& change : options.changes) {
     if (!ApplyChange(change, settings, image, error)) return false;
   }
@@ -102,8 +129,9 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
     error = "--exclude: " + Quoted(*options.excluded) + " is not a list of team numbers such as 5,18";
     return false;
   }
-  if (!IsRegularFile(options.file)) {
-    error = Quoted(options.file) + " is not an existing file";
+  const std::string why = NotAFile(options.file);
+  if (!why.empty()) {
+    error = Quoted(options.file) + " " + why;
     return false;
   }
   settings.league_file = options.file;
@@ -128,8 +156,11 @@ int MakeTables(const Settings& settings, OutputPane& pane, std::ostream& errors)
   if (!EnsureOutputFolder(settings, error)) errors << "rankora-cli: " << error << "\n";
   LeagueState state;
   ColumnWidths widths;
-  DiskOutputFiles files;
-  return CreateTables(settings, state, widths, pane, files) ? kExitSuccess : kExitReadingFailed;
+  DiskOutputFiles disk;
+  FailureCountingFiles files(disk);
+  if (!CreateTables(settings, state, widths, pane, files)) return kExitReadingFailed;
+  // Each failure is already in the pane; scripts need to see it in the status.
+  return files.failed_files() > 0 ? kExitFilesNotWritten : kExitSuccess;
 }
 
 }  // namespace rankora

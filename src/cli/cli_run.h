@@ -20,6 +20,7 @@ enum CliExitCode {
   kExitReadingFailed = 1,
   kExitBadArguments = 2,
   kExitUnexpected = 3,
+  kExitFilesNotWritten = 4,  // the tables were made, but some file of them could not be written
 };
 
 /// The pane over a stream: each line and a "\n".
@@ -34,9 +35,11 @@ class StreamPane : public OutputPane {
 
 /// Loads the settings file (never creating it), applies the --set changes in
 /// order as changes in the window would be, and sets the league file, its
-/// name and the teams moved to the bottom. Returns false with a one-line
-/// message when a key, a number, the list or a file is bad.
-bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImage& image, std::string& error);
+/// name and the teams moved to the bottom. Values of the file that cannot be
+/// read take their defaults, and each is named on `warnings`. Returns false
+/// with a one-line message when a key, a number, the list or a file is bad.
+bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImage& image, std::ostream& warnings,
+                     std::string& error);
 
 /// Writes the cross-table of the list of matches settings.league_file to
 /// `out_path`, printing to `pane` what the window prints. Returns the exit
@@ -44,7 +47,8 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
 int ConvertList(const Settings& settings, const std::string& out_path, OutputPane& pane, std::ostream& errors);
 
 /// Makes sure of the output folder and runs the tables into `pane`. Returns
-/// the exit code; problems other than the reading go to `errors`.
+/// the exit code; problems other than the reading go to `errors`. Every file
+/// that can be written is, even when others cannot.
 int MakeTables(const Settings& settings, OutputPane& pane, std::ostream& errors);
 
 }  // namespace rankora

@@ -34,7 +34,7 @@ int RealMain(int argc, char** argv) {
   }
   Settings settings;
   SettingsImage image;
-  if (!PrepareSettings(options, settings, image, error)) return Fail(error, kExitBadArguments);
+  if (!PrepareSettings(options, settings, image, std::cerr, error)) return Fail(error, kExitBadArguments);
   StreamPane pane(std::cout);
   const int exit_code = options.cross_table_out ? ConvertList(settings, *options.cross_table_out, pane, std::cerr)
                                                 : MakeTables(settings, pane, std::cerr);

@@ -5,19 +5,20 @@
 // (with the "%" escapes resolved against their own section) and put back into
 // the image as typed, or replaced by their defaults. Everything else stays
 // raw, so the save can write foreign entries back byte for byte and escape
-// only the values it knows to be typed.
+// only the values it knows to be typed. A file may hold many thousands of
+// lines, so sections and keys are found through indexes while it is parsed.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
+#include <map>
+#include <unordered_map>
 
+#include "core/atomic_file.h"
+#include "core/printable_text.h"
+#include "core/setting_references.h"
 #include "core/settings_registry.h"
 #include "core/text_encoding.h"
 
@@ -28,8 +29,6 @@ namespace {
 using Section = SettingsImage::Section;
 using Entry = std::pair<std::string, std::string>;
 
-// A chain of "%(key)s" references deeper than this is taken for a cycle.
-constexpr int kMaxInterpolationDepth = 10;
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 Section* FindSection(SettingsImage& image, std::string_view name) {
@@ -70,63 +69,66 @@ Section& SectionNamed(SettingsImage& image, std::string_view name) {
   return image.sections.back();
 }
 
-// One line of the file into `image`; `current` is the section being filled,
-// null before the first header (keys there have nowhere to go and are dropped).
-void ParseLine(std::string_view line, SettingsImage& image, std::string& current, bool& in_section) {
-  line = TrimBlanks(line);
-  if (line.empty() || line.front() == '#' || line.front() == ';') return;
-  if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-    current = std::string(line.substr(1, line.size() - 2));
-    in_section = true;
-    SectionNamed(image, current);  // a repeated section merges into the first
-    return;
+// Builds the raw image line by line; a repeated section merges into the
+// first, and a repeated key keeps its place and takes the later value.
+class RawImageBuilder {
+ public:
+  void AddLine(std::string_view line) {
+    line = TrimBlanks(line);
+    if (line.empty() || line.front() == '#' || line.front() == ';') return;
+    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+      OpenSection(line.substr(1, line.size() - 2));
+      return;
+    }
+    const std::size_t separator = line.find_first_of("=:");
+    // Keys before the first section header have nowhere to go.
+    if (separator == std::string_view::npos || current_ == nullptr) return;
+    const std::string_view key = TrimBlanks(line.substr(0, separator));
+    if (key.empty()) return;
+    SetValue(LowerAscii(key), TrimBlanks(line.substr(separator + 1)));
   }
-  const std::size_t separator = line.find_first_of("=:");
-  if (separator == std::string_view::npos || !in_section) return;
-  const std::string_view key = TrimBlanks(line.substr(0, separator));
-  if (key.empty()) return;
-  SetEntry(SectionNamed(image, current), LowerAscii(key), TrimBlanks(line.substr(separator + 1)));
-}
 
+  SettingsImage Take() { return std::move(image_); }
+
+ private:
+  struct Index {
+    std::size_t section;
+    std::unordered_map<std::string, std::size_t> entries;
+  };
+
+  void OpenSection(std::string_view name) {
+    auto [found, added] = sections_.try_emplace(std::string(name), Index{image_.sections.size(), {}});
+    if (added) image_.sections.push_back(Section{std::string(name), {}});
+    current_ = &found->second;
+  }
+
+  void SetValue(std::string key, std::string_view value) {
+    Section& section = image_.sections[current_->section];
+    auto [found, added] = current_->entries.try_emplace(key, section.entries.size());
+    if (added) {
+      section.entries.emplace_back(std::move(key), std::string(value));
+    } else {
+      section.entries[found->second].second = value;
+    }
+  }
+
+  SettingsImage image_;
+  std::map<std::string, Index> sections_;
+  Index* current_ = nullptr;
+};
+
+// Lines end at "\n", "\r\n" or a lone "\r". A value can then never hold a
+// line break, which the save could not write back on one line.
 SettingsImage ParseIni(std::string_view text) {
   if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
-  SettingsImage image;
-  std::string current;
-  bool in_section = false;
+  RawImageBuilder builder;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    ParseLine(text.substr(0, end), image, current, in_section);
+    const std::size_t end = text.find_first_of("\r\n");
+    builder.AddLine(text.substr(0, end));
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
   }
-  return image;
-}
-
-// Resolves "%%" and "%(key)s" in a raw value against its section. False when
-// the value holds any other "%", names a missing key or recurses too deep.
-bool Interpolate(const Section& section, std::string_view raw, int depth, std::string& value) {
-  if (depth > kMaxInterpolationDepth) return false;
-  value.clear();
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] != '%') {
-      value += raw[i];
-      continue;
-    }
-    if (i + 1 < raw.size() && raw[i + 1] == '%') {
-      value += '%';
-      ++i;
-      continue;
-    }
-    if (i + 1 >= raw.size() || raw[i + 1] != '(') return false;
-    const std::size_t close = raw.find(')', i + 2);
-    if (close == std::string_view::npos || close + 1 >= raw.size() || raw[close + 1] != 's') return false;
-    const std::string* referred = FindValue(section, LowerAscii(raw.substr(i + 2, close - i - 2)));
-    std::string resolved;
-    if (referred == nullptr || !Interpolate(section, *referred, depth + 1, resolved)) return false;
-    value += resolved;
-    i = close + 1;
-  }
-  return true;
+  return builder.Take();
 }
 
 bool IsUtf8(std::string_view text) {
@@ -134,14 +136,27 @@ bool IsUtf8(std::string_view text) {
   return DecodeText(text, "utf-8", decoded, cause);
 }
 
-// The value of a stored key as the user typed it, when the raw file text
-// reads as one; false when it is missing or unreadable.
-bool ReadStoredValue(const Section* raw_section, const SettingKey& key, std::string& typed) {
-  if (raw_section == nullptr) return false;
-  const std::string* raw = FindValue(*raw_section, key.key);
-  if (raw == nullptr || !Interpolate(*raw_section, *raw, 0, typed) || !IsUtf8(typed)) return false;
+// What the raw file says about one stored key.
+enum class StoredValue { kMissing, kRead, kUnreadable };
+
+// The value of a stored key as the user typed it, read from the raw text of
+// its section; `reason` says why when it is unreadable.
+StoredValue ReadStoredValue(const Section* raw_section, SectionReferences* references, const SettingKey& key,
+                            std::string& typed, std::string& reason) {
+  if (raw_section == nullptr || FindValue(*raw_section, key.key) == nullptr) return StoredValue::kMissing;
+  if (!references->Resolve(std::string(key.key), typed, reason)) return StoredValue::kUnreadable;
+  // The file cannot hold blanks at the ends of a value, so a "%(key)s" that
+  // brings some must not make them part of it either.
+  typed = std::string(TrimBlanks(typed));
   std::int64_t ignored = 0;
-  return key.kind == SettingKind::kText || ParseWholeNumber(typed, ignored);
+  if (!IsUtf8(typed)) {
+    reason = "it is not valid UTF-8 text";
+  } else if (key.kind != SettingKind::kText && !ParseWholeNumber(typed, ignored)) {
+    reason = "it is not a whole number within the range of 64 bits";
+  } else {
+    return StoredValue::kRead;
+  }
+  return StoredValue::kUnreadable;
 }
 
 void SetField(Settings& settings, const SettingKey& key, std::string_view text) {
@@ -183,21 +198,6 @@ std::string OnOneLine(std::string_view text) {
   return line;
 }
 
-std::string RenderIni(const SettingsImage& image) {
-  std::string text;
-  for (const Section& section : image.sections) {
-    text += '[';
-    text += OnOneLine(section.name);
-    text += "]\n";
-    for (const auto& [key, value] : section.entries) {
-      const std::string shown = IsStoredEntry(section.name, key) ? EscapePercent(value) : value;
-      text += OnOneLine(LowerAscii(key)) + " = " + OnOneLine(shown) + "\n";
-    }
-    text += "\n";
-  }
-  return text;
-}
-
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
   std::error_code ignored;
   // Only a regular file is read: opening a pipe of that name would block.
@@ -208,46 +208,25 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   return !in.bad();
 }
 
+// Written whole under a temporary name and then given its own, so that a
+// start that is killed meanwhile leaves no empty settings file. A failure
+// here is no problem; the load then starts from an empty file.
 void CreateSkeleton(const std::string& path) {
   std::error_code ignored;
   if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) return;
-  // O_EXCL: never clobber a file that appeared meanwhile. A failure here is
-  // no problem; the load then starts from an empty file.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return;
+  AtomicFile file;
   const std::string skeleton = Skeleton();
-  const ssize_t written = ::write(fd, skeleton.data(), skeleton.size());
-  static_cast<void>(written);
-  ::close(fd);
+  if (file.Open(path) == 0 && file.Write(skeleton) == 0 && file.Close() == 0) {
+    // Never clobbers a file that appeared meanwhile.
+    file.CreateTarget();
+  }
 }
 
 std::string SaveError(const std::string& path, std::string_view what, int error_number) {
-  return "Cannot save the settings to \"" + path + "\": " + std::string(what) + ": " + std::strerror(error_number);
+  return "Cannot save the settings to \"" + PrintableText(path) + "\": " + std::string(what) + ": " +
+         std::strerror(error_number);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// Opens a new file beside `target` under a name no one else uses.
-int CreateTemporaryBeside(const std::string& target, std::string& temporary) {
-  std::random_device device;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = target + ".tmp-" + std::to_string(device());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// Writes a temporary file in the same folder and renames it over the target,
-// so that the target is at every moment either the old file or the new one.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& error) {
   std::error_code ignored;
   std::string target = path;
@@ -256,46 +235,119 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
     const std::filesystem::path resolved = std::filesystem::canonical(path, ignored);
     if (!ignored) target = resolved.string();
   }
-  std::string temporary;
-  const int fd = CreateTemporaryBeside(target, temporary);
-  if (fd < 0) {
-    error = SaveError(path, "cannot create a file beside it", errno);
+  AtomicFile file;
+  int failure = file.Open(target);
+  if (failure != 0) {
+    error = SaveError(path, "cannot create a file beside it", failure);
     return false;
   }
-  struct stat old_file {};
-  if (::stat(target.c_str(), &old_file) == 0) ::fchmod(fd, old_file.st_mode & 07777);
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  const int write_errno = errno;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
-    error = SaveError(path, "cannot write it", written ? errno : write_errno);
-    ::unlink(temporary.c_str());
+  failure = file.Write(bytes);
+  if (failure == 0) failure = file.Close();
+  if (failure != 0) {
+    error = SaveError(path, "cannot write it", failure);
     return false;
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    error = SaveError(path, "cannot replace it", errno);
-    ::unlink(temporary.c_str());
+  failure = file.Replace();
+  if (failure != 0) {
+    error = SaveError(path, "cannot replace it", failure);
     return false;
   }
   return true;
 }
 
-}  // namespace
-
-void LoadSettings(Settings& settings, SettingsImage& image, const std::string& path, bool create_when_missing) {
-  if (create_when_missing) CreateSkeleton(path);
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) bytes.clear();
-  const SettingsImage raw = ParseIni(bytes);
+// Reads the stored keys from the raw image into `settings`, and into
+// `image`, which starts as the raw image.
+SettingsLoadReport ReadStoredKeys(const SettingsImage& raw, Settings& settings, SettingsImage& image) {
+  SettingsLoadReport report;
   image = raw;
   for (std::string_view name : kSettingSections) SectionNamed(image, name);
+  std::map<std::string_view, SectionReferences> references;
   for (const SettingKey& key : kSettingKeys) {
+    const Section* raw_section = FindSection(raw, key.section);
+    SectionReferences* section_references = nullptr;
+    if (raw_section != nullptr) {
+      section_references =
+          &references.try_emplace(key.section, raw_section->entries, kMaxSettingValueBytes).first->second;
+    }
     std::string typed;
-    if (!ReadStoredValue(FindSection(raw, key.section), key, typed)) typed = key.default_text;
+    std::string reason;
+    switch (ReadStoredValue(raw_section, section_references, key, typed, reason)) {
+      case StoredValue::kRead:
+        break;
+      case StoredValue::kUnreadable:
+        report.unreadable.push_back(
+            {std::string(key.section), std::string(key.key), *FindValue(*raw_section, key.key), reason});
+        typed = key.default_text;
+        break;
+      case StoredValue::kMissing:
+        typed = key.default_text;
+        break;
+    }
     SetField(settings, key, typed);
     SetEntry(SectionNamed(image, key.section), key.key, typed);
   }
   DeriveOutputEncoding(settings);
+  return report;
+}
+
+void TakeEveryDefault(Settings& settings, SettingsImage& image) {
+  image = SettingsImage{};
+  for (const SettingKey& key : kSettingKeys) {
+    SetField(settings, key, key.default_text);
+    SetEntry(SectionNamed(image, key.section), key.key, key.default_text);
+  }
+  DeriveOutputEncoding(settings);
+}
+
+// The window and rankora-cli must start whatever the file holds, so a load
+// that fails as a whole still ends in the defaults.
+template <typename Load>
+SettingsLoadReport Guarded(Settings& settings, SettingsImage& image, Load&& load) {
+  std::string failure;
+  try {
+    return load();
+  } catch (const std::exception& error) {
+    failure = error.what();
+  } catch (...) {
+    failure = "unknown failure";
+  }
+  TakeEveryDefault(settings, image);
+  SettingsLoadReport report;
+  report.failure = failure.empty() ? "unknown failure" : failure;
+  return report;
+}
+
+}  // namespace
+
+SettingsLoadReport LoadSettings(Settings& settings, SettingsImage& image, const std::string& path,
+                                bool create_when_missing) {
+  return Guarded(settings, image, [&] {
+    if (create_when_missing) CreateSkeleton(path);
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) bytes.clear();
+    return ReadStoredKeys(ParseIni(bytes), settings, image);
+  });
+}
+
+SettingsLoadReport LoadSettingsText(std::string_view text, Settings& settings, SettingsImage& image) {
+  return Guarded(settings, image, [&] { return ReadStoredKeys(ParseIni(text), settings, image); });
+}
+
+std::vector<std::string> DescribeLoadReport(const SettingsLoadReport& report, std::string_view path) {
+  const std::string file = PrintableText(path);
+  std::vector<std::string> lines;
+  if (!report.failure.empty()) {
+    lines.push_back(file + ": the settings file could not be read (" + PrintableText(report.failure) +
+                    "); every setting takes its default.");
+  }
+  for (const UnreadableSetting& setting : report.unreadable) {
+    const SettingKey* key = FindSettingKey(setting.key);
+    const std::string_view default_text = key != nullptr ? key->default_text : std::string_view();
+    lines.push_back(file + ": [" + setting.section + "] " + setting.key + " = " + QuotedForMessage(setting.value) +
+                    " cannot be read: " + setting.reason + "; its default " + QuotedForMessage(default_text) +
+                    " is used.");
+  }
+  return lines;
 }
 
 void ChangeSetting(Settings& settings, SettingsImage& image, SettingId id, std::int64_t value) {
@@ -328,7 +380,22 @@ void ChangeSetting(Settings& settings, SettingsImage& image, std::string_view se
 
 bool SaveSettings(const SettingsImage& image, std::string& error, const std::string& path) {
   error.clear();
-  return ReplaceFile(path, RenderIni(image), error);
+  return ReplaceFile(path, SettingsText(image), error);
+}
+
+std::string SettingsText(const SettingsImage& image) {
+  std::string text;
+  for (const Section& section : image.sections) {
+    text += '[';
+    text += OnOneLine(section.name);
+    text += "]\n";
+    for (const auto& [key, value] : section.entries) {
+      const std::string shown = IsStoredEntry(section.name, key) ? EscapePercent(value) : value;
+      text += OnOneLine(LowerAscii(key)) + " = " + OnOneLine(shown) + "\n";
+    }
+    text += "\n";
+  }
+  return text;
 }
 
 }  // namespace rankora

@@ -4,7 +4,7 @@
 // the change of one setting and the save at the end.
 //
 // How the load reads a file, hand-edited ones included (UTF-8; a leading
-// byte-order mark is skipped; lines end in "\n" or "\r\n"):
+// byte-order mark is skipped; lines end in "\n", "\r\n" or "\r"):
 // - Blank lines and lines starting with "#" or ";" are comments and dropped.
 // - "[name]" opens a section; the name is taken exactly as it stands.
 // - "key = value" or "key : value": split at the first "=" or ":", blanks
@@ -14,19 +14,23 @@
 // - A section that appears again continues the first one; a key that appears
 //   again in a section keeps the first one's place and takes the later value.
 // - In the values of the stored keys "%%" reads as "%" and "%(key)s" as
-//   the value of that key in the same section (itself resolved the same way).
-//   Any other "%", a key that is not there, a chain of references deeper than
-//   ten, a value that is not valid UTF-8, or an integer key whose text is not
-//   a whole number that fits 64 bits: the value is unreadable and its default
-//   takes its place.
+//   the value of that key in the same section (itself resolved the same way),
+//   and blanks at the ends of the result are dropped. Any other "%", a key
+//   that is not there, a chain of references deeper than ten (a loop is one),
+//   a result longer than kMaxSettingValueBytes, a value that is not valid
+//   UTF-8, or an integer key whose text is not a whole number that fits 64
+//   bits: the value is unreadable and its default takes its place.
 // - Everything else (foreign sections and keys, stored keys standing in a
 //   section not their own) is kept in the image exactly as it stood in the
 //   file, undecodable bytes included, and written back unchanged, so no
 //   reading of a file loses what the program does not understand.
 // The image holds the stored keys' values as typed; the save writes each "%"
 // in them as "%%" so that they read back the same. A line break in a name or
-// value cannot be written on one line and is saved as a blank.
+// value cannot be written on one line and is saved as a blank. Whatever a
+// load read, saving it and loading the saved file gives the same settings
+// and the same image.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,6 +45,11 @@ namespace rankora {
 /// File name of the settings file, in the working directory.
 inline constexpr std::string_view kSettingsFileName = "rankora.ini";
 
+/// Longest value a stored key may read as, "%" references resolved. No
+/// setting needs more, and a few lines of references could otherwise ask for
+/// gigabytes.
+inline constexpr std::size_t kMaxSettingValueBytes = 64 * 1024;
+
 /// The in-memory image of the settings file: sections in file order, each
 /// with its keys (lower case) and values as text, foreign ones included.
 struct SettingsImage {
@@ -51,13 +60,40 @@ struct SettingsImage {
   std::vector<Section> sections;
 };
 
+/// A stored key that stood in its own section with a value the load could
+/// not use; it took its default.
+struct UnreadableSetting {
+  std::string section;
+  std::string key;
+  std::string value;   // as it stands in the file
+  std::string reason;  // a clause: "it is not a whole number"
+};
+
+/// What a load could not use. A missing key is not in it: taking the
+/// default then is the ordinary case.
+struct SettingsLoadReport {
+  std::vector<UnreadableSetting> unreadable;
+  /// Why the whole file was set aside and every setting took its default;
+  /// empty when it was not.
+  std::string failure;
+};
+
 /// Loads the settings file at `path` into `image` and `settings`, creating
 /// the skeleton file first when nothing of that name exists and
 /// `create_when_missing` is set. Something of that name that is not a regular
-/// file, or cannot be read, counts as an empty file. Every problem ends in a default; nothing is
-/// reported. Derives the output encoding at the end.
-void LoadSettings(Settings& settings, SettingsImage& image, const std::string& path = "rankora.ini",
-                  bool create_when_missing = true);
+/// file, or cannot be read, counts as an empty file. Every problem ends in a
+/// default, and no exception leaves it: should the load itself fail (out of
+/// memory, say), every setting takes its default. Derives the output
+/// encoding at the end.
+SettingsLoadReport LoadSettings(Settings& settings, SettingsImage& image, const std::string& path = "rankora.ini",
+                                bool create_when_missing = true);
+
+/// The same from the text of a settings file; creates no file.
+SettingsLoadReport LoadSettingsText(std::string_view text, Settings& settings, SettingsImage& image);
+
+/// The report for the user, one line each, naming the file at `path`;
+/// empty when there is nothing to say.
+std::vector<std::string> DescribeLoadReport(const SettingsLoadReport& report, std::string_view path);
 
 /// Sets a stored setting and writes its text into the image (in place, or
 /// appended to its section; the section is appended when missing). Changes
@@ -78,5 +114,8 @@ void ChangeSetting(Settings& settings, SettingsImage& image, std::string_view se
 /// it points to is replaced). Returns false and says why in `error` when the
 /// file could not be written; the old file is then left as it was.
 bool SaveSettings(const SettingsImage& image, std::string& error, const std::string& path = "rankora.ini");
+
+/// The text SaveSettings writes for `image`.
+std::string SettingsText(const SettingsImage& image);
 
 }  // namespace rankora

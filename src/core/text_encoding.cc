@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/printable_text.h"
+
 namespace rankora {
 
 namespace {
@@ -31,13 +33,13 @@ std::string IcuName(std::string_view encoding) {
 
 Converter Open(std::string_view encoding, std::string& cause) {
   if (encoding.empty() || encoding.find('\0') != std::string_view::npos) {
-    cause = "no encoding is named \"" + std::string(encoding) + "\"";
+    cause = "no encoding is named " + QuotedForMessage(encoding);
     return nullptr;
   }
   UErrorCode status = U_ZERO_ERROR;
   Converter converter(ucnv_open(IcuName(encoding).c_str(), &status));
   if (U_FAILURE(status) || !converter) {
-    cause = "no encoding is named \"" + std::string(encoding) + "\"";
+    cause = "no encoding is named " + QuotedForMessage(encoding);
     return nullptr;
   }
   return converter;
@@ -93,8 +95,8 @@ bool DecodeText(std::string_view bytes, std::string_view encoding, std::string& 
     ucnv_getInvalidChars(from.get(), invalid, &invalid_length, &ignored);
     if (U_FAILURE(ignored)) invalid_length = 0;
     const std::size_t offset = skipped + consumed - std::min<std::size_t>(consumed, static_cast<std::size_t>(invalid_length));
-    cause = "the file is not valid " + std::string(encoding) + " text (byte " + std::to_string(offset + 1) + ")";
-    if (status == U_BUFFER_OVERFLOW_ERROR) cause = "the file could not be decoded as " + std::string(encoding);
+    cause = "the file is not valid " + PrintableText(encoding) + " text (byte " + std::to_string(offset + 1) + ")";
+    if (status == U_BUFFER_OVERFLOW_ERROR) cause = "the file could not be decoded as " + PrintableText(encoding);
     return false;
   }
   utf8 = std::move(out);
@@ -111,14 +113,14 @@ bool EncodeText(std::string_view utf8, std::string_view encoding, std::string& b
   ucnv_setSubstString(to.get(), u"?", 1, &status);
   ucnv_setFromUCallBack(to.get(), UCNV_FROM_U_CALLBACK_SUBSTITUTE, nullptr, nullptr, nullptr, &status);
   if (U_FAILURE(status)) {
-    cause = "the encoding " + std::string(encoding) + " cannot be used for writing";
+    cause = "the encoding " + PrintableText(encoding) + " cannot be used for writing";
     return false;
   }
   // Four bytes per UTF-8 byte covers every encoding ICU offers, UTF-32 included.
   std::string out;
   std::size_t consumed = 0;
   if (U_FAILURE(Convert(to.get(), from.get(), utf8, 4, out, consumed))) {
-    cause = "the text could not be written as " + std::string(encoding);
+    cause = "the text could not be written as " + PrintableText(encoding);
     return false;
   }
   bytes = std::move(out);

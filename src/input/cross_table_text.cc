@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/printable_text.h"
 #include "core/text_encoding.h"
 #include "input/cross_table_reader.h"
 #include "input/message_text.h"
@@ -33,7 +34,7 @@ std::string ReadFileBytes(const std::string& path) {
   const std::filesystem::path file(path);
   const auto fail = [&path]() {
     // The path in full: cut short it would not say which file was meant.
-    return ReadError(kWholeFileCell, "The file \"" + path + "\" cannot be opened or read.");
+    return ReadError(kWholeFileCell, "The file \"" + PrintableText(path) + "\" cannot be opened or read.");
   };
   std::error_code error;
   // Only a regular file: opening a pipe or a device could block for ever.

@@ -7,8 +7,9 @@
 
 namespace rankora {
 
-/// `text` in double quotes, fit for one line: line breaks become blanks and a
-/// long text is cut at a character boundary and ends in "...".
+/// `text` in double quotes, fit for one line of valid UTF-8: control
+/// characters (line breaks included) and bytes that are not UTF-8 show as
+/// "\xNN", and a long text is cut at a character boundary and ends in "...".
 std::string QuoteForMessage(std::string_view text);
 
 }  // namespace rankora

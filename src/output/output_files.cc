@@ -4,11 +4,16 @@
 // end. Encoding batch by batch must give the bytes that encoding the whole
 // file at once would, so a byte-order mark that the encoder puts in front of
 // every text it is given (UTF-16 and UTF-32 do) is kept only on the first batch.
+// A file is written under a temporary name and renamed over the table's
+// path only when it is complete, so a full disk or a killed run never leaves
+// a cut table where a whole one stood.
+
+#include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
+#include "core/atomic_file.h"
 #include "core/text_encoding.h"
 
 namespace rankora {
@@ -21,9 +26,6 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kLineEnd = "\n";
 #endif
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // The bytes the encoder puts in front of every text: one line end encoded
 // alone, twice as long as its share in two line ends encoded together.
@@ -37,10 +39,12 @@ bool EncoderPrefix(std::string_view encoding, std::string& prefix, std::string& 
   return true;
 }
 
+// Closed without Close (the run stopped early), the file is dropped and
+// the table's earlier file stays.
 class DiskOutputFile : public OutputFile {
  public:
-  DiskOutputFile(std::FILE* file, std::string encoding, std::string prefix, std::size_t batch_bytes)
-      : file_(file), encoding_(std::move(encoding)), prefix_(std::move(prefix)), batch_bytes_(batch_bytes) {}
+  DiskOutputFile(std::unique_ptr<AtomicFile> file, std::string encoding, std::string prefix, std::size_t batch_bytes)
+      : file_(std::move(file)), encoding_(std::move(encoding)), prefix_(std::move(prefix)), batch_bytes_(batch_bytes) {}
 
   bool WriteLine(std::string_view line, std::string& error) override {
     pending_.append(line);
@@ -50,52 +54,93 @@ class DiskOutputFile : public OutputFile {
 
   bool Close(std::string& error) override {
     if (!file_) return true;
-    bool written = Flush(error);
-    std::FILE* file = file_.release();
-    if (std::fclose(file) != 0 && written) {
-      error = std::strerror(errno);
-      written = false;
-    }
-    return written;
+    const bool written = !failed_ && Flush(error);
+    const std::unique_ptr<AtomicFile> file = std::move(file_);
+    if (!written) return Failed(error, "the file could not be written");
+    if (const int failure = file->Close(); failure != 0) return Failed(error, std::strerror(failure));
+    if (const int failure = file->Replace(); failure != 0) return Failed(error, std::strerror(failure));
+    return true;
   }
 
  private:
+  bool Failed(std::string& error, std::string_view why) {
+    if (error.empty()) error = why;
+    failed_ = true;
+    return false;
+  }
+
   bool Flush(std::string& error) {
     if (pending_.empty()) return true;
     std::string bytes;
-    if (!EncodeText(pending_, encoding_, bytes, error)) return false;
+    if (!EncodeText(pending_, encoding_, bytes, error)) return Failed(error, "the text could not be encoded");
     pending_.clear();
     std::string_view out = bytes;
     if (!first_batch_ && out.substr(0, prefix_.size()) == prefix_) out.remove_prefix(prefix_.size());
     first_batch_ = false;
-    if (std::fwrite(out.data(), 1, out.size(), file_.get()) != out.size()) {
-      error = std::strerror(errno);
-      return false;
-    }
+    if (const int failure = file_->Write(out); failure != 0) return Failed(error, std::strerror(failure));
     return true;
   }
 
-  std::unique_ptr<std::FILE, FileCloser> file_;
+  std::unique_ptr<AtomicFile> file_;
   std::string encoding_;
   std::string prefix_;
   std::size_t batch_bytes_;
   std::string pending_;
   bool first_batch_ = true;
+  bool failed_ = false;  // a write failed: the file must not replace the old one
+};
+
+// Counts its file once, at the first failure.
+class CountedFile : public OutputFile {
+ public:
+  CountedFile(std::unique_ptr<OutputFile> file, int& failed_files)
+      : file_(std::move(file)), failed_files_(failed_files) {}
+
+  bool WriteLine(std::string_view line, std::string& error) override { return Counted(file_->WriteLine(line, error)); }
+  bool Close(std::string& error) override { return Counted(file_->Close(error)); }
+
+ private:
+  bool Counted(bool succeeded) {
+    if (!succeeded && !counted_) {
+      ++failed_files_;
+      counted_ = true;
+    }
+    return succeeded;
+  }
+
+  std::unique_ptr<OutputFile> file_;
+  int& failed_files_;
+  bool counted_ = false;
 };
 
 }  // namespace
+
+std::unique_ptr<OutputFile> FailureCountingFiles::Create(const std::string& path, std::string_view encoding,
+                                                         std::string& error) {
+  std::unique_ptr<OutputFile> file = files_.Create(path, encoding, error);
+  if (!file) {
+    ++failed_files_;
+    return nullptr;
+  }
+  return std::make_unique<CountedFile>(std::move(file), failed_files_);
+}
 
 std::unique_ptr<OutputFile> DiskOutputFiles::Create(const std::string& path, std::string_view encoding,
                                                     std::string& error) {
   std::string prefix;
   if (!EncoderPrefix(encoding, prefix, error)) return nullptr;
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    error = errno != 0 ? std::strerror(errno) : "the file could not be created";
+  // A folder at the path would only refuse the rename at the end.
+  struct stat existing {};
+  if (::lstat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+    error = std::strerror(EISDIR);
     return nullptr;
   }
-  return std::make_unique<DiskOutputFile>(file, std::string(encoding), std::move(prefix), batch_bytes_);
+  auto file = std::make_unique<AtomicFile>();
+  if (const int failure = file->Open(path); failure != 0) {
+    error = std::strerror(failure);
+    return nullptr;
+  }
+  return std::make_unique<DiskOutputFile>(std::move(file), std::string(encoding), std::move(prefix), batch_bytes_);
 }
 
 }  // namespace rankora

@@ -18,21 +18,27 @@ class OutputFile {
   /// Returns false and says why when the line could not be written.
   virtual bool WriteLine(std::string_view line, std::string& error) = 0;
   /// Returns false and says why when the file could not be completed.
+  /// Only a file closed without any failure takes the place of what stood at
+  /// its path; one destroyed unclosed leaves that as it was.
   virtual bool Close(std::string& error) = 0;
 };
 
 class OutputFiles {
  public:
   virtual ~OutputFiles() = default;
-  /// Creates the file at `path`, or empties it when it exists, to be written
-  /// in `encoding`. Returns null and says why in `error` when it cannot.
+  /// Starts the file at `path`, to be written in `encoding`, replacing what
+  /// stands there once it is closed. Returns null and says why in `error`
+  /// when it cannot.
   virtual std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding,
                                              std::string& error) = 0;
 };
 
-/// Real files on disk. Lines are encoded and written `batch_bytes` of text
-/// at a time: large enough to make few writes, small enough that a huge
-/// cross-table is never held twice over in memory.
+/// Real files on disk. Each is written under a temporary name in its folder
+/// and renamed over its path when closed, so the path holds the complete
+/// earlier file, or the complete new one; a symbolic link at the path is
+/// replaced, not written through. Lines are encoded and written
+/// `batch_bytes` of text at a time: large enough to make few writes, small
+/// enough that a huge cross-table is never held twice over in memory.
 class DiskOutputFiles : public OutputFiles {
  public:
   static constexpr std::size_t kDefaultBatchBytes = std::size_t{1} << 20;
@@ -41,6 +47,19 @@ class DiskOutputFiles : public OutputFiles {
 
  private:
   std::size_t batch_bytes_;
+};
+
+/// Passes every file on to `files` and counts those that could not be
+/// created, written or completed.
+class FailureCountingFiles : public OutputFiles {
+ public:
+  explicit FailureCountingFiles(OutputFiles& files) : files_(files) {}
+  std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
+  int failed_files() const { return failed_files_; }
+
+ private:
+  OutputFiles& files_;
+  int failed_files_ = 0;
 };
 
 }  // namespace rankora

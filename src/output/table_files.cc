@@ -1,5 +1,7 @@
 #include "output/table_files.h"
 
+#include "core/printable_text.h"
+
 namespace rankora {
 
 std::string OutputFilePath(const Settings& settings, TableKind kind, std::string_view extension) {
@@ -9,13 +11,9 @@ std::string OutputFilePath(const Settings& settings, TableKind kind, std::string
   return path;
 }
 
-FileSink::~FileSink() {
-  // A printer always closes its files; this only guards an early exit.
-  if (file_) {
-    std::string ignored;
-    file_->Close(ignored);
-  }
-}
+// A printer always closes its files. After an early exit the table is not
+// whole, so it is dropped unclosed and the earlier file stays.
+FileSink::~FileSink() = default;
 
 void FileSink::Open(OutputFiles& files, std::string path, std::string_view encoding) {
   path_ = std::move(path);
@@ -39,7 +37,7 @@ void FileSink::Close() {
     if (!file_->Close(error) && error_.empty()) error_ = error.empty() ? "the file could not be written" : error;
     file_.reset();
   }
-  if (!error_.empty()) pane_.Print("Could not write " + path_ + ": " + error_ + ".");
+  if (!error_.empty()) pane_.Print("Could not write " + PrintableText(path_) + ": " + error_ + ".");
 }
 
 StandingsSinks::StandingsSinks(const Settings& settings, TableKind kind, OutputPane& pane, OutputFiles& files)

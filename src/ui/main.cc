@@ -37,10 +37,11 @@ int main(int argc, char* argv[]) {
     desktop.ShowError(
         nullptr, QStringLiteral("The folder for the tables could not be created.\n") + QString::fromStdString(error));
   }
-  rankora::LoadSettings(settings, image);
+  const rankora::SettingsLoadReport report = rankora::LoadSettings(settings, image);
   const rankora::WindowLinks links{rankora::FindUserManual(QApplication::applicationDirPath()),
                                    QStringLiteral(RANKORA_HOME_PAGE)};
   const auto window = rankora::BuildWindow({settings, image, state, widths, files, desktop}, links);
+  window->PrintNotes(rankora::DescribeLoadReport(report, rankora::kSettingsFileName));
   window->show();
   return QApplication::exec();
 }

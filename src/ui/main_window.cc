@@ -67,6 +67,11 @@ MainWindow::MainWindow(const WindowRecords& records, const WindowLinks& links)
   ConnectCheckBoxes();
 }
 
+void MainWindow::PrintNotes(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) pane_.Print(line);
+  pane_.Flush();
+}
+
 template <typename T>
 T* MainWindow::Control(std::string_view key) const {
   return tabs_->findChild<T*>(Text(key));

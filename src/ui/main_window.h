@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/league_state.h"
 #include "core/settings.h"
@@ -45,6 +47,10 @@ class MainWindow final : public QWidget {
   /// flag is neither 0 nor 1 shows ticked, and its setting becomes 1 at once,
   /// so what the window shows is what a table run uses.
   MainWindow(const WindowRecords& records, const WindowLinks& links);
+
+  /// Prints `lines` into the pane, such as what the load of the settings
+  /// could not read.
+  void PrintNotes(const std::vector<std::string>& lines);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

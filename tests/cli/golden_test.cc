@@ -11,10 +11,15 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -54,30 +59,65 @@ std::vector<char*> CStrings(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// Runs the CLI in `work_dir`; its output is caught in files outside it, so
-// that they do not count as files the run wrote.
-RunResult RunCli(const fs::path& work_dir, const std::vector<std::string>& args) {
-  ScratchDir capture;
-  const std::string out_path = (capture.path() / "stdout").string();
-  const std::string err_path = (capture.path() / "stderr").string();
+// Reads both pipes to their ends, whichever has data, so that neither can
+// fill up and stall the child.
+void ReadToTheEnd(int out_fd, int err_fd, std::string& out, std::string& err) {
+  pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
+  std::string* texts[2] = {&out, &err};
+  int open = 2;
+  char buffer[1 << 16];
+  while (open > 0) {
+    if (::poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
+      if (got > 0) {
+        texts[i]->append(buffer, static_cast<std::size_t>(got));
+      } else if (got == 0 || errno != EINTR) {
+        ::close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      }
+    }
+  }
+}
+
+// Runs the CLI in `work_dir`; its output is caught through pipes, so that
+// it makes no files and no limit on the size of files the run writes
+// touches it. `file_size_limit` makes every write past it fail, as a full
+// disk would.
+RunResult RunCli(const fs::path& work_dir, const std::vector<std::string>& args,
+                 rlim_t file_size_limit = RLIM_INFINITY) {
   std::vector<std::string> argv = {RANKORA_CLI_PATH};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<std::string> environment = FixedEnvironment();
   std::vector<char*> argv_c = CStrings(argv);
   std::vector<char*> environment_c = CStrings(environment);
+  int out[2];
+  int err[2];
+  RunResult result;
+  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return result;
   const pid_t child = ::fork();
   if (child == 0) {
-    const int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || err < 0 || ::chdir(work_dir.c_str()) != 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) _exit(125);
+    if (file_size_limit != RLIM_INFINITY) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = file_size_limit;
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (::chdir(work_dir.c_str()) != 0 || ::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0) _exit(125);
     ::execve(argv_c[0], argv_c.data(), environment_c.data());
     _exit(126);
   }
-  RunResult result;
+  ::close(out[1]);
+  ::close(err[1]);
+  ReadToTheEnd(out[0], err[0], result.out, result.err);
   int status = 0;
   if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
-  result.out = ReadFileBytes(out_path);
-  result.err = ReadFileBytes(err_path);
   return result;
 }
 
@@ -284,7 +324,15 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
        {"--write-cross-table=", "league.csv"},
        "rankora-cli: --write-cross-table: the file name is empty\n"},
       {"missing file", {"missing.csv"}, "rankora-cli: \"missing.csv\" is not an existing file\n"},
-      {"folder as file", {"Folder"}, "rankora-cli: \"Folder\" is not an existing file\n"},
+      {"folder as file", {"Folder"}, "rankora-cli: \"Folder\" is a folder, not a file\n"},
+      {"pipe as file", {"Pipe"}, "rankora-cli: \"Pipe\" is a pipe, not a file\n"},
+      {"device as file", {"/dev/null"}, "rankora-cli: \"/dev/null\" is a device, not a file\n"},
+      {"folder as settings file",
+       {"--ini", "Folder", "league.csv"},
+       "rankora-cli: --ini: \"Folder\" is a folder, not a file\n"},
+      {"unprintable bytes in an argument",
+       {"--set", "\xC5\x01=1", "league.csv"},
+       "rankora-cli: --set: \"\\xc5\\x01\" is not a setting (see rankora-cli --help)\n"},
       {"no file", {}, "rankora-cli: no cross-table file given (see rankora-cli --help)\n"},
       {"two files",
        {"league.csv", "other.csv"},
@@ -308,11 +356,44 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
     ScratchDir work;
     work.Write("league.csv", "Alpha;;1-0\nBravo;0-1;\n");
     fs::create_directory(work.path() / "Folder");
+    ASSERT_EQ(::mkfifo((work.path() / "Pipe").c_str(), 0600), 0);
     const RunResult result = RunCli(work.path(), c.args);
     EXPECT_EQ(result.exit_code, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, c.err);
-    EXPECT_EQ(Joined(FileNames(work.path())), "Folder, league.csv");
+    EXPECT_EQ(Joined(FileNames(work.path())), "Folder, Pipe, league.csv");
+  }
+}
+
+// A cause quotes bytes of the file and of the settings: a result separator
+// of one byte cuts "ł" in two, and a cell may hold control characters. The
+// report must stay valid UTF-8 and show what cannot be seen.
+TEST(CliErrors, ReadingReportShowsUnprintableBytesEscaped) {
+  struct Case {
+    const char* name;
+    std::string csv;
+    std::vector<std::string> args;
+    std::string cause;
+  } cases[] = {
+      {"half a letter",
+       "Alpha;;1ł2\nBravo;0-1;\n",
+       {"--set", "separator_wyniku=\xC5"},
+       "Cell C1 holds \"1ł2\", and the guest's goals \"\\x822\" are not a whole number.\n"},
+      {"control character in a cell",
+       "Alpha;;1-\x01\nBravo;0-1;\n",
+       {},
+       "Cell C1 holds \"1-\\x01\", and the guest's goals \"\\x01\" are not a whole number.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir work;
+    work.Write("league.csv", c.csv);
+    std::vector<std::string> args = c.args;
+    args.push_back("league.csv");
+    const RunResult result = RunCli(work.path(), args);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1), c.cause);
+    EXPECT_EQ(result.out.find('\x01'), std::string::npos);
   }
 }
 
@@ -378,6 +459,77 @@ TEST(CliSettings, PointSystemAndBasicRuleAsTheRadiosSetThem) {
   EXPECT_EQ(named_table, ReadFileBytes(work.path() / "Tables" / "trio_essential.txt"));
   // Greek points per game: two wins and two draws worth 2 each give Ash 10.
   EXPECT_NE(named.out.find(" 1 Ash   4 10 2.500"), std::string::npos) << named.out;
+}
+
+// Ten levels of references, each naming the one below eight times, ask for
+// 8^10 characters; the value must fall back to its default at once, and the
+// run must go on with it and say so.
+TEST(CliSettings, UnreadableValuesTakeTheirDefaultsAndAreNamed) {
+  std::string ini = "[Oznaczenia]\nk0 = x\n";
+  for (int level = 1; level <= 10; ++level) {
+    ini += level == 10 ? "separator_wyniku = " : "k" + std::to_string(level) + " = ";
+    for (int i = 0; i < 8; ++i) ini += "%(k" + std::to_string(level - 1) + ")s";
+    ini += "\n";
+  }
+  ini += "[Tabele]\nwynik_jako_tabela_istotna = 0\nwynik_jako_tabela_pelna = 0\nzapis_wyniku_do_pliku_csv = tak\n";
+  ScratchDir work;
+  work.Write("rankora.ini", ini);
+  work.Write("pair.csv", "Ash;;2-1\nBirch;0-0;\n");
+  const RunResult result = RunCli(work.path(), {"pair.csv"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err,
+            "rankora-cli: rankora.ini: [Tabele] zapis_wyniku_do_pliku_csv = \"tak\" cannot be read: it is not a whole "
+            "number within the range of 64 bits; its default \"1\" is used.\n"
+            "rankora-cli: rankora.ini: [Oznaczenia] separator_wyniku = "
+            "\"%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s\" cannot be read: the value of \"k6\" would be longer "
+            "than 65536 bytes; its default \"-\" is used.\n");
+  EXPECT_EQ(result.out, "\npair\n         G P GF:GA W—D—L\n 1 Ash   2 4  2: 1 1—1—0\n 2 Birch 2 1  1: 2 0—1—1\n");
+  EXPECT_EQ(Joined(FileNames(work.path() / "Tables")), Joined({"pair_standard.csv", "pair_standard.txt"}));
+  EXPECT_EQ(ReadFileBytes(work.path() / "rankora.ini"), ini);
+}
+
+// A file that cannot be written must keep its earlier content, cost no
+// other file, and show in the exit status.
+TEST(CliFiles, FilesThatCannotBeWrittenKeepTheirEarlierContentAndExitFour) {
+  const std::vector<std::string> tables = {"pair_essential.txt", "pair_essential.csv", "pair_standard.txt",
+                                           "pair_standard.csv",  "pair_full.txt",      "pair_full.csv"};
+  struct Case {
+    const char* name;
+    rlim_t file_size_limit;
+    const char* blocked;  // a folder stands at this table's path
+  } cases[] = {
+      {"full disk", 0, nullptr},
+      {"one table blocked by a folder", RLIM_INFINITY, "pair_full.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir work;
+    work.Write("pair.csv", "Ash;;2-1\nBirch;0-0;\n");
+    const fs::path folder = work.path() / "Tables";
+    fs::create_directory(folder);
+    if (c.blocked != nullptr) fs::create_directory(folder / c.blocked);
+    for (const std::string& table : tables) {
+      if (c.blocked == nullptr) work.Write("Tables/" + table, "the complete " + table + " of the run before\n");
+    }
+    const RunResult result = RunCli(work.path(), {"pair.csv"}, c.file_size_limit);
+    EXPECT_EQ(result.exit_code, 4);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(FileNames(folder), std::set<std::string>(tables.begin(), tables.end()));
+    for (const std::string& table : tables) {
+      SCOPED_TRACE(table);
+      const std::string failure = "\nCould not write Tables/" + table + ": ";
+      if (c.blocked == nullptr) {
+        EXPECT_EQ(ReadFileBytes(folder / table), "the complete " + table + " of the run before\n");
+        EXPECT_NE(result.out.find(failure + "File too large.\n"), std::string::npos) << result.out;
+      } else if (table == c.blocked) {
+        EXPECT_TRUE(fs::is_directory(folder / table));
+        EXPECT_NE(result.out.find(failure + "Is a directory.\n"), std::string::npos) << result.out;
+      } else {
+        EXPECT_NE(ReadFileBytes(folder / table).find("Ash"), std::string::npos);
+        EXPECT_EQ(result.out.find(failure), std::string::npos);
+      }
+    }
+  }
 }
 
 // Lines of a text without their line ends.

@@ -1,16 +1,18 @@
 #include "core/settings_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include "support/test_support.h"
 
 namespace rankora {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::ReadFileBytes;
 using testing::ScratchDir;
 using testing::TestDataDir;
@@ -246,6 +248,135 @@ TEST(SettingsFile, TypedValuesWithPercentReadBackAsTyped) {
   }
 }
 
+// Every stored field as "key=value" lines, the derived encoding last.
+std::string Fields(const Settings& settings) {
+  std::string text;
+  for (const SettingKey& key : kSettingKeys) {
+    text += std::string(key.key) + "=";
+    if (const std::int64_t* number = IntegerField(settings, key)) text += std::to_string(*number);
+    if (const std::string* value = TextField(settings, key)) text += *value;
+    text += "\n";
+  }
+  return text + "output=" + settings.output_encoding + "\n";
+}
+
+// Ten levels, each naming the one below `repeats` times, and the result
+// separator naming the top one as often: repeats^10 characters.
+std::string NestedReferences(int repeats, std::string_view bottom = "x") {
+  std::string ini = "[Oznaczenia]\nk0 = " + std::string(bottom) + "\n";
+  for (int level = 1; level <= 10; ++level) {
+    const std::string name = level == 10 ? "separator_wyniku" : "k" + std::to_string(level);
+    ini += name + " = ";
+    for (int i = 0; i < repeats; ++i) ini += "%(k" + std::to_string(level - 1) + ")s";
+    ini += "\n";
+  }
+  return ini;
+}
+
+TEST(SettingsFile, ReferencesThatWouldGrowPastTheLimitAreUnreadable) {
+  struct Case {
+    const char* name;
+    std::string ini;
+    std::string value;  // what the result separator reads as
+  } cases[] = {
+      {"8^10 characters", NestedReferences(8), "-"},
+      {"10^10 characters", NestedReferences(10), "-"},
+      {"2^10 characters fit", NestedReferences(2), std::string(1024, 'x')},
+      // Nothing grows, but walking every reference afresh would take 8^10 steps.
+      {"8^10 references to nothing", NestedReferences(8, ""), ""},
+      {"a typed value of the limit", "[Oznaczenia]\nseparator_wyniku = " + std::string(kMaxSettingValueBytes, 'y'),
+       std::string(kMaxSettingValueBytes, 'y')},
+      {"one byte more", "[Oznaczenia]\nseparator_wyniku = " + std::string(kMaxSettingValueBytes + 1, 'y'), "-"},
+      {"the limit through references",
+       "[Oznaczenia]\nhalf = " + std::string(kMaxSettingValueBytes / 2, 'z') + "\nseparator_wyniku = %(half)s%(half)s",
+       std::string(kMaxSettingValueBytes, 'z')},
+      {"one byte more through references",
+       "[Oznaczenia]\nhalf = " + std::string(kMaxSettingValueBytes / 2, 'z') +
+           "\nseparator_wyniku = %(half)s%(half)s%%",
+       "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings settings;
+    SettingsImage image;
+    const SettingsLoadReport report = LoadSettingsText(c.ini, settings, image);
+    EXPECT_EQ(settings.result_separator, c.value);
+    EXPECT_EQ(report.unreadable.size(), c.value == "-" ? 1u : 0u);
+    EXPECT_TRUE(report.failure.empty());
+    // The image holds what the field holds, so the next save is small.
+    EXPECT_NE(Section(image, "Oznaczenia").find("separator_wyniku=" + c.value + "\n"), std::string::npos);
+  }
+}
+
+TEST(SettingsFile, LoadReportNamesEachUnreadableValueAndWhy) {
+  const std::string ini = NestedReferences(8) +
+                          "oznaczenie_walkowera = 5%\n"
+                          "kodowanie_znakow = %(brak)s\n"
+                          "separator_danych_w_pliku_csv_z_danymi = %(zly)s\n"
+                          "zly = 7%\n"
+                          "petla = %(petla)s\n"
+                          "pomin_1_linie_w_pliku_csv_z_danymi = %(petla)s\n"
+                          "pomin_1_kolumne_w_pliku_csv_z_danymi = tak\n"
+                          "takie_samo_kodowanie_wynikowe = \xC5\n"
+                          "[System punktacji]\n"
+                          "limit_remisow = 99999999999999999999\n";
+  Settings settings;
+  SettingsImage image;
+  const SettingsLoadReport report = LoadSettingsText(ini, settings, image);
+  const std::vector<std::string> expected = {
+      "dir/rankora.ini: [System punktacji] limit_remisow = \"99999999999999999999\" cannot be read: it is not a whole "
+      "number within the range of 64 bits; its default \"10\" is used.",
+      "dir/rankora.ini: [Oznaczenia] separator_wyniku = \"%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s\" cannot be "
+      "read: the value of \"k6\" would be longer than 65536 bytes; its default \"-\" is used.",
+      "dir/rankora.ini: [Oznaczenia] oznaczenie_walkowera = \"5%\" cannot be read: it holds a \"%\" that is neither "
+      "\"%%\" nor \"%(key)s\"; its default \"*\" is used.",
+      "dir/rankora.ini: [Oznaczenia] separator_danych_w_pliku_csv_z_danymi = \"%(zly)s\" cannot be read: the value of "
+      "\"zly\" holds a \"%\" that is neither \"%%\" nor \"%(key)s\"; its default \";\" is used.",
+      "dir/rankora.ini: [Oznaczenia] pomin_1_linie_w_pliku_csv_z_danymi = \"%(petla)s\" cannot be read: its "
+      "\"%(key)s\" references loop or lead more than 10 deep; its default \"0\" is used.",
+      "dir/rankora.ini: [Oznaczenia] pomin_1_kolumne_w_pliku_csv_z_danymi = \"tak\" cannot be read: it is not a whole "
+      "number within the range of 64 bits; its default \"0\" is used.",
+      "dir/rankora.ini: [Oznaczenia] kodowanie_znakow = \"%(brak)s\" cannot be read: it names \"%(brak)s\", which is "
+      "not a key of its section; its default \"utf-8-sig\" is used.",
+      "dir/rankora.ini: [Oznaczenia] takie_samo_kodowanie_wynikowe = \"\\xc5\" cannot be read: it is not valid UTF-8 "
+      "text; its default \"0\" is used.",
+  };
+  EXPECT_EQ(DescribeLoadReport(report, "dir/rankora.ini"), expected);
+  // Missing keys and foreign values are no news.
+  EXPECT_TRUE(DescribeLoadReport(LoadSettingsText("[Inne]\nk = 5%\n", settings, image), "rankora.ini").empty());
+}
+
+// Whatever a file holds, saving what was loaded and loading that again must
+// give the same settings and write the same file.
+TEST(SettingsFile, LoadSaveLoadGivesTheSameSettings) {
+  struct Case {
+    const char* name;
+    std::string ini;
+  } cases[] = {
+      {"carriage return inside a value", "[Oznaczenia]\nseparator_wyniku = a\rb\noznaczenie_walkowera = c\r\n"},
+      {"carriage return inside a foreign value", "[Inne]\nk = a\rb = c\n[Oznaczenia]\nseparator_wyniku = %(x)s\rx=1\n"},
+      {"blank at the end from a reference", "[Oznaczenia]\ne =\nseparator_wyniku = :%(e)s %(e)s\n"},
+      {"blank at the start from a reference", "[Oznaczenia]\ne =\noznaczenie_walkowera = %(e)s\t%(e)s*\n"},
+      {"blank only from a reference", "[Oznaczenia]\ne =\nseparator_danych_w_pliku_csv_z_danymi = %(e)s %(e)s\n"},
+      {"number with blanks from a reference", "[Tabele]\ne =\nwynik_jako_tabela_pelna = %(e)s 0 %(e)s\n"},
+      {"vertical tab inside", "[Oznaczenia]\nseparator_wyniku = a\vb\n"},
+      {"section name of blanks and brackets", "[ a]b ]\nk = v\n[]\n"},
+      {"percent signs typed and foreign", "[Oznaczenia]\nseparator_wyniku = %%(x)s%%\n[Inne]\nk = 5%\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings first;
+    SettingsImage first_image;
+    LoadSettingsText(c.ini, first, first_image);
+    const std::string saved = SettingsText(first_image);
+    Settings second;
+    SettingsImage second_image;
+    LoadSettingsText(saved, second, second_image);
+    EXPECT_EQ(Fields(second), Fields(first));
+    EXPECT_EQ(SettingsText(second_image), saved);
+  }
+}
+
 TEST(SettingsFile, RepeatedSectionsAndKeys) {
   RoundTrip trip(
       "system_polski = 1\n"  // before any section: ignored
@@ -326,26 +457,6 @@ TEST(SettingsFile, SaveThatCannotBeginReportsWhy) {
   EXPECT_EQ(ReadFileBytes(blocker), "not a folder");
 }
 
-// A file size limit makes every write past it fail, as a full disk would.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_limit_);
-    rlimit limit = old_limit_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_limit_);
-    ::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit old_limit_{};
-  sighandler_t old_handler_;
-};
-
 TEST(SettingsFile, SaveThatCannotCompleteLeavesTheOldFileIntact) {
   const std::string old_file = "[Tabele]\nwynik_jako_tabela_pelna = 0\n";
   RoundTrip trip(old_file);
@@ -360,6 +471,63 @@ TEST(SettingsFile, SaveThatCannotCompleteLeavesTheOldFileIntact) {
   EXPECT_EQ(ReadFileBytes(trip.path), old_file);
   // The half-written temporary file is gone too.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(trip.dir.path()), {}), 1);
+}
+
+// A start killed while it wrote the first file must leave no empty or cut
+// settings file behind; a write that fails does the same.
+TEST(SettingsFile, FirstSkeletonIsWrittenWholeOrNotAtAll) {
+  ScratchDir dir;
+  const std::string path = (dir.path() / "rankora.ini").string();
+  Settings settings;
+  SettingsImage image;
+  {
+    FileSizeLimit limit(10);
+    LoadSettings(settings, image, path);
+  }
+  EXPECT_EQ(settings.draw_limit, 10);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
+  LoadSettings(settings, image, path);
+  EXPECT_EQ(ReadFileBytes(path), kSkeleton);
+}
+
+std::set<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// Saves killed before their rename leave their temporary files; the next
+// save removes those, and only those.
+TEST(SettingsFile, SaveRemovesTemporaryFilesOfEarlierSaves) {
+  RoundTrip trip("[Tabele]\n");
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string running = std::to_string(::getppid());
+  const std::vector<std::string> names = {"rankora.ini.tmp-3141592653",
+                                          "rankora.ini.tmp-" + ended + "-27",
+                                          "rankora.ini.tmp-" + running + "-27",
+                                          "rankora.ini.tmp-",
+                                          "rankora.ini.tmp-12a",
+                                          "rankora.ini.tmp-1-2-3",
+                                          "other.ini.tmp-5",
+                                          "xrankora.ini.tmp-5"};
+  for (const std::string& name : names) {
+    trip.dir.Write(name, "[Tabele]\n");
+  }
+  std::filesystem::create_directory(trip.dir.path() / "rankora.ini.tmp-6");
+  trip.Saved();
+  const std::set<std::string> kept = {"rankora.ini",           "rankora.ini.tmp-" + running + "-27",
+                                      "rankora.ini.tmp-",      "rankora.ini.tmp-12a",
+                                      "rankora.ini.tmp-1-2-3", "other.ini.tmp-5",
+                                      "xrankora.ini.tmp-5",    "rankora.ini.tmp-6"};
+  EXPECT_EQ(NamesIn(trip.dir.path()), kept);
 }
 
 TEST(SettingsFile, SaveThroughALinkReplacesTheFileItPointsTo) {

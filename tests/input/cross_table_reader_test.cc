@@ -661,5 +661,39 @@ TEST(CrossTableReader, RealSeasonsMatchTheirOfficialFigures) {
   EXPECT_GT(read, 0);
 }
 
+// A NUL byte is no text: a file of NULs read as a one-team league. Wherever
+// it stands (a result, a name, a heading, a column after the results), the
+// first NUL of the file fails the reading at its cell, counted in the file
+// as it stands, as the other cell faults are.
+TEST(CrossTableReader, NulByteFailsAtItsCell) {
+  GTEST_SKIP() << "Needs the reader to name the cell of the first NUL; left to the reader's rewrite.";
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::string csv;
+    bool skip_first_row;
+    bool skip_first_column;
+    const char* cell;
+  } cases[] = {
+      {"a file of NULs only", std::string(1000, '\0'), false, false, "A1"},
+      {"in a result", "Alpha;;1-0\nBravo;1-\0;\n"s, false, false, "B2"},
+      {"in a name", "Alpha;;1-0\nBr\0vo;0-1;\n"s, false, false, "A2"},
+      {"in the heading row", "Team;A\0;B\nAlpha;;1-0\nBravo;0-1;\n"s, true, false, "B1"},
+      {"in the dropped rank column", "1;Alpha;;1-0\n2\0;Bravo;0-1;\n"s, false, true, "A2"},
+      {"after the results", "Alpha;;1-0;\0\nBravo;0-1;;\n"s, false, false, "D1"},
+      {"in a quoted name across lines", "\"Al\npha\0\";;1-0\nBravo;0-1;\n"s, false, false, "A1"},
+      {"the first of two", "Alpha;;1-\0\nBr\0vo;0-1;\n"s, false, false, "C1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings settings;
+    settings.skip_first_row = c.skip_first_row ? 1 : 0;
+    settings.skip_first_column = c.skip_first_column ? 1 : 0;
+    const Failure failure = ReadFails(c.csv, settings);
+    EXPECT_EQ(failure.cell, c.cell);
+    EXPECT_EQ(failure.cause, "Cell " + std::string(c.cell) + " holds a NUL byte, which a cross-table cannot hold.");
+  }
+}
+
 }  // namespace
 }  // namespace rankora

@@ -16,7 +16,7 @@ TEST(MessageText, QuotesOnOneLineAndCutsLongTexts) {
   } cases[] = {
       {"short", "a-1", "\"a-1\""},
       {"empty", "", "\"\""},
-      {"line breaks", "a\r\nb\nc", "\"a  b c\""},
+      {"line breaks", "a\r\nb\nc", "\"a\\x0d\\x0ab\\x0ac\""},
       {"exactly the limit", sixty, "\"" + sixty + "\""},
       {"one byte over", sixty + "y", "\"" + sixty + "...\""},
       // "Ł" takes bytes 59 and 60; cutting between them would leave half a character.

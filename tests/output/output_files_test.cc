@@ -3,15 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "support/recording_files.h"
 #include "support/test_support.h"
 
 namespace rankora {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::ReadFileBytes;
 using testing::ScratchDir;
+
+std::set<std::string> Names(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
 
 // Writes the lines through DiskOutputFiles; returns the error, empty on success.
 std::string WriteFile(const std::string& path, std::string_view encoding, const std::vector<std::string>& lines,
@@ -84,9 +94,117 @@ TEST(DiskOutputFiles, FailuresSayWhy) {
   EXPECT_EQ(WriteFile((dir.path() / "a.txt").string(), "no-such-encoding", {"x"}),
             "create: no encoding is named \"no-such-encoding\"");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "a.txt"));
-  if (std::filesystem::exists("/dev/full")) {
-    EXPECT_EQ(WriteFile("/dev/full", "utf-8", {"x"}), "close: No space left on device");
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"folder.txt"}));
+}
+
+// A full disk in the middle of a table, or before its first line, must
+// leave the complete table of the run before, or no file at all, and no
+// temporary file either.
+TEST(DiskOutputFiles, FullDiskLeavesTheEarlierFileWhole) {
+  const std::vector<std::string> short_table(100, "row");
+  const std::vector<std::string> long_table(40000, std::string(60, 'x'));  // 2.4 MB: batches of 1 MiB
+  struct Case {
+    const char* name;
+    bool earlier_file;
+    const std::vector<std::string>& lines;
+    rlim_t room;  // bytes any file may grow to
+    const char* error;
+  } cases[] = {
+      {"cut in a later batch", true, long_table, 3 << 19, "write: File too large"},
+      {"cut in the only batch", true, short_table, 100, "close: File too large"},
+      {"nothing fits", true, short_table, 0, "close: File too large"},
+      {"no earlier file", false, short_table, 100, "close: File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    const std::string earlier = "the complete table of the run before\n";
+    const std::string path = (dir.path() / "lg_full.txt").string();
+    if (c.earlier_file) dir.Write("lg_full.txt", earlier);
+    std::string error;
+    {
+      FileSizeLimit limit(c.room);
+      error = WriteFile(path, "utf-8", c.lines);
+    }
+    EXPECT_EQ(error, c.error);
+    if (c.earlier_file) {
+      EXPECT_TRUE(ReadFileBytes(path) == earlier) << "the earlier file changed";
+      EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"lg_full.txt"}));
+    } else {
+      EXPECT_TRUE(Names(dir.path()).empty());
+    }
   }
+}
+
+// Until it is closed the new file is not there; dropped unclosed, as a run
+// that stops early drops it, it leaves the earlier one.
+TEST(DiskOutputFiles, NewFileTakesThePathOnlyWhenClosed) {
+  ScratchDir dir;
+  const std::string path = dir.Write("lg_essential.csv", "earlier\n");
+  DiskOutputFiles files;
+  std::string error;
+  {
+    auto file = files.Create(path, "utf-8", error);
+    ASSERT_TRUE(file) << error;
+    ASSERT_TRUE(file->WriteLine("unfinished", error)) << error;
+  }
+  EXPECT_EQ(ReadFileBytes(path), "earlier\n");
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"lg_essential.csv"}));
+  auto file = files.Create(path, "utf-8", error);
+  ASSERT_TRUE(file) << error;
+  ASSERT_TRUE(file->WriteLine("new", error)) << error;
+  EXPECT_EQ(ReadFileBytes(path), "earlier\n");
+  ASSERT_TRUE(file->Close(error)) << error;
+  EXPECT_EQ(ReadFileBytes(path), "new\n");
+}
+
+// A link at a table's path is replaced by the table, never written
+// through; a folder of tables that is itself a link is followed.
+TEST(DiskOutputFiles, LinkAtThePathIsReplacedNotFollowed) {
+  namespace fs = std::filesystem;
+  ScratchDir dir;
+  const std::string elsewhere = dir.Write("elsewhere/kept.txt", "not a table\n");
+  fs::create_directory(dir.path() / "real_tables");
+  fs::create_directory_symlink(dir.path() / "real_tables", dir.path() / "Tables");
+  fs::create_symlink(elsewhere, dir.path() / "Tables" / "lg_essential.txt");
+  fs::create_symlink(dir.path() / "elsewhere" / "made.txt", dir.path() / "Tables" / "lg_standard.txt");
+  for (const char* name : {"lg_essential.txt", "lg_standard.txt"}) {
+    SCOPED_TRACE(name);
+    const fs::path path = dir.path() / "Tables" / name;
+    ASSERT_EQ(WriteFile(path.string(), "utf-8", {"table"}), "");
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_EQ(ReadFileBytes(dir.path() / "real_tables" / name), "table\n");
+  }
+  EXPECT_EQ(ReadFileBytes(elsewhere), "not a table\n");
+  EXPECT_EQ(Names(dir.path() / "elsewhere"), (std::set<std::string>{"kept.txt"}));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "Tables"));
+}
+
+// A table file that was written with restricted permissions keeps them.
+TEST(DiskOutputFiles, ReplacedFileKeepsItsPermissions) {
+  namespace fs = std::filesystem;
+  ScratchDir dir;
+  const std::string path = dir.Write("lg_full.csv", "earlier\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(WriteFile(path, "utf-8", {"new"}), "");
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(FailureCountingFiles, CountsEachFileThatFailedOnce) {
+  testing::RecordingFiles recording;
+  recording.refuse_create = {"a.txt"};
+  recording.fail_from_line = {{"b.txt", 2}};
+  FailureCountingFiles files(recording);
+  std::string error;
+  EXPECT_EQ(files.Create("a.txt", "utf-8", error), nullptr);
+  for (const char* path : {"b.txt", "c.txt"}) {
+    auto file = files.Create(path, "utf-8", error);
+    ASSERT_TRUE(file);
+    for (int line = 0; line < 3; ++line) file->WriteLine("line", error);
+    file->Close(error);
+  }
+  EXPECT_EQ(files.failed_files(), 2);
+  EXPECT_EQ(recording.Lines("c.txt").size(), 3u);
 }
 
 }  // namespace

@@ -28,6 +28,20 @@ std::string ScratchDir::Write(std::string_view name, std::string_view bytes) con
   return file.string();
 }
 
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+  // The signal would end the test; ignored, the write fails with EFBIG.
+  old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+  ::getrlimit(RLIMIT_FSIZE, &old_limit_);
+  rlimit limit = old_limit_;
+  limit.rlim_cur = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  ::setrlimit(RLIMIT_FSIZE, &old_limit_);
+  ::signal(SIGXFSZ, old_handler_);
+}
+
 std::string ReadFileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -1,7 +1,10 @@
 #pragma once
 
 // Small helpers shared by the tests: a scratch folder that cleans up after
-// itself and whole-file reads and writes.
+// itself, whole-file reads and writes, and a stand-in for a full disk.
+
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <string>
@@ -23,6 +26,20 @@ class ScratchDir {
 
  private:
   std::filesystem::path path_;
+};
+
+/// While it lives, every write past `bytes` into a file fails with "File too
+/// large", as a full disk would make it fail.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_limit_{};
+  sighandler_t old_handler_;
 };
 
 /// The bytes of a file; empty when it cannot be read.

@@ -51,8 +51,9 @@ bool WindowHarness::Start(const char* settings_file, const WindowLinks& links) {
   }
   std::string error;
   if (!EnsureOutputFolder(settings, error)) return false;
-  LoadSettings(settings, image);
+  const SettingsLoadReport report = LoadSettings(settings, image);
   window_ = BuildWindow({settings, image, state, widths, *files, desktop}, links);
+  window_->PrintNotes(DescribeLoadReport(report, kSettingsFileName));
   return true;
 }
 

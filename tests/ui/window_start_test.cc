@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "ui/user_manual.h"
@@ -219,6 +220,7 @@ class WindowStartTest : public QObject {
   void startingRadios();
   void checkBoxesStartFromTheirOwnSettings();
   void flagStoredAsTwoCountsAsTicked();
+  void unreadableValuesNamedInThePane();
   void framesRowsAndLabels();
   void sizesInCharacters();
   void labelsRightJustifiedNothingClipped();
@@ -368,6 +370,28 @@ void WindowStartTest::flagStoredAsTwoCountsAsTicked() {
   const rankora::Settings saved = harness.CloseAndReload();
   QCOMPARE(saved.by_ranking, 1);
   QCOMPARE(saved.show_cross_table, 1);
+}
+
+// Ten levels of references, each naming the one below eight times, would
+// be 8^10 characters: the window starts at once with the default and says why.
+void WindowStartTest::unreadableValuesNamedInThePane() {
+  std::string ini = "[Oznaczenia]\nk0 = x\n";
+  for (int level = 1; level <= 10; ++level) {
+    ini += level == 10 ? "separator_wyniku = " : "k" + std::to_string(level) + " = ";
+    for (int i = 0; i < 8; ++i) ini += "%(k" + std::to_string(level - 1) + ")s";
+    ini += "\n";
+  }
+  ini += "[System punktacji]\nlimit_remisow = ten\n";
+  WindowHarness harness;
+  QVERIFY(harness.Start(ini.c_str()));
+  QCOMPARE(harness.Find<QLineEdit>("-SEPARATOR_WYNIKU-")->text(), QStringLiteral("-"));
+  QCOMPARE(harness.Find<QLineEdit>("-LIMIT_REMISOW-")->text(), QStringLiteral("10"));
+  QCOMPARE(harness.PaneText(),
+           QStringLiteral("rankora.ini: [System punktacji] limit_remisow = \"ten\" cannot be read: it is not a whole "
+                          "number within the range of 64 bits; its default \"10\" is used.\n"
+                          "rankora.ini: [Oznaczenia] separator_wyniku = "
+                          "\"%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s\" cannot be read: the value of \"k6\" "
+                          "would be longer than 65536 bytes; its default \"-\" is used.\n"));
 }
 
 // Read off the screen, so that the order is the one the user sees.

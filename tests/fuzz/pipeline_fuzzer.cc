@@ -1,0 +1,117 @@
+// Fuzz target: the whole "Create table" sequence, settings included. The
+// input is a settings file, a line "#csv" and the bytes of a cross-table
+// file; an input without that line is a cross-table read with the default
+// settings. A foreign key "exclude" in a section "Fuzz" lists the teams
+// moved to the bottom. The run must end in tables or in a reading report,
+// and every line it prints or writes must be valid UTF-8.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "core/front_end_rules.h"
+#include "core/league_state.h"
+#include "core/settings_file.h"
+#include "fuzz_support.h"
+#include "output/column_widths.h"
+#include "run/create_tables.h"
+#include "output/output_files.h"
+
+namespace {
+
+using rankora::fuzzing::Check;
+using rankora::fuzzing::IsUtf8;
+
+constexpr std::string_view kCsvMarker = "#csv\n";
+
+class CheckedPane : public rankora::OutputPane {
+ public:
+  void Print(std::string_view line) override { Check(IsUtf8(line), "a pane line is not UTF-8"); }
+};
+
+class CheckedFile : public rankora::OutputFile {
+ public:
+  bool WriteLine(std::string_view line, std::string&) override {
+    Check(IsUtf8(line), "a file line is not UTF-8");
+    return true;
+  }
+  bool Close(std::string&) override { return true; }
+};
+
+// Files in memory; as on disk, an encoding that cannot be written fails.
+class CheckedFiles : public rankora::OutputFiles {
+ public:
+  std::unique_ptr<rankora::OutputFile> Create(const std::string&, std::string_view encoding,
+                                              std::string& error) override {
+    std::string bytes;
+    if (!rankora::EncodeText("\n", encoding, bytes, error)) return nullptr;
+    return std::make_unique<CheckedFile>();
+  }
+};
+
+// The reader reads a file; one per process, removed at its end.
+class LeagueFile {
+ public:
+  LeagueFile()
+      : path_(std::filesystem::temp_directory_path() / ("rankora-fuzz-" + std::to_string(::getpid()) + ".csv")) {}
+  ~LeagueFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+  }
+  std::string Write(std::string_view bytes) const {
+    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path_.string();
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void SplitInput(std::string_view input, std::string_view& ini, std::string_view& csv) {
+  std::size_t marker =
+      input.substr(0, kCsvMarker.size()) == kCsvMarker ? 0 : input.find("\n" + std::string(kCsvMarker));
+  if (marker == std::string_view::npos) {
+    ini = {};
+    csv = input;
+    return;
+  }
+  if (marker > 0) ++marker;  // the line break before the marker ends the settings
+  ini = input.substr(0, marker);
+  csv = input.substr(marker + kCsvMarker.size());
+}
+
+std::string ExcludedTeams(const rankora::SettingsImage& image) {
+  for (const auto& section : image.sections) {
+    if (section.name != "Fuzz") continue;
+    for (const auto& [key, value] : section.entries) {
+      if (key == "exclude") return value;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const LeagueFile league_file;
+  std::string_view ini;
+  std::string_view csv;
+  SplitInput(std::string_view(reinterpret_cast<const char*>(data), size), ini, csv);
+  rankora::Settings settings;
+  rankora::SettingsImage image;
+  rankora::LoadSettingsText(ini, settings, image);
+  // As rankora-cli makes the tables from a settings file.
+  rankora::CountTickedFlagsAsOn(settings, image);
+  rankora::ParseExcludedTeams(ExcludedTeams(image), settings.moved_to_bottom);
+  settings.league = "league";
+  settings.league_file = league_file.Write(csv);
+  rankora::LeagueState state;
+  rankora::ColumnWidths widths;
+  CheckedPane pane;
+  CheckedFiles files;
+  rankora::CreateTables(settings, state, widths, pane, files);
+  return 0;
+}
