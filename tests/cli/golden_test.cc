@@ -329,7 +329,8 @@ TEST(CliSettings, FlagStoredAsTwoCountsAsTickedBox) {
   ScratchDir work;
   work.Write("rankora.ini",
              "[Tabele]\nwynik_jako_tabela_istotna = 0\nwynik_jako_tabela_standardowa = 0\n"
-             "wynik_jako_tabela_pelna = 0\nwynik_jako_posortowana_tabela_krzyzowa = 2\n"
+             "wynik_jako_tabela_pelna = 0\nwynik_jako_wyjasnienie_remisow = 0\n"
+             "wynik_jako_posortowana_tabela_krzyzowa = 2\n"
              "zapis_wyniku_do_pliku_txt = 0\nzapis_wyniku_do_pliku_csv = 2\n");
   work.Write("pair.csv", "Ash;;2-1\nBirch;0-0;\n");
   const RunResult result = RunCli(work.path(), {"pair.csv"});
@@ -393,13 +394,14 @@ TEST(EssentialTable, PointsPerGameWithTwoHeadToHeadLevels) {
 
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.err, "");
-  // The pane: an empty line and the league name, then the essential table.
+  // The pane: an empty line and the league name, then the essential table
+  // up to the empty line before the next table.
   const std::vector<std::string> pane = LinesOf(result.out);
   ASSERT_GE(pane.size(), 3u) << result.out;
   EXPECT_EQ(pane[0], "");
   EXPECT_EQ(pane[1], "points_per_game_two_levels");
   EXPECT_EQ(pane[2], heading);
-  const std::vector<std::string> pane_table(pane.begin() + 2, pane.end());
+  const std::vector<std::string> pane_table(pane.begin() + 2, std::find(pane.begin() + 2, pane.end(), ""));
   EXPECT_TRUE(HasLine(pane_table, bravo)) << result.out;
 
   const fs::path tables = work.path() / "Tables";

@@ -21,6 +21,7 @@ Lines Concat(std::initializer_list<Lines> parts) {
 
 using testing::kWorkedCrossTxt;
 using testing::kWorkedEssentialTxt;
+using testing::kWorkedExplanationTxt;
 using testing::kWorkedFullTxt;
 using testing::kWorkedStandardTxt;
 
@@ -42,6 +43,8 @@ TEST(CreateTables, WorkedExampleFromItsFile) {
   EXPECT_EQ(pane.lines, Concat({heading,
                                 kWorkedEssentialTxt,
                                 heading,
+                                kWorkedExplanationTxt,
+                                heading,
                                 kWorkedStandardTxt,
                                 heading,
                                 kWorkedFullTxt,
@@ -50,18 +53,22 @@ TEST(CreateTables, WorkedExampleFromItsFile) {
                                 kWorkedCrossTxt}));
   EXPECT_EQ(files.Lines("Tables/worked_example_essential.txt"), kWorkedEssentialTxt);
   EXPECT_EQ(files.Lines("Tables/worked_example_essential.csv"), testing::kWorkedEssentialCsv);
+  EXPECT_EQ(files.Lines("Tables/worked_example_explanation.txt"), kWorkedExplanationTxt);
+  EXPECT_EQ(files.Lines("Tables/worked_example_explanation.csv"), testing::kWorkedExplanationCsv);
   EXPECT_EQ(files.Lines("Tables/worked_example_full.txt"), kWorkedFullTxt);
   EXPECT_EQ(files.Lines("Tables/worked_example_cross.txt"), kWorkedCrossTxt);
   EXPECT_EQ(files.Lines("Tables/worked_example_cross.csv"), testing::kWorkedCrossCsv);
   const Lines order = {
-      "create Tables/worked_example_essential.txt", "create Tables/worked_example_essential.csv",
-      "close Tables/worked_example_essential.txt",  "close Tables/worked_example_essential.csv",
-      "create Tables/worked_example_standard.txt",  "create Tables/worked_example_standard.csv",
-      "close Tables/worked_example_standard.txt",   "close Tables/worked_example_standard.csv",
-      "create Tables/worked_example_full.txt",      "create Tables/worked_example_full.csv",
-      "close Tables/worked_example_full.txt",       "close Tables/worked_example_full.csv",
-      "create Tables/worked_example_cross.csv",     "close Tables/worked_example_cross.csv",
-      "create Tables/worked_example_cross.txt",     "close Tables/worked_example_cross.txt",
+      "create Tables/worked_example_essential.txt",   "create Tables/worked_example_essential.csv",
+      "close Tables/worked_example_essential.txt",    "close Tables/worked_example_essential.csv",
+      "create Tables/worked_example_explanation.txt", "create Tables/worked_example_explanation.csv",
+      "close Tables/worked_example_explanation.txt",  "close Tables/worked_example_explanation.csv",
+      "create Tables/worked_example_standard.txt",    "create Tables/worked_example_standard.csv",
+      "close Tables/worked_example_standard.txt",     "close Tables/worked_example_standard.csv",
+      "create Tables/worked_example_full.txt",        "create Tables/worked_example_full.csv",
+      "close Tables/worked_example_full.txt",         "close Tables/worked_example_full.csv",
+      "create Tables/worked_example_cross.csv",       "close Tables/worked_example_cross.csv",
+      "create Tables/worked_example_cross.txt",       "close Tables/worked_example_cross.txt",
   };
   EXPECT_EQ(files.events, order);
 }
@@ -85,6 +92,7 @@ TEST(CreateTables, TablesSwitchedOffPrintNothingAfterTheRun) {
   settings.show_essential_table = 0;
   settings.show_standard_table = 0;
   settings.show_full_table = 0;
+  settings.show_tie_explanation = 0;
   LeagueState state;
   ColumnWidths widths;
   RecordingPane pane;
