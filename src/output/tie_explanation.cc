@@ -345,13 +345,35 @@ std::string LevelNote(const Context& c, const TieStep& step, int position) {
 }
 
 // A pair of neighbours the basic rule left level, as far as it has been
-// explained: the steps it went through level are its notes.
+// explained.
 struct Pair {
   int position = 0;
   Level level;
   int outer_start = 0, outer_stop = 0;  // the group tied on the basic rule
-  std::vector<std::string> notes;
+  std::vector<int> level_steps;         // the head-to-head steps that left it level
 };
+
+// Head-to-head steps a pair went through level beyond this many are
+// counted, not described, so that a league split one team per level does
+// not give its lowest pairs a line per level.
+constexpr std::size_t kDescribedLevelSteps = 3;
+
+// The head-to-head steps the pair went through level, in running text: all
+// of them, or the first and the last with a count of those between.
+std::vector<std::string> LevelNotes(const Context& c, const Pair& pair) {
+  const std::vector<int>& steps = pair.level_steps;
+  const auto note = [&](int index) { return LevelNote(c, c.state.tie_steps[At(index)], pair.position); };
+  std::vector<std::string> notes;
+  if (steps.size() <= kDescribedLevelSteps) {
+    for (const int index : steps) notes.push_back(note(index));
+    return notes;
+  }
+  notes.push_back(note(steps.front()));
+  notes.push_back("level on " + WholeText(static_cast<std::int64_t>(steps.size()) - 2) +
+                  " further repeated head-to-heads among ever fewer teams");
+  notes.push_back(note(steps.back()));
+  return notes;
+}
 
 // "on 49 points" for the group tied on the basic rule, "still level" for a
 // smaller one inside it.
@@ -371,7 +393,7 @@ TieExplanationRow StartRow(const Context& c, const Pair& pair, TieOutcome outcom
   row.cells[3] = NameAt(c, pair.position + 1);
   row.cells[4] = pair.level.csv;
   row.text = "level on " + pair.level.txt;
-  for (const std::string& note : pair.notes) row.text += "; " + note;
+  for (const std::string& note : LevelNotes(c, pair)) row.text += "; " + note;
   return row;
 }
 
@@ -489,7 +511,7 @@ std::optional<TieExplanationRow> ExplainPair(const Context& c, const PairSteps& 
     last = index;
     const int part = step.applied ? FirstDifference(step, position) : -1;
     if (part >= 0) return SeparatedRow(c, pair, index, part);
-    if (step.kind == TieStepKind::kHeadToHead) pair.notes.push_back(LevelNote(c, step, position));
+    if (step.kind == TieStepKind::kHeadToHead) pair.level_steps.push_back(index);
   }
   return SharedRow(c, pair, last);
 }

@@ -28,7 +28,7 @@ using testing::Result;
 using Lines = std::vector<std::string>;
 
 constexpr int kAshby = 0, kBrill = 1, kCole = 2;
-const std::vector<std::string> kNames = {"Ashby", "Brill", "Cole", "Dent", "Eske"};
+const std::vector<std::string> kNames = {"Ashby", "Brill", "Cole", "Dent", "Eske", "Fenn"};
 
 testing::Printed PrintExplanation(const Settings& settings, const LeagueState& state) {
   return PrintTable(&PrintTieExplanation, settings, state, "explanation");
@@ -287,6 +287,31 @@ TEST(TieExplanation, FilesFollowTheirSwitches) {
   printed = PrintExplanation(settings, testing::WorkedExampleLeague());
   EXPECT_TRUE(printed.file_events.empty());
   EXPECT_EQ(printed.pane, testing::kWorkedExplanationTxt);
+}
+
+// Six teams whose head-to-head sets one team apart at each level: the last
+// two go through four levels level before their own two games decide.
+// Levels beyond three are counted, so that no line grows with the depth.
+TEST(TieExplanation, ManyLevelsAreCountedNotListed) {
+  Settings settings = PrintingSettings();
+  settings.repeat_head_to_head = 1;
+  settings.mini_by_goal_difference = {0, 0};
+  const std::vector<Result> results = {
+      {0, 1, 0, 0}, {1, 0, 1, 0}, {0, 2, 0, 1}, {2, 0, 1, 0}, {0, 3, 0, 1}, {3, 0, 1, 0}, {0, 4, 0, 1}, {4, 0, 1, 0},
+      {0, 5, 0, 1}, {5, 0, 1, 0}, {1, 2, 0, 1}, {2, 1, 1, 0}, {1, 3, 1, 0}, {3, 1, 0, 0}, {1, 4, 1, 0}, {4, 1, 0, 0},
+      {1, 5, 1, 0}, {5, 1, 0, 0}, {2, 3, 0, 1}, {3, 2, 1, 0}, {2, 4, 0, 0}, {4, 2, 0, 0}, {2, 5, 0, 0}, {5, 2, 0, 0},
+      {3, 4, 1, 0}, {4, 3, 1, 0}, {3, 5, 0, 1}, {5, 3, 1, 0}, {4, 5, 1, 0}, {5, 4, 0, 0}};
+  const LeagueState state = Ordered(settings, {results, {10, 10, 10, 10, 10, 10}});
+  EXPECT_EQ(state.head_to_head_levels, 5);
+  const TieExplanation explanation = ExplainTies(settings, state);
+  ASSERT_EQ(explanation.rows.size(), 5u);
+  // Eske and Fenn: 16 points each among all six, 7 among themselves and
+  // Dent (Dent 3), then 4 to 1 from their own games (1-0 and 0-0).
+  EXPECT_EQ(
+      explanation.rows[1].text,
+      "level on 10 points; level on head-to-head among the six teams in places 1 to 6 (16 points); level on 2 "
+      "further repeated head-to-heads among ever fewer teams; level on repeated head-to-head among Eske, Fenn "
+      "and Dent (7 points); head-to-head repeated among Eske and Fenn (the two teams still level): 4 points to 1");
 }
 
 // A league the ordering never saw (no steps recorded) still gets its
