@@ -36,11 +36,46 @@ class SquareMatrix {
   std::vector<T> cells_;
 };
 
+/// A whole number wide enough that sums, differences and quotients of 64-bit
+/// statistics stay exact: the ordering keys are made of them.
+__extension__ typedef __int128 WideInt;
+
 /// A team number or position as an index into the per-team sequences.
 inline std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 using TeamValues = std::vector<std::int64_t>;
 using TeamList = std::vector<int>;
+
+/// What one part of an ordering key stands for.
+enum class TieCriterion : std::uint8_t {
+  kNotMovedDown,        ///< 1 for a team not moved to the bottom, 0 for one moved there
+  kBasicValue,          ///< points, or 1000 x points per game or points ratio truncated; 100 points off per move
+  kMiniBasicValue,      ///< the same, from the group's head-to-head games
+  kMiniGoalDifference,  ///< 500 + goal difference in the head-to-head games
+  kMiniAwayGoals,       ///< goals scored as guest in the head-to-head games
+  kMiniGoalsScored,     ///< goals scored in the head-to-head games
+  kGoalAverage,         ///< the season's goal average scaled within the group: its best 9999, its worst 0
+  kGoalDifference,      ///< 500 + the season's goal difference
+  kGoalsScored,
+  kWins,
+  kAwayWins,
+  kRanking,  ///< the file's ranking as raised for the group
+  kLot,
+};
+
+enum class TieStepKind : std::uint8_t { kBasicRule, kHeadToHead, kRemainingCriteria };
+
+/// One stretch of the standings that one step of the ordering put in order,
+/// with the key it ordered each team by. Deeper steps reorder only teams whose
+/// keys here are equal, so the keys stay true of the final positions.
+struct TieStep {
+  TieStepKind kind = TieStepKind::kBasicRule;
+  int level = 0;                       ///< the head-to-head level; 0 for the other kinds
+  int start = 0, stop = 0;             ///< positions [start, stop); the basic rule's step spans the table
+  bool applied = true;                 ///< false for a mini-table the completeness rule set aside (no keys then)
+  std::vector<TieCriterion> criteria;  ///< what each part of a key stands for, the first weighing most
+  std::vector<WideInt> keys;           ///< criteria.size() parts per position, from `start` on
+};
 
 /// Per-team sequences are indexed by team number: the 0-based index of the
 /// team's data row (a dropped heading row not counted). Positions are the
@@ -85,6 +120,13 @@ struct LeagueState {
   std::vector<int> shared_positions;                         ///< positions level with the one above on every criterion
   int head_to_head_levels = 0;                               ///< levels entered by any mini-table; 0 when none
   TeamValues lots;                                           ///< each team's lot, distinct; empty unless lots decide
+  /// Every step of the ordering in the order taken: the basic rule first,
+  /// then each tied group's head-to-head levels and remaining criteria, a
+  /// group's outer step before its inner ones.
+  std::vector<TieStep> tie_steps;
+  /// Each team's basic value from the points it earned: the basic key's
+  /// value, except for a team moved to the bottom.
+  std::vector<WideInt> basic_values_as_read;
 
   int read_failed = 0;  ///< 1 after a failed reading, 0 after a successful one
 };

@@ -150,6 +150,8 @@ std::string_view TableKindWord(TableKind kind) {
       return "full";
     case TableKind::kCross:
       return "cross";
+    case TableKind::kExplanation:
+      return "explanation";
   }
   return "";
 }

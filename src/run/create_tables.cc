@@ -6,6 +6,7 @@
 #include "output/cross_table.h"
 #include "output/essential_table.h"
 #include "output/standard_tables.h"
+#include "output/tie_explanation.h"
 #include "run/table_run.h"
 
 namespace rankora {
@@ -22,6 +23,7 @@ struct EnabledTable {
 // In the order the tables are printed.
 constexpr EnabledTable kTables[] = {
     {&Settings::show_essential_table, &PrintEssentialTable},
+    {&Settings::show_tie_explanation, &PrintTieExplanation},
     {&Settings::show_standard_table, &PrintStandardTable},
     {&Settings::show_full_table, &PrintFullTable},
     {&Settings::show_cross_table, &PrintCrossTable},

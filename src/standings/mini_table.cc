@@ -116,12 +116,12 @@ TieKey MiniTableKey(const Settings& settings, const LeagueState& state, int leve
   const WideInt conceded = MiniValue(state.mini_goals_against, level, team);
   const std::size_t s = At(slot);
   TieKey key;
-  key.Add(BasicValue(settings, record));
-  if (On(settings.mini_by_goal_difference[s])) key.Add(500 + scored - conceded);
+  key.Add(TieCriterion::kMiniBasicValue, BasicValue(settings, record));
+  if (On(settings.mini_by_goal_difference[s])) key.Add(TieCriterion::kMiniGoalDifference, 500 + scored - conceded);
   if (On(settings.mini_by_away_goals[s])) {
-    key.Add(MiniValue(state.mini_away_goals_for, level, team));
+    key.Add(TieCriterion::kMiniAwayGoals, MiniValue(state.mini_away_goals_for, level, team));
   }
-  if (On(settings.mini_by_goals_scored[s])) key.Add(scored);
+  if (On(settings.mini_by_goals_scored[s])) key.Add(TieCriterion::kMiniGoalsScored, scored);
   return key;
 }
 
@@ -142,6 +142,9 @@ void OrderByMiniTable(const Settings& settings, LeagueState& state, int level, i
       keys[At(p - start)] = MiniTableKey(settings, state, level, team, slot);
     }
     SelectionOrder(state.order, keys, start, stop);
+    RecordTieStep(state, TieStepKind::kHeadToHead, level, start, stop, keys);
+  } else {
+    RecordSetAsideStep(state, level, start, stop);
   }
   WalkMiniGroups(settings, state, level, start, stop, keys);
 }

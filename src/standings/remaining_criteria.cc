@@ -57,15 +57,15 @@ std::vector<TieKey> RemainingCriteriaKeys(const Settings& settings, const League
   for (int p = start; p < stop; ++p) {
     const std::size_t t = At(state.order[At(p)]);
     TieKey& key = keys[At(p - start)];
-    if (On(settings.by_goal_average)) key.Add(goal_averages[At(p - start)]);
+    if (On(settings.by_goal_average)) key.Add(TieCriterion::kGoalAverage, goal_averages[At(p - start)]);
     if (On(settings.by_goal_difference)) {
-      key.Add(500 + static_cast<WideInt>(state.goals_for[t]) - state.goals_against[t]);
+      key.Add(TieCriterion::kGoalDifference, 500 + static_cast<WideInt>(state.goals_for[t]) - state.goals_against[t]);
     }
-    if (On(settings.by_goals_scored)) key.Add(state.goals_for[t]);
-    if (On(settings.by_wins)) key.Add(state.wins[t]);
-    if (On(settings.by_away_wins)) key.Add(state.away_wins[t]);
-    if (On(settings.by_ranking)) key.Add(state.ranking[t]);
-    if (On(settings.by_lots)) key.Add(Lot(state, static_cast<int>(t)));
+    if (On(settings.by_goals_scored)) key.Add(TieCriterion::kGoalsScored, state.goals_for[t]);
+    if (On(settings.by_wins)) key.Add(TieCriterion::kWins, state.wins[t]);
+    if (On(settings.by_away_wins)) key.Add(TieCriterion::kAwayWins, state.away_wins[t]);
+    if (On(settings.by_ranking)) key.Add(TieCriterion::kRanking, state.ranking[t]);
+    if (On(settings.by_lots)) key.Add(TieCriterion::kLot, Lot(state, static_cast<int>(t)));
   }
   return keys;
 }
@@ -74,6 +74,7 @@ void ApplyRemainingCriteria(const Settings& settings, LeagueState& state, int st
   if (On(settings.by_ranking)) RaiseRanking(state, start, stop);
   std::vector<TieKey> keys = RemainingCriteriaKeys(settings, state, start, stop);
   SelectionOrder(state.order, keys, start, stop);
+  RecordTieStep(state, TieStepKind::kRemainingCriteria, 0, start, stop, keys);
   for (int p = start + 1; p < stop; ++p) {
     if (keys[At(p - start)] == keys[At(p - start - 1)]) state.shared_positions.push_back(p);
   }

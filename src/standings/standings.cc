@@ -38,6 +38,8 @@ void OrderStandings(const Settings& settings, LeagueState& state) {
     }
   }
   const std::vector<TieKey> basic_keys = BasicKeys(settings, state);
+  state.tie_steps.clear();
+  RecordBasicValuesAsRead(settings, state, basic_keys);
   OrderByBasicKey(state, basic_keys);
   ResolveTiedGroups(settings, state, basic_keys);
 }

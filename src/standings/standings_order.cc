@@ -21,23 +21,36 @@ std::vector<std::int64_t> TimesMovedDown(const Settings& settings, int n) {
 
 std::int64_t ValueOrZero(const TeamValues& values, std::size_t team) { return team < values.size() ? values[team] : 0; }
 
+// A team's basic value with `times_moved` x 100 points taken off.
+WideInt LoweredBasicValue(const Settings& settings, const LeagueState& state, std::size_t t, std::int64_t times_moved) {
+  PointsRecord record;
+  record.points = static_cast<WideInt>(state.points[t]) - 100 * static_cast<WideInt>(times_moved);
+  record.games = state.games[t];
+  record.games_home = ValueOrZero(state.home_games, t);
+  record.games_away = ValueOrZero(state.away_games, t);
+  return BasicValue(settings, record);
+}
+
 }  // namespace
 
 std::vector<TieKey> BasicKeys(const Settings& settings, const LeagueState& state) {
   const std::vector<std::int64_t> moved = TimesMovedDown(settings, state.n);
   std::vector<TieKey> keys(At(state.n));
   for (std::size_t t = 0; t < keys.size(); ++t) {
-    PointsRecord record;
     // The lowering orders the moved teams among themselves; the first part
     // of the key keeps all of them below every other team.
-    record.points = static_cast<WideInt>(state.points[t]) - 100 * static_cast<WideInt>(moved[t]);
-    record.games = state.games[t];
-    record.games_home = ValueOrZero(state.home_games, t);
-    record.games_away = ValueOrZero(state.away_games, t);
-    keys[t].Add(moved[t] == 0 ? 1 : 0);
-    keys[t].Add(BasicValue(settings, record));
+    keys[t].Add(TieCriterion::kNotMovedDown, moved[t] == 0 ? 1 : 0);
+    keys[t].Add(TieCriterion::kBasicValue, LoweredBasicValue(settings, state, t, moved[t]));
   }
   return keys;
+}
+
+void RecordBasicValuesAsRead(const Settings& settings, LeagueState& state, const std::vector<TieKey>& basic_keys) {
+  state.basic_values_as_read.resize(At(state.n));
+  for (std::size_t t = 0; t < state.basic_values_as_read.size(); ++t) {
+    const bool moved = basic_keys[t].parts[0] == 0;
+    state.basic_values_as_read[t] = moved ? LoweredBasicValue(settings, state, t, 0) : basic_keys[t].parts[1];
+  }
 }
 
 void OrderByBasicKey(LeagueState& state, const std::vector<TieKey>& basic_keys) {
@@ -45,6 +58,7 @@ void OrderByBasicKey(LeagueState& state, const std::vector<TieKey>& basic_keys) 
   for (int p = 0; p < state.n; ++p) state.order[At(p)] = p;
   std::vector<TieKey> keys = basic_keys;
   SelectionOrder(state.order, keys, 0, state.n);
+  RecordTieStep(state, TieStepKind::kBasicRule, 0, 0, state.n, keys);
 }
 
 void ResolveTiedGroups(const Settings& settings, LeagueState& state, const std::vector<TieKey>& basic_keys) {

@@ -14,8 +14,13 @@ namespace rankora {
 /// is named in settings.moved_to_bottom. Entries naming no team are skipped.
 std::vector<TieKey> BasicKeys(const Settings& settings, const LeagueState& state);
 
+/// Fills `basic_values_as_read`: each team's basic value from the points it
+/// earned, without the lowering of a move to the bottom.
+void RecordBasicValuesAsRead(const Settings& settings, LeagueState& state, const std::vector<TieKey>& basic_keys);
+
 /// Fills `order` with all teams in descending order of `basic_keys`
-/// (indexed by team number), starting from file order.
+/// (indexed by team number), starting from file order, and records that
+/// step as the first of `tie_steps`.
 void OrderByBasicKey(LeagueState& state, const std::vector<TieKey>& basic_keys);
 
 /// Walks the standings from the top and hands every stretch of teams sharing

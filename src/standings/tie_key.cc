@@ -35,6 +35,25 @@ int EqualRun(const std::vector<TieKey>& keys, int from) {
   return count;
 }
 
+void RecordTieStep(LeagueState& state, TieStepKind kind, int level, int start, int stop,
+                   const std::vector<TieKey>& keys) {
+  TieStep& step = state.tie_steps.emplace_back();
+  step.kind = kind;
+  step.level = level;
+  step.start = start;
+  step.stop = stop;
+  if (keys.empty()) return;
+  const std::size_t size = static_cast<std::size_t>(keys.front().size);
+  step.criteria.assign(keys.front().criteria.begin(), keys.front().criteria.begin() + keys.front().size);
+  step.keys.reserve(keys.size() * size);
+  for (const TieKey& key : keys) step.keys.insert(step.keys.end(), key.parts.begin(), key.parts.begin() + key.size);
+}
+
+void RecordSetAsideStep(LeagueState& state, int level, int start, int stop) {
+  RecordTieStep(state, TieStepKind::kHeadToHead, level, start, stop, {});
+  state.tie_steps.back().applied = false;
+}
+
 WideInt ThousandthsQuotient(WideInt numerator, WideInt denominator) {
   if (denominator == 0) return 0;
   // Integer division truncates toward zero, as the real quotient would be.

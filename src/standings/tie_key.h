@@ -12,16 +12,18 @@
 
 namespace rankora {
 
-__extension__ typedef __int128 WideInt;
-
 /// Enough parts for the longest key: seven remaining criteria.
 inline constexpr int kMaxKeyParts = 7;
 
 struct TieKey {
   std::array<WideInt, kMaxKeyParts> parts{};
+  std::array<TieCriterion, kMaxKeyParts> criteria{};  ///< what each part stands for
   int size = 0;
 
-  void Add(WideInt value) { parts[static_cast<std::size_t>(size++)] = value; }
+  void Add(TieCriterion criterion, WideInt value) {
+    criteria[static_cast<std::size_t>(size)] = criterion;
+    parts[static_cast<std::size_t>(size++)] = value;
+  }
 };
 
 inline bool operator==(const TieKey& a, const TieKey& b) { return a.parts == b.parts; }
@@ -39,6 +41,14 @@ void SelectionOrder(TeamList& order, std::vector<TieKey>& keys, int start, int s
 /// The number of positions from `from` on (within `keys`) whose key equals
 /// keys[from]; after SelectionOrder they are next to each other.
 int EqualRun(const std::vector<TieKey>& keys, int from);
+
+/// Appends the step that ordered positions [start, stop) by `keys` (one
+/// per position, as SelectionOrder leaves them) to the run's tie steps.
+void RecordTieStep(LeagueState& state, TieStepKind kind, int level, int start, int stop,
+                   const std::vector<TieKey>& keys);
+
+/// Appends a head-to-head step whose mini-table the completeness rule set aside.
+void RecordSetAsideStep(LeagueState& state, int level, int start, int stop);
 
 /// 1000 * numerator / denominator, truncated toward zero; 0 when the
 /// denominator is 0.

@@ -431,7 +431,8 @@ TEST(CliSettings, FlagStoredAsTwoCountsAsTickedBox) {
   ScratchDir work;
   work.Write("rankora.ini",
              "[Tabele]\nwynik_jako_tabela_istotna = 0\nwynik_jako_tabela_standardowa = 0\n"
-             "wynik_jako_tabela_pelna = 0\nwynik_jako_posortowana_tabela_krzyzowa = 2\n"
+             "wynik_jako_tabela_pelna = 0\nwynik_jako_wyjasnienie_remisow = 0\n"
+             "wynik_jako_posortowana_tabela_krzyzowa = 2\n"
              "zapis_wyniku_do_pliku_txt = 0\nzapis_wyniku_do_pliku_csv = 2\n");
   work.Write("pair.csv", "Ash;;2-1\nBirch;0-0;\n");
   const RunResult result = RunCli(work.path(), {"pair.csv"});
@@ -471,7 +472,8 @@ TEST(CliSettings, UnreadableValuesTakeTheirDefaultsAndAreNamed) {
     for (int i = 0; i < 8; ++i) ini += "%(k" + std::to_string(level - 1) + ")s";
     ini += "\n";
   }
-  ini += "[Tabele]\nwynik_jako_tabela_istotna = 0\nwynik_jako_tabela_pelna = 0\nzapis_wyniku_do_pliku_csv = tak\n";
+  ini += "[Tabele]\nwynik_jako_tabela_istotna = 0\nwynik_jako_tabela_pelna = 0\nzapis_wyniku_do_pliku_csv = tak\n"
+         "wynik_jako_wyjasnienie_remisow = 0\n";
   ScratchDir work;
   work.Write("rankora.ini", ini);
   work.Write("pair.csv", "Ash;;2-1\nBirch;0-0;\n");
@@ -491,8 +493,9 @@ TEST(CliSettings, UnreadableValuesTakeTheirDefaultsAndAreNamed) {
 // A file that cannot be written must keep its earlier content, cost no
 // other file, and show in the exit status.
 TEST(CliFiles, FilesThatCannotBeWrittenKeepTheirEarlierContentAndExitFour) {
-  const std::vector<std::string> tables = {"pair_essential.txt", "pair_essential.csv", "pair_standard.txt",
-                                           "pair_standard.csv",  "pair_full.txt",      "pair_full.csv"};
+  const std::vector<std::string> tables = {"pair_essential.txt",   "pair_essential.csv", "pair_explanation.txt",
+                                           "pair_explanation.csv", "pair_standard.txt",  "pair_standard.csv",
+                                           "pair_full.txt",        "pair_full.csv"};
   struct Case {
     const char* name;
     rlim_t file_size_limit;
@@ -525,7 +528,7 @@ TEST(CliFiles, FilesThatCannotBeWrittenKeepTheirEarlierContentAndExitFour) {
         EXPECT_TRUE(fs::is_directory(folder / table));
         EXPECT_NE(result.out.find(failure + "Is a directory.\n"), std::string::npos) << result.out;
       } else {
-        EXPECT_NE(ReadFileBytes(folder / table).find("Ash"), std::string::npos);
+        EXPECT_FALSE(ReadFileBytes(folder / table).empty()) << table;
         EXPECT_EQ(result.out.find(failure), std::string::npos);
       }
     }
@@ -566,13 +569,14 @@ TEST(EssentialTable, PointsPerGameWithTwoHeadToHeadLevels) {
 
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.err, "");
-  // The pane: an empty line and the league name, then the essential table.
+  // The pane: an empty line and the league name, then the essential table
+  // up to the empty line before the next table.
   const std::vector<std::string> pane = LinesOf(result.out);
   ASSERT_GE(pane.size(), 3u) << result.out;
   EXPECT_EQ(pane[0], "");
   EXPECT_EQ(pane[1], "points_per_game_two_levels");
   EXPECT_EQ(pane[2], heading);
-  const std::vector<std::string> pane_table(pane.begin() + 2, pane.end());
+  const std::vector<std::string> pane_table(pane.begin() + 2, std::find(pane.begin() + 2, pane.end(), ""));
   EXPECT_TRUE(HasLine(pane_table, bravo)) << result.out;
 
   const fs::path tables = work.path() / "Tables";

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "support/recording_files.h"
-#include "support/season_arguments.h"
+#include "support/seasons.h"
 #include "support/test_support.h"
 #include "support/worked_example.h"
 
@@ -22,6 +22,7 @@ Lines Concat(std::initializer_list<Lines> parts) {
 
 using testing::kWorkedCrossTxt;
 using testing::kWorkedEssentialTxt;
+using testing::kWorkedExplanationTxt;
 using testing::kWorkedFullTxt;
 using testing::kWorkedStandardTxt;
 
@@ -43,6 +44,8 @@ TEST(CreateTables, WorkedExampleFromItsFile) {
   EXPECT_EQ(pane.lines, Concat({heading,
                                 kWorkedEssentialTxt,
                                 heading,
+                                kWorkedExplanationTxt,
+                                heading,
                                 kWorkedStandardTxt,
                                 heading,
                                 kWorkedFullTxt,
@@ -51,18 +54,22 @@ TEST(CreateTables, WorkedExampleFromItsFile) {
                                 kWorkedCrossTxt}));
   EXPECT_EQ(files.Lines("Tables/worked_example_essential.txt"), kWorkedEssentialTxt);
   EXPECT_EQ(files.Lines("Tables/worked_example_essential.csv"), testing::kWorkedEssentialCsv);
+  EXPECT_EQ(files.Lines("Tables/worked_example_explanation.txt"), kWorkedExplanationTxt);
+  EXPECT_EQ(files.Lines("Tables/worked_example_explanation.csv"), testing::kWorkedExplanationCsv);
   EXPECT_EQ(files.Lines("Tables/worked_example_full.txt"), kWorkedFullTxt);
   EXPECT_EQ(files.Lines("Tables/worked_example_cross.txt"), kWorkedCrossTxt);
   EXPECT_EQ(files.Lines("Tables/worked_example_cross.csv"), testing::kWorkedCrossCsv);
   const Lines order = {
-      "create Tables/worked_example_essential.txt", "create Tables/worked_example_essential.csv",
-      "close Tables/worked_example_essential.txt",  "close Tables/worked_example_essential.csv",
-      "create Tables/worked_example_standard.txt",  "create Tables/worked_example_standard.csv",
-      "close Tables/worked_example_standard.txt",   "close Tables/worked_example_standard.csv",
-      "create Tables/worked_example_full.txt",      "create Tables/worked_example_full.csv",
-      "close Tables/worked_example_full.txt",       "close Tables/worked_example_full.csv",
-      "create Tables/worked_example_cross.csv",     "close Tables/worked_example_cross.csv",
-      "create Tables/worked_example_cross.txt",     "close Tables/worked_example_cross.txt",
+      "create Tables/worked_example_essential.txt",   "create Tables/worked_example_essential.csv",
+      "close Tables/worked_example_essential.txt",    "close Tables/worked_example_essential.csv",
+      "create Tables/worked_example_explanation.txt", "create Tables/worked_example_explanation.csv",
+      "close Tables/worked_example_explanation.txt",  "close Tables/worked_example_explanation.csv",
+      "create Tables/worked_example_standard.txt",    "create Tables/worked_example_standard.csv",
+      "close Tables/worked_example_standard.txt",     "close Tables/worked_example_standard.csv",
+      "create Tables/worked_example_full.txt",        "create Tables/worked_example_full.csv",
+      "close Tables/worked_example_full.txt",         "close Tables/worked_example_full.csv",
+      "create Tables/worked_example_cross.csv",       "close Tables/worked_example_cross.csv",
+      "create Tables/worked_example_cross.txt",       "close Tables/worked_example_cross.txt",
   };
   EXPECT_EQ(files.events, order);
 }
@@ -102,7 +109,7 @@ TEST(CreateTables, SeasonListsGiveTheTablesOfTheirCrossTables) {
               "Read as a list of " + std::to_string(n * (n - 1)) + " matches between " + std::to_string(n) + " teams.");
     const Lines tables(list.pane.lines.begin() + static_cast<std::ptrdiff_t>(n + 3), list.pane.lines.end());
     EXPECT_EQ(tables, cross_table.pane.lines);
-    ASSERT_EQ(list.files.files.size(), 8u);
+    ASSERT_EQ(list.files.files.size(), 10u);
     for (const auto& [path, file] : cross_table.files.files) {
       EXPECT_EQ(list.files.Lines(path), file.lines) << path;
       EXPECT_EQ(list.files.files[path].encoding, file.encoding) << path;
@@ -131,6 +138,7 @@ TEST(CreateTables, TablesSwitchedOffPrintNothingAfterTheRun) {
   settings.show_essential_table = 0;
   settings.show_standard_table = 0;
   settings.show_full_table = 0;
+  settings.show_tie_explanation = 0;
   LeagueState state;
   ColumnWidths widths;
   RecordingPane pane;

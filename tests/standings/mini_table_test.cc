@@ -95,6 +95,72 @@ TEST(MiniTable, IncompleteHeadToHeadIsNotAppliedUnderTheCompletenessRule) {
   }
 }
 
+// What the ordering records of each step: the stretch it ordered, what each
+// key part stands for, and the keys in final order. The explanation of ties
+// reads nothing else.
+TEST(MiniTable, RecordsEachStepWithTheKeysItOrderedBy) {
+  using C = TieCriterion;
+  using K = TieStepKind;
+  struct Step {
+    TieStepKind kind;
+    int level, start, stop;
+    bool applied;
+    std::vector<TieCriterion> criteria;
+    std::vector<std::int64_t> keys;
+  };
+  const std::vector<C> mini = {C::kMiniBasicValue, C::kMiniGoalDifference};
+  const std::vector<C> remaining = {C::kGoalDifference, C::kGoalsScored, C::kWins, C::kAwayWins};
+  const Step basic = {K::kBasicRule, 0, 0, 3, true, {C::kNotMovedDown, C::kBasicValue}, {1, 6, 1, 6, 1, 6}};
+  // A and C ahead of B on goal difference (3:2 and 4:3 against 2:4).
+  const Step level0 = {K::kHeadToHead, 0, 0, 3, true, mini, {6, 501, 6, 501, 6, 498}};
+  struct Case {
+    const char* name;
+    std::int64_t repeat;
+    bool drop_last_result;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"repetition splits A and C on their two games",
+       1,
+       false,
+       {basic, level0, {K::kHeadToHead, 1, 0, 2, true, mini, {3, 501, 3, 499}}}},
+      {"without repetition C leads A on goals scored",
+       0,
+       false,
+       {basic, level0, {K::kRemainingCriteria, 0, 0, 2, true, remaining, {501, 4, 2, 1, 501, 3, 2, 0}}}},
+      // Without C's 0:1 at home to B: C 4:2, A 3:2, B 1:4 over the season.
+      {"a missing game sets the mini-table aside",
+       0,
+       true,
+       {basic,
+        {K::kHeadToHead, 0, 0, 3, false, {}, {}},
+        {K::kRemainingCriteria, 0, 0, 3, true, remaining, {502, 4, 2, 1, 501, 3, 2, 0, 497, 1, 1, 0}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings settings;
+    settings.repeat_head_to_head = c.repeat;
+    std::vector<Result> results = ThreeLevelTeams();
+    if (c.drop_last_result) results.pop_back();
+    LeagueState s = MakeLeague(settings, 3, results);
+    s.points = {6, 6, 6};
+    OrderStandings(settings, s);
+    ASSERT_EQ(s.tie_steps.size(), c.steps.size());
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      SCOPED_TRACE(i);
+      const TieStep& got = s.tie_steps[i];
+      const Step& want = c.steps[i];
+      EXPECT_EQ(got.kind, want.kind);
+      EXPECT_EQ(got.level, want.level);
+      EXPECT_EQ(got.start, want.start);
+      EXPECT_EQ(got.stop, want.stop);
+      EXPECT_EQ(got.applied, want.applied);
+      EXPECT_EQ(got.criteria, want.criteria);
+      EXPECT_EQ(std::vector<std::int64_t>(got.keys.begin(), got.keys.end()), want.keys);
+    }
+  }
+}
+
 // Two teams: A wins the head-to-head on goal difference (3:0, 0:1), B has
 // the better season goal difference from its base figures.
 TEST(MiniTable, GroupOfTwoUsesTheTwoTeamSlot) {

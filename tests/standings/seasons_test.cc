@@ -7,13 +7,12 @@
 
 #include "core/settings.h"
 #include "run/table_run.h"
-#include "support/season_arguments.h"
+#include "support/seasons.h"
 #include "support/test_support.h"
 
 namespace rankora {
 namespace {
 
-using testing::ApplySeasonArguments;
 using testing::ReadFileBytes;
 using testing::SeasonsDir;
 
@@ -42,9 +41,7 @@ TEST(Seasons, OrderMatchesTheOfficialStandings) {
     const std::filesystem::path folder = entry.path();
     SCOPED_TRACE(folder.filename().string());
     Settings settings;
-    settings.league = folder.filename().string();
-    settings.league_file = (folder / "league.csv").string();
-    ASSERT_TRUE(ApplySeasonArguments(ReadFileBytes(folder / "args.txt"), settings));
+    ASSERT_TRUE(testing::SeasonSettings(folder, settings));
     LeagueState state;
     RecordingPane pane;
     ASSERT_TRUE(RunTable(settings, state, pane)) << ::testing::PrintToString(pane.lines);

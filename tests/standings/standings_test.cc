@@ -66,82 +66,10 @@ TEST(Lots, EmptyLeagueDrawsNothing) {
 namespace rankora {
 namespace {
 
+using testing::GeneratedLeague;
 using testing::MakeLeague;
+using testing::RandomLeague;
 using testing::Result;
-
-// A random league and settings; small goal counts and many draws make ties
-// common, and a league of equal points makes one large group.
-struct GeneratedLeague {
-  Settings settings;
-  LeagueState state;
-};
-
-std::int64_t Flag(std::mt19937_64& random) { return static_cast<std::int64_t>(random() % 2); }
-
-Settings RandomSettings(std::mt19937_64& random, int n) {
-  Settings s;
-  const int rule = static_cast<int>(random() % 4);
-  s.rank_by_points = rule == 0 ? 1 : 0;
-  s.rank_by_points_per_game = rule == 1 ? 1 : 0;
-  s.rank_by_points_ratio = rule == 2 ? 1 : 0;  // rule 3: none chosen
-  const int system = static_cast<int>(random() % 6);
-  s.irish_system = system == 1 ? 1 : 0;
-  s.albanian_system = system == 2 ? 1 : 0;
-  s.polish_system = system == 3 ? 1 : 0;
-  s.french_system = system == 4 ? 1 : 0;
-  s.greek_system = system == 5 ? 1 : 0;
-  s.points_for_win = system == 2 || system == 3 || system == 4 ? 2 : 3;
-  s.head_to_head = Flag(random);
-  s.head_to_head_only_when_complete = Flag(random);
-  s.repeat_head_to_head = Flag(random);
-  s.by_goal_average = Flag(random);
-  s.by_goal_difference = Flag(random);
-  s.by_goals_scored = Flag(random);
-  s.by_wins = Flag(random);
-  s.by_away_wins = Flag(random);
-  s.by_ranking = Flag(random);
-  s.by_lots = random() % 4 == 0 ? 1 : 0;
-  for (std::size_t slot = 0; slot < 2; ++slot) {
-    s.mini_by_goal_difference[slot] = Flag(random);
-    s.mini_by_away_goals[slot] = Flag(random);
-    s.mini_by_goals_scored[slot] = Flag(random);
-  }
-  const int moved = static_cast<int>(random() % 4);
-  for (int i = 0; i < moved; ++i) s.moved_to_bottom.push_back(static_cast<std::int64_t>(random() % n) + 1);
-  return s;
-}
-
-GeneratedLeague RandomLeague(std::uint64_t seed) {
-  std::mt19937_64 random(seed);
-  const int n = 1 + static_cast<int>(random() % 12);
-  GeneratedLeague g;
-  g.settings = RandomSettings(random, n);
-  const int most_goals = 1 + static_cast<int>(random() % 3);
-  const bool some_missing = random() % 2 == 0;
-  std::vector<Result> results;
-  for (int h = 0; h < n; ++h) {
-    for (int v = 0; v < n; ++v) {
-      if (h == v || (some_missing && random() % 5 == 0)) continue;
-      results.push_back({h, v, static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(most_goals + 1)),
-                         static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(most_goals + 1)),
-                         random() % 10 == 0});
-    }
-  }
-  g.state = MakeLeague(g.settings, n, results);
-  const int points = static_cast<int>(random() % 3);
-  if (points == 0) g.state.points.assign(static_cast<std::size_t>(n), 12);
-  // Base points far apart, so that lowering a moved team by 100 does not
-  // bring it below the others by itself.
-  if (points == 1) {
-    for (std::int64_t& p : g.state.points) p += static_cast<std::int64_t>(random() % 300);
-  }
-  for (std::int64_t& r : g.state.ranking) r = static_cast<std::int64_t>(random() % 7) - 3;
-  if (On(g.settings.by_lots)) {
-    g.state.lots.assign(static_cast<std::size_t>(n), 0);
-    DrawLots(g.state, random);
-  }
-  return g;
-}
 
 bool Contains(const std::vector<int>& list, int team) {
   return std::find(list.begin(), list.end(), team) != list.end();
@@ -230,7 +158,7 @@ void ExpectConsistentLevels(const Settings& settings, const LeagueState& s) {
 TEST(Standings, GeneratedLeaguesComeOutSound) {
   for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
     SCOPED_TRACE(seed);
-    GeneratedLeague g = RandomLeague(seed);
+    GeneratedLeague g = RandomLeague(seed, 12);
     const TeamValues points_read = g.state.points;
     OrderStandings(g.settings, g.state);
     ExpectSoundStandings(g.settings, g.state, points_read);

@@ -6,6 +6,7 @@
 // adds on top (levels, mini records) can then be set by hand.
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,21 @@ LeagueState MakeLeague(const Settings& settings, int n, const std::vector<Result
 /// A league of the named teams under the default settings, holding
 /// `results`, standing in file order as a finished run without ties leaves it.
 LeagueState NewLeague(const std::vector<std::string>& names, const std::vector<Result>& results = {});
+
+/// A league and the settings to order it by, for tests over many leagues.
+struct GeneratedLeague {
+  Settings settings;
+  LeagueState state;
+};
+
+/// A random league of 1 to `most_teams` teams, read and prepared for its
+/// run with its lots drawn, and random settings: every point system (the
+/// Soviet one with a small draw limit), every basic rule and none, each
+/// tie-breaker, repetition and the completeness rule on or off, and up to
+/// three teams moved to the bottom. Few goals and some missing results make
+/// ties common; sometimes every team has the same points, sometimes the
+/// points lie far apart.
+GeneratedLeague RandomLeague(std::uint64_t seed, int most_teams);
 
 /// Settings with every tie-breaker off: the basic rule alone decides.
 Settings NoTieBreakers();

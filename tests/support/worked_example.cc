@@ -33,6 +33,17 @@ const Lines kWorkedEssentialCsv = {
     "3;Charlie Utd;5;8;0;5;2;0;2;1;-2",
     "4;Delta;5;3;-15;3;1;0",
 };
+// Bravo beat Charlie Utd 3-1 at home and drew 1-1 away.
+const Lines kWorkedExplanationTxt = {
+    "Order: points (3-1-0); level teams by head-to-head among themselves once all their games against each other "
+    "have been played (points, goal difference), then goal difference, goals scored, wins, away wins.",
+    " 2 Bravo       ahead of    3 Charlie Utd  level on 8 points; head-to-head among Bravo and Charlie Utd (the two "
+    "teams on 8 points): 4 points to 1",
+};
+const Lines kWorkedExplanationCsv = {
+    "position above;team above;position below;team below;level on;decided by;value above;value below;group",
+    "2;Bravo;3;Charlie Utd;8 points;head-to-head points;4;1;Bravo, Charlie Utd",
+};
 const Lines kWorkedStandardTxt = {
     "               G  P GF:GA W—D—L", " 1 Alpha       6 11  8: 3 3—2—1", " 2 Bravo       6  8 17: 7 2—2—2",
     " 3 Charlie Utd 5  8  5: 5 2—2—1", " 4 Delta       5  3  3:18 1—0—4",

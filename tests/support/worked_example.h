@@ -29,6 +29,7 @@ using Lines = std::vector<std::string>;
 /// Its tables under the default settings, as the pane and the TXT files show
 /// them and as the CSV files hold them.
 extern const Lines kWorkedEssentialTxt, kWorkedEssentialCsv;
+extern const Lines kWorkedExplanationTxt, kWorkedExplanationCsv;
 extern const Lines kWorkedStandardTxt, kWorkedStandardCsv;
 extern const Lines kWorkedFullTxt, kWorkedFullCsv;
 extern const Lines kWorkedCrossTxt, kWorkedCrossCsv;

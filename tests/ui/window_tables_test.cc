@@ -93,8 +93,9 @@ void WindowTablesTest::goodFileAfterBadOne() {
   QVERIFY(tables.contains(QStringLiteral("Amber Rovers")));
   QCOMPARE(harness.PaneText(), report + tables);
   QCOMPARE(TableFiles(harness),
-           (QStringList{"four_teams_essential.csv", "four_teams_essential.txt", "four_teams_full.csv",
-                        "four_teams_full.txt", "four_teams_standard.csv", "four_teams_standard.txt"}));
+           (QStringList{"four_teams_essential.csv", "four_teams_essential.txt", "four_teams_explanation.csv",
+                        "four_teams_explanation.txt", "four_teams_full.csv", "four_teams_full.txt",
+                        "four_teams_standard.csv", "four_teams_standard.txt"}));
 }
 
 void WindowTablesTest::paneHoldsTwoRuns() {
@@ -105,7 +106,7 @@ void WindowTablesTest::paneHoldsTwoRuns() {
   harness.Click("-TWORZ-TABELE-");
   harness.Click("-TWORZ-TABELE-");
   const QString run = ExpectedPaneText(harness.settings);
-  QCOMPARE(run.count(QStringLiteral("\nfour_teams\n")), 4);
+  QCOMPARE(run.count(QStringLiteral("\nfour_teams\n")), 5);
   QCOMPARE(harness.PaneText(), run + run);
 
   auto* pane = harness.Find<QPlainTextEdit>("-OKIENKO_NOTATNIKA-");
@@ -116,7 +117,9 @@ void WindowTablesTest::paneHoldsTwoRuns() {
 void WindowTablesTest::noTableEnabledPrintsNothing() {
   WindowHarness harness;
   QVERIFY(harness.Start());
-  for (const char* key : {"-TABELA_ISTOTNA-", "-TABELA_STANDARDOWA-", "-TABELA_PELNA-"}) harness.Click(key);
+  for (const char* key : {"-TABELA_ISTOTNA-", "-WYJASNIENIE_REMISOW-", "-TABELA_STANDARDOWA-", "-TABELA_PELNA-"}) {
+    harness.Click(key);
+  }
   harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("four_teams.csv")));
   harness.Click("-TWORZ-TABELE-");
   QCOMPARE(harness.PaneText(), QString());

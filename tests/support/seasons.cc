@@ -1,8 +1,10 @@
-#include "support/season_arguments.h"
+#include "support/seasons.h"
 
 #include <sstream>
+#include <string>
 
 #include "core/settings_registry.h"
+#include "support/test_support.h"
 
 namespace rankora::testing {
 
@@ -24,6 +26,12 @@ namespace rankora::testing {
     }
   }
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult SeasonSettings(const std::filesystem::path& folder, Settings& settings) {
+  settings.league = folder.filename().string();
+  settings.league_file = (folder / "league.csv").string();
+  return ApplySeasonArguments(ReadFileBytes(folder / "args.txt"), settings);
 }
 
 }  // namespace rankora::testing
