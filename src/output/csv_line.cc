@@ -9,8 +9,7 @@ void CsvLine::StartCell() {
   empty_ = false;
 }
 
-void CsvLine::Add(std::string_view cell) {
-  StartCell();
+void CsvLine::AppendCell(std::string_view cell) {
   if (cell.find_first_of(";\"\r\n") == std::string_view::npos) {
     text_.append(cell);
     return;
@@ -23,9 +22,30 @@ void CsvLine::Add(std::string_view cell) {
   text_ += '"';
 }
 
+void CsvLine::Add(std::string_view cell) {
+  StartCell();
+  AppendCell(cell);
+}
+
 void CsvLine::Add(std::int64_t value) {
   StartCell();
   text_ += WholeText(value);
+}
+
+void CsvLine::AddName(std::string_view name) {
+  StartCell();
+  AppendCell(name);
+}
+
+void CsvLine::Add(const TableRow& row) {
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const Cell cell = row[i];
+    if (cell.kind == CellKind::kName) {
+      AddName(cell.csv);
+    } else {
+      Add(cell.csv);
+    }
+  }
 }
 
 void CsvLine::Clear() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "output/table_data.h"
+
 namespace rankora {
 
 class CsvLine {
@@ -16,11 +18,16 @@ class CsvLine {
   /// the row; every other cell is written as it stands.
   void Add(std::string_view cell);
   void Add(std::int64_t value);
+  /// Adds a team name.
+  void AddName(std::string_view name);
+  /// Adds every cell of a row.
+  void Add(const TableRow& row);
   const std::string& text() const { return text_; }
   void Clear();
 
  private:
   void StartCell();
+  void AppendCell(std::string_view cell);
   std::string text_;
   bool empty_ = true;
 };

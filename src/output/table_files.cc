@@ -42,12 +42,18 @@ void FileSink::Close() {
   if (!error_.empty()) pane_.Print("Could not write " + path_ + ": " + error_ + ".");
 }
 
-StandingsSinks::StandingsSinks(const Settings& settings, TableKind kind, OutputPane& pane, OutputFiles& files)
-    : pane_(pane), txt_(pane), csv_(pane) {
+StandingsSinks::StandingsSinks(const Settings& settings, TableKind kind, OutputPane& pane, OutputFiles& files,
+                               TableSink& published)
+    : pane_(pane),
+      txt_(pane),
+      csv_(pane),
+      csv_wanted_(On(settings.write_csv_files)),
+      published_(published),
+      kind_(kind) {
   if (On(settings.write_txt_files)) {
     txt_.Open(files, OutputFilePath(settings, kind, ".txt"), settings.output_encoding);
   }
-  if (On(settings.write_csv_files)) {
+  if (csv_wanted_) {
     csv_.Open(files, OutputFilePath(settings, kind, ".csv"), settings.output_encoding);
   }
 }
@@ -62,9 +68,28 @@ void StandingsSinks::Write(std::string_view txt_line, std::string_view csv_line)
   csv_.Write(csv_line);
 }
 
+void StandingsSinks::WriteLines(std::string_view txt_line, const TableRow& row) {
+  WriteTxt(txt_line);
+  if (!csv_wanted_) return;
+  csv_line_.Clear();
+  csv_line_.Add(row);
+  csv_.Write(csv_line_.text());
+}
+
+void StandingsSinks::WriteHeading(std::string_view txt_line, const TableRow& heads) {
+  WriteLines(txt_line, heads);
+  published_.StartTable(TableTitle(kind_), heads);
+}
+
+void StandingsSinks::Write(std::string_view txt_line, const TableRow& row) {
+  WriteLines(txt_line, row);
+  published_.AddRow(row);
+}
+
 void StandingsSinks::Close() {
   txt_.Close();
   csv_.Close();
+  published_.EndTable();
 }
 
 }  // namespace rankora

@@ -6,13 +6,15 @@
 #include "output/cross_table.h"
 #include "output/essential_table.h"
 #include "output/standard_tables.h"
+#include "output/table_data.h"
 #include "run/table_run.h"
 
 namespace rankora {
 
 namespace {
 
-using Printer = void (*)(const Settings&, const LeagueState&, const ColumnWidths&, OutputPane&, OutputFiles&);
+using Printer = void (*)(const Settings&, const LeagueState&, const ColumnWidths&, OutputPane&, OutputFiles&,
+                         TableSink&);
 
 struct EnabledTable {
   std::int64_t Settings::*flag;
@@ -33,11 +35,12 @@ bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& wi
                   OutputFiles& files) {
   if (!RunTable(settings, state, pane)) return false;
   MeasureColumnWidths(settings, state, widths);
+  NoTableSink published;
   for (const EnabledTable& table : kTables) {
     if (!On(settings.*table.flag)) continue;
     pane.Print("");
     pane.Print(settings.league);
-    table.print(settings, state, widths, pane, files);
+    table.print(settings, state, widths, pane, files, published);
   }
   return true;
 }
