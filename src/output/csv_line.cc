@@ -4,6 +4,13 @@
 
 namespace rankora {
 
+namespace {
+
+// The first characters that make a spreadsheet evaluate a cell.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+
+}  // namespace
+
 void CsvLine::StartCell() {
   if (!empty_) text_ += ';';
   empty_ = false;
@@ -34,6 +41,10 @@ void CsvLine::Add(std::int64_t value) {
 
 void CsvLine::AddName(std::string_view name) {
   StartCell();
+  if (!name.empty() && kFormulaStarts.find(name.front()) != std::string_view::npos) {
+    AppendCell(std::string("'").append(name));
+    return;
+  }
   AppendCell(name);
 }
 

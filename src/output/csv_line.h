@@ -18,9 +18,11 @@ class CsvLine {
   /// the row; every other cell is written as it stands.
   void Add(std::string_view cell);
   void Add(std::int64_t value);
-  /// Adds a team name.
+  /// Adds a team name. A name that a spreadsheet would take for a formula
+  /// (one beginning with =, +, -, @, TAB or CR) gets a leading apostrophe,
+  /// which spreadsheets read as "this is text".
   void AddName(std::string_view name);
-  /// Adds every cell of a row.
+  /// Adds every cell of a row, names guarded as above.
   void Add(const TableRow& row);
   const std::string& text() const { return text_; }
   void Clear();
