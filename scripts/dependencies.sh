@@ -5,6 +5,7 @@ rankora_packages=(
   libicu-dev
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  python3-html5lib
   cmark-gfm
   fonts-liberation2
 )
