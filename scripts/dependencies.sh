@@ -5,7 +5,8 @@ rankora_packages=(
   libicu-dev
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3-html5lib
+  libxlsxwriter-dev
+  python3-html5lib python3-openpyxl locales
   cmark-gfm
   fonts-liberation2
 )
