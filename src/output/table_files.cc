@@ -9,6 +9,12 @@ std::string OutputFilePath(const Settings& settings, TableKind kind, std::string
   return path;
 }
 
+std::string RunFilePath(const Settings& settings, std::string_view extension) {
+  std::string path = settings.output_folder + settings.league;
+  path.append(extension);
+  return path;
+}
+
 FileSink::~FileSink() {
   // A printer always closes its files; this only guards an early exit.
   if (file_) {

@@ -22,6 +22,10 @@ namespace rankora {
 /// "_", the kind's word and `extension` (".txt" or ".csv").
 std::string OutputFilePath(const Settings& settings, TableKind kind, std::string_view extension);
 
+/// The path of a file that holds every table of a run (the HTML page, the
+/// workbook): the output folder, the league name and `extension`.
+std::string RunFilePath(const Settings& settings, std::string_view extension);
+
 /// One output file of a table, or nothing when it is not wanted.
 class FileSink {
  public:

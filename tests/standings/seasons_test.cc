@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/settings.h"
-#include "core/settings_registry.h"
 #include "run/table_run.h"
+#include "support/season_settings.h"
 #include "support/test_support.h"
 
 namespace rankora {
@@ -15,27 +15,6 @@ namespace {
 
 using testing::ReadFileBytes;
 using testing::SeasonsDir;
-
-// Applies the "--set KEY=VALUE" pairs of a season's args.txt.
-::testing::AssertionResult ApplyArguments(const std::string& text, Settings& settings) {
-  std::istringstream words(text);
-  std::string word;
-  while (words >> word) {
-    if (word != "--set" || !(words >> word)) return ::testing::AssertionFailure() << "unexpected " << word;
-    const std::size_t equals = word.find('=');
-    if (equals == std::string::npos) return ::testing::AssertionFailure() << "no value in " << word;
-    const std::string key = word.substr(0, equals);
-    const std::string value = word.substr(equals + 1);
-    const SettingKey* stored = FindSettingKey(key);
-    if (stored == nullptr) return ::testing::AssertionFailure() << "unknown key " << key;
-    if (std::int64_t* field = IntegerField(settings, *stored)) {
-      if (!ParseWholeNumber(value, *field)) return ::testing::AssertionFailure() << "not a number: " << word;
-    } else {
-      *TextField(settings, *stored) = value;
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // The team names of expected.csv in the order of its rows.
 std::vector<std::string> ExpectedOrder(const std::filesystem::path& file) {
@@ -62,9 +41,7 @@ TEST(Seasons, OrderMatchesTheOfficialStandings) {
     const std::filesystem::path folder = entry.path();
     SCOPED_TRACE(folder.filename().string());
     Settings settings;
-    settings.league = folder.filename().string();
-    settings.league_file = (folder / "league.csv").string();
-    ASSERT_TRUE(ApplyArguments(ReadFileBytes(folder / "args.txt"), settings));
+    ASSERT_TRUE(testing::SeasonSettings(folder, settings));
     LeagueState state;
     RecordingPane pane;
     ASSERT_TRUE(RunTable(settings, state, pane)) << ::testing::PrintToString(pane.lines);
