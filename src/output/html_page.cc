@@ -14,32 +14,60 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-// Narrow screens scroll a wide table sideways instead of squeezing it; in
-// print, tables run over pages with their heading repeated and rows kept
-// whole. The cross-table's team names stand upright over its narrow columns.
-constexpr std::string_view kStyleSheet[] = {
+// Text sizes are in points and paddings in pixels, which every renderer of
+// HTML reads alike (Qt's rich text, which the window prints with, included). On screen a
+// wide table scrolls sideways, the team names staying in view, instead of
+// being squeezed. In print a table is kept on one page where it fits,
+// otherwise it runs on with its heading repeated and rows kept whole, and
+// headings of numbers stand upright where the renderer can turn them, so
+// that the full table fits the width of a portrait page. The cross-table's
+// team names stand upright over its narrow columns everywhere.
+constexpr std::string_view kCommonRules[] = {
     ":root{color-scheme:light}",
-    "body{margin:0 auto;max-width:75rem;padding:1rem;color:#1f2328;background:#fff;"
-    "font:15px/1.45 system-ui,-apple-system,\"Segoe UI\",Roboto,\"Helvetica Neue\",Arial,sans-serif}",
-    "h1{font-size:1.6rem;margin:0 0 .3rem}",
-    "h2{font-size:1.2rem;margin:1.6rem 0 .5rem}",
-    ".made,.note{margin:0;color:#59636e;font-size:.9rem}",
-    ".scroll{overflow-x:auto}",
-    "table{border-collapse:collapse;font-variant-numeric:tabular-nums}",
-    "th,td{padding:.3rem .55rem;border-bottom:1px solid #d1d9e0;white-space:nowrap}",
+    "body{margin:0 auto;max-width:60rem;padding:12pt;color:#1f2328;background:#fff;font-size:11pt;line-height:1.45;"
+    "font-family:system-ui,-apple-system,\"Segoe UI\",Roboto,\"Helvetica Neue\",Arial,sans-serif}",
+    "h1{font-size:18pt;margin:0 0 3pt}",
+    "h2{font-size:14pt;margin:18pt 0 6pt}",
+    ".made,.note{margin:0;color:#59636e;font-size:10pt}",
+    ".note{margin-top:14pt}",
+    "th,td{padding:4px 8px;border-bottom:1px solid #d1d9e0;white-space:nowrap}",
     "thead th{vertical-align:bottom;border-bottom:2px solid #59636e;font-weight:600;white-space:normal}",
     "tbody th{font-weight:600}",
-    "tbody tr:nth-child(even){background:#f6f8fa}",
     ".n{text-align:right}",
     ".t{text-align:left}",
     ".s{text-align:center}",
-    "thead th.s{writing-mode:vertical-rl;transform:rotate(180deg);text-align:left;padding:.55rem .3rem}",
+    // The text turns, not the cell, so the cell keeps its border below.
+    "thead th.s{padding:8px 4px}",
+    "thead th.s span{display:inline-block;writing-mode:vertical-rl;transform:rotate(180deg);text-align:left}",
     "tr.moved th,tr.moved td{color:#6e7781;font-style:italic}",
-    ".note{margin-top:1.2rem}",
-    "@media (max-width:40rem){body{padding:.5rem;font-size:14px}th,td{padding:.25rem .4rem}}",
-    "@media print{body{max-width:none;padding:0;font-size:9pt;color:#000}"
-    ".scroll{overflow:visible}h2{break-after:avoid}thead{display:table-header-group}"
-    "tr{break-inside:avoid}tbody tr:nth-child(even){background:none}th,td{border-bottom:1px solid #888}}",
+};
+
+constexpr std::string_view kScreenRules[] = {
+    ".scroll{overflow-x:auto}",
+    // Separate borders travel with a sticky cell; collapsed ones stay behind.
+    "table{border-collapse:separate;border-spacing:0;font-variant-numeric:tabular-nums}",
+    "tbody th{position:sticky;left:0;background:#fff}",
+    "tbody tr:nth-child(even),tbody tr:nth-child(even) th{background:#f6f8fa}",
+    "@media (max-width:40rem){body{padding:6pt;font-size:10.5pt}th,td{padding:3px 5px}}",
+};
+
+constexpr std::string_view kPrintRules[] = {
+    "@page{margin:12mm}",
+    "body{max-width:none;padding:0;font-size:8pt;color:#000}",
+    "h1{font-size:14pt}",
+    "h2{font-size:11pt;margin:12pt 0 4pt;break-after:avoid}",
+    ".made,.note{color:#000;font-size:8pt}",
+    ".scroll{overflow:visible}",
+    "section{break-inside:avoid}",
+    "table{border-collapse:collapse}",
+    "thead{display:table-header-group}",
+    "tr{break-inside:avoid}",
+    "tbody tr:nth-child(even),tbody tr:nth-child(even) th,tbody th{background:none}",
+    // Renderers that do not pass the body's size into tables get it here.
+    "th,td{font-size:8pt;padding:1px 4px;border-bottom:1px solid #888}",
+    "thead th{border-bottom:1px solid #000}",
+    "thead th.n{text-align:center}",
+    "thead th.n span{display:inline-block;writing-mode:vertical-rl;transform:rotate(180deg);text-align:left}",
 };
 
 // Characters an HTML document must not hold: controls other than the ASCII
@@ -88,15 +116,17 @@ std::string_view AlignClass(CellKind kind) {
   }
 }
 
+// A heading's text is in a span of its own, which the style sheet may turn
+// upright.
 void AppendCell(std::string& line, std::string_view tag, std::string_view align, const Cell& cell,
-                std::string_view extra = {}) {
+                std::string_view extra = {}, bool heading = false) {
   line.append("<").append(tag).append(" class=\"").append(align).append("\"").append(extra);
   // A name in a right-to-left script must not pull the cell's other marks
   // (the "*" of a moved team) to its far side.
   if (cell.kind == CellKind::kName) line.append(" dir=\"auto\"");
-  line.append(">");
+  line.append(heading ? "><span>" : ">");
   AppendHtmlEscaped(line, cell.kind == CellKind::kBlank ? std::string_view() : cell.shown);
-  line.append("</").append(tag).append(">");
+  line.append(heading ? "</span></" : "</").append(tag).append(">");
 }
 
 }  // namespace
@@ -121,7 +151,7 @@ void AppendHtmlEscaped(std::string& out, std::string_view text) {
   }
 }
 
-HtmlPage::HtmlPage(const RunDescription& run, LineOut out) : out_(std::move(out)) {
+HtmlPage::HtmlPage(const RunDescription& run, LineOut out, PageStyle style) : out_(std::move(out)) {
   const std::string title = Escaped(run.league);
   Line("<!DOCTYPE html>");
   Line("<html lang=\"en\">");
@@ -131,7 +161,15 @@ HtmlPage::HtmlPage(const RunDescription& run, LineOut out) : out_(std::move(out)
   Line("<meta name=\"generator\" content=\"Rankora " RANKORA_VERSION "\">");
   Line("<title>" + title + "</title>");
   Line("<style>");
-  for (const std::string_view rule : kStyleSheet) Line(rule);
+  for (const std::string_view rule : kCommonRules) Line(rule);
+  if (style == PageStyle::kPrinted) {
+    for (const std::string_view rule : kPrintRules) Line(rule);
+  } else {
+    for (const std::string_view rule : kScreenRules) Line(rule);
+    Line("@media print{");
+    for (const std::string_view rule : kPrintRules) Line(rule);
+    Line("}");
+  }
   Line("</style>");
   Line("</head>");
   Line("<body>");
@@ -154,7 +192,7 @@ void HtmlPage::StartTable(std::string_view title, const TableRow& heads) {
   line_ = "<tr>";
   for (std::size_t i = 0; i < heads.size(); ++i) {
     const Cell head = heads[i];
-    AppendCell(line_, "th", AlignClass(head.column), head, " scope=\"col\"");
+    AppendCell(line_, "th", AlignClass(head.column), head, " scope=\"col\"", true);
   }
   line_ += "</tr>";
   Line(line_);

@@ -13,6 +13,10 @@
 
 namespace rankora {
 
+/// Whether the page is styled for a web site, where it is also printed from
+/// the browser, or only for paper (for renderers that know no @media rules).
+enum class PageStyle { kWebPage, kPrinted };
+
 class HtmlPage final : public TableSink {
  public:
   /// Receives the page a line at a time, without line ends.
@@ -20,7 +24,7 @@ class HtmlPage final : public TableSink {
 
   /// Writes the start of the page: its head, the league as title and the
   /// line saying when and by which rules the tables were made.
-  HtmlPage(const RunDescription& run, LineOut out);
+  HtmlPage(const RunDescription& run, LineOut out, PageStyle style = PageStyle::kWebPage);
 
   void StartTable(std::string_view title, const TableRow& heads) override;
   void AddRow(const TableRow& row) override;

@@ -129,12 +129,13 @@ bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& wi
 }
 
 std::string TablesPage(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
-                       std::string_view made_on) {
+                       std::string_view made_on, PageStyle style) {
   Settings without_files = settings;
   without_files.write_txt_files = 0;
   without_files.write_csv_files = 0;
   std::string page;
-  HtmlPage html(DescribeRun(settings, made_on), [&page](std::string_view line) { page.append(line).append("\n"); });
+  HtmlPage html(
+      DescribeRun(settings, made_on), [&page](std::string_view line) { page.append(line).append("\n"); }, style);
   SilentPane pane;
   NoFiles files;
   PrintEnabledTables(without_files, state, widths, pane, files, html);

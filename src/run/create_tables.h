@@ -11,6 +11,7 @@
 #include "core/output_pane.h"
 #include "core/settings.h"
 #include "output/column_widths.h"
+#include "output/html_page.h"
 #include "output/output_files.h"
 
 namespace rankora {
@@ -27,9 +28,10 @@ bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& wi
 
 /// The HTML page of the tables `settings` enable, for the standings of a
 /// successful run left in `state` and `widths`, made without printing to
-/// any pane or writing any file: what the window prints.
+/// any pane or writing any file: the page the run writes, or (`style`
+/// kPrinted) the same page styled for paper alone, which the window prints.
 std::string TablesPage(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
-                       std::string_view made_on);
+                       std::string_view made_on, PageStyle style = PageStyle::kWebPage);
 
 /// Today's date in the local time zone, as YYYY-MM-DD.
 std::string TodayText();
