@@ -6,7 +6,7 @@ rankora_packages=(
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev
-  python3-html5lib python3-openpyxl locales
+  python3-html5lib python3-openpyxl locales poppler-utils
   cmark-gfm
   fonts-liberation2
 )

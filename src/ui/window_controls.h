@@ -142,6 +142,7 @@ inline constexpr char kTabGroupKey[] = "-TABGROUP-";
 inline constexpr char kDrawLimitKey[] = "-LIMIT_REMISOW-";
 inline constexpr char kCsvPathKey[] = "-WYBOR_PLIKU_CSV-";
 inline constexpr char kCreateTableKey[] = "-TWORZ-TABELE-";
+inline constexpr char kPrintKey[] = "-DRUKUJ-";
 inline constexpr char kPaneKey[] = "-OKIENKO_NOTATNIKA-";
 inline constexpr char kExcludedTeamsKey[] = "-WYKLUCZENI-";
 inline constexpr char kOtherEncodingKey[] = "-INNY-KOD-";

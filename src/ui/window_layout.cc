@@ -186,17 +186,35 @@ QGroupBox* CrossTableFrame() {
   return frame;
 }
 
+// "Create table" stands centred over the pane, "Print…" beside it. A hidden
+// twin of "Print…" that keeps its room balances the row on the left.
+QHBoxLayout* TableButtons() {
+  QPushButton* create = NewButton(kCreateTableKey, "Create table");
+  create->setToolTip(QStringLiteral("Ctrl+Return"));
+  QPushButton* print = NewButton(kPrintKey, "Print\u2026");
+  print->setToolTip(QStringLiteral("Print the tables of the last run (Ctrl+P)"));
+  // Nothing to print before a run has made tables.
+  print->setEnabled(false);
+  auto* balance = new QPushButton(print->text());
+  QSizePolicy policy = balance->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  balance->setSizePolicy(policy);
+  balance->hide();
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(balance);
+  row->addWidget(create);
+  row->addWidget(print);
+  row->addStretch(1);
+  return row;
+}
+
 QWidget* TablesTab(const Settings& settings) {
   QWidget* tab = NewTab("-TAB2-");
   Column(tab)->addWidget(CrossTableFrame());
   Column(tab)->addWidget(CheckBoxFrame("Preferred table", BoxFrame::kPreferredTable, settings));
   Column(tab)->addWidget(CheckBoxFrame("Export the result to the Tables subfolder", BoxFrame::kExport, settings));
-  QHBoxLayout* button_row = NewRow(Column(tab));
-  button_row->addStretch(1);
-  QPushButton* create = NewButton(kCreateTableKey, "Create table");
-  create->setToolTip(QStringLiteral("Ctrl+Return"));
-  button_row->addWidget(create);
-  button_row->addStretch(1);
+  Column(tab)->addLayout(TableButtons());
   auto* pane = new QPlainTextEdit;
   pane->setObjectName(QString::fromLatin1(kPaneKey));
   Column(tab)->addWidget(pane, 1);

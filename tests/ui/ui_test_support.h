@@ -28,11 +28,15 @@ class FakeDesktop final : public Desktop {
   QString ChooseCsvFile(QWidget*, const QString& start_path) override;
   void OpenUrl(const QUrl& url) override { opened.append(url); }
   void ShowError(QWidget*, const QString& text) override { errors.append(text); }
+  /// Prints to `print_to_pdf` without a dialog; cancels when it is empty.
+  bool SetUpPrinter(QWidget*, QPrinter& printer) override;
 
   QString next_file;  // what the chooser answers; empty means cancelled
   QStringList chooser_starts;
   QList<QUrl> opened;
   QStringList errors;
+  QString print_to_pdf;
+  int printer_setups = 0;
 };
 
 /// One window in a fresh temporary working directory, so that "rankora.ini"
