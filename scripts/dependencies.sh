@@ -5,6 +5,8 @@ rankora_packages=(
   libicu-dev
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libxlsxwriter-dev
+  python3-html5lib python3-openpyxl locales poppler-utils
   cmark-gfm
   fonts-liberation2
   dpkg-dev file lintian strace

@@ -156,6 +156,22 @@ std::string_view TableKindWord(TableKind kind) {
   return "";
 }
 
+std::string_view TableTitle(TableKind kind) {
+  switch (kind) {
+    case TableKind::kEssential:
+      return "Essential table";
+    case TableKind::kStandard:
+      return "Standard table";
+    case TableKind::kFull:
+      return "Full table";
+    case TableKind::kCross:
+      return "Cross-table sorted by positions";
+    case TableKind::kExplanation:
+      return "Explanation of ties";
+  }
+  return "";
+}
+
 int WidestNumber(const TeamValues& values) {
   return Widest(values.size(), [&](std::size_t t) { return WholeTextLength(values[t]); });
 }

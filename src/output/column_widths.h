@@ -19,6 +19,9 @@ enum class TableKind { kEssential, kStandard, kFull, kCross, kExplanation };
 /// The word that ends the output file names of a table kind.
 std::string_view TableKindWord(TableKind kind);
 
+/// The heading a table kind has on the HTML page and in the workbook.
+std::string_view TableTitle(TableKind kind);
+
 /// Widths in characters of the TXT columns, each the widest text of its
 /// column over the league (never narrower than the minimum it starts at).
 struct ColumnWidths {

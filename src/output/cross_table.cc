@@ -14,6 +14,7 @@
 
 #include "output/csv_line.h"
 #include "output/number_text.h"
+#include "output/standings_line.h"
 #include "output/table_files.h"
 
 namespace rankora {
@@ -41,20 +42,53 @@ std::string ResultText(const LeagueState& s, int host, int guest, std::string_vi
   return text;
 }
 
-void WriteCsv(const Settings& settings, const LeagueState& s, FileSink& csv_file) {
-  CsvLine line;
-  line.Add("host\\guest");
-  for (int j = 0; j < s.n; ++j) line.Add(s.names[static_cast<std::size_t>(s.order[static_cast<std::size_t>(j)])]);
-  csv_file.Write(line.text());
+// The rows with team names, for the CSV file and the published table.
+class NamedRows {
+ public:
+  NamedRows(FileSink* csv_file, TableSink& published) : csv_file_(csv_file), published_(published) {}
+  void Heading(const TableRow& heads) {
+    WriteCsv(heads);
+    published_.StartTable(TableTitle(TableKind::kCross), heads);
+  }
+  void Row(const TableRow& row) {
+    WriteCsv(row);
+    published_.AddRow(row);
+  }
+
+ private:
+  void WriteCsv(const TableRow& row) {
+    if (!csv_file_) return;
+    line_.Clear();
+    line_.Add(row);
+    csv_file_->Write(line_.text());
+  }
+  FileSink* csv_file_;
+  TableSink& published_;
+  CsvLine line_;
+};
+
+void WriteNamedRows(const Settings& settings, const LeagueState& s, NamedRows& out) {
+  const std::vector<bool> moved = MovedTeams(settings, s);
+  TableRow row;
+  row.AddHead("host\\guest", CellKind::kName);
+  for (int j = 0; j < s.n; ++j) {
+    row.AddNameHead(s.names[static_cast<std::size_t>(s.order[static_cast<std::size_t>(j)])], CellKind::kScore);
+  }
+  out.Heading(row);
   for (int i = 0; i < s.n; ++i) {
     const int host = s.order[static_cast<std::size_t>(i)];
-    line.Clear();
-    line.Add(s.names[static_cast<std::size_t>(host)]);
+    row.Clear();
+    row.set_moved(moved[static_cast<std::size_t>(host)]);
+    row.AddName(s.names[static_cast<std::size_t>(host)]);
     for (int j = 0; j < s.n; ++j) {
       const int guest = s.order[static_cast<std::size_t>(j)];
-      line.Add(HasResult(s, host, guest) ? ResultText(s, host, guest, settings.result_separator) : std::string());
+      if (HasResult(s, host, guest)) {
+        row.AddScore(ResultText(s, host, guest, settings.result_separator));
+      } else {
+        row.AddBlank();
+      }
     }
-    csv_file.Write(line.text());
+    out.Row(row);
   }
 }
 
@@ -154,13 +188,16 @@ std::vector<ColumnWidth> ColumnsByPosition(const LeagueState& s) {
 }  // namespace
 
 void PrintCrossTable(const Settings& settings, const LeagueState& state, const ColumnWidths&, OutputPane& pane,
-                     OutputFiles& files) {
+                     OutputFiles& files, TableSink& published) {
   const std::string& encoding = settings.output_encoding;
-  if (On(settings.write_csv_files)) {
+  {
     FileSink csv_file(pane);
-    csv_file.Open(files, OutputFilePath(settings, TableKind::kCross, ".csv"), encoding);
-    WriteCsv(settings, state, csv_file);
+    const bool csv_wanted = On(settings.write_csv_files);
+    if (csv_wanted) csv_file.Open(files, OutputFilePath(settings, TableKind::kCross, ".csv"), encoding);
+    NamedRows named_rows(csv_wanted ? &csv_file : nullptr, published);
+    WriteNamedRows(settings, state, named_rows);
     csv_file.Close();
+    published.EndTable();
   }
   FileSink txt_file(pane);
   if (On(settings.write_txt_files)) {

@@ -8,13 +8,15 @@
 #include "core/settings.h"
 #include "output/column_widths.h"
 #include "output/output_files.h"
+#include "output/table_data.h"
 
 namespace rankora {
 
 /// Writes the CSV file (team names, one cell per result) first and closes it,
-/// then shows the grid (positions for teams) in the pane and the TXT file.
-/// Measures its own columns; `widths` is not read.
+/// giving `published` the same rows, then shows the grid (positions for
+/// teams) in the pane and the TXT file. Measures its own columns; `widths`
+/// is not read.
 void PrintCrossTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths, OutputPane& pane,
-                     OutputFiles& files);
+                     OutputFiles& files, TableSink& published);
 
 }  // namespace rankora

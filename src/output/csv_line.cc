@@ -4,13 +4,19 @@
 
 namespace rankora {
 
+namespace {
+
+// The first characters that make a spreadsheet evaluate a cell.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+
+}  // namespace
+
 void CsvLine::StartCell() {
   if (!empty_) text_ += ';';
   empty_ = false;
 }
 
-void CsvLine::Add(std::string_view cell) {
-  StartCell();
+void CsvLine::AppendCell(std::string_view cell) {
   if (cell.find_first_of(";\"\r\n") == std::string_view::npos) {
     text_.append(cell);
     return;
@@ -23,9 +29,34 @@ void CsvLine::Add(std::string_view cell) {
   text_ += '"';
 }
 
+void CsvLine::Add(std::string_view cell) {
+  StartCell();
+  AppendCell(cell);
+}
+
 void CsvLine::Add(std::int64_t value) {
   StartCell();
   text_ += WholeText(value);
+}
+
+void CsvLine::AddName(std::string_view name) {
+  StartCell();
+  if (!name.empty() && kFormulaStarts.find(name.front()) != std::string_view::npos) {
+    AppendCell(std::string("'").append(name));
+    return;
+  }
+  AppendCell(name);
+}
+
+void CsvLine::Add(const TableRow& row) {
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const Cell cell = row[i];
+    if (cell.kind == CellKind::kName) {
+      AddName(cell.csv);
+    } else {
+      Add(cell.csv);
+    }
+  }
 }
 
 void CsvLine::Clear() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "output/table_data.h"
+
 namespace rankora {
 
 class CsvLine {
@@ -16,11 +18,18 @@ class CsvLine {
   /// the row; every other cell is written as it stands.
   void Add(std::string_view cell);
   void Add(std::int64_t value);
+  /// Adds a team name. A name that a spreadsheet would take for a formula
+  /// (one beginning with =, +, -, @, TAB or CR) gets a leading apostrophe,
+  /// which spreadsheets read as "this is text".
+  void AddName(std::string_view name);
+  /// Adds every cell of a row, names guarded as above.
+  void Add(const TableRow& row);
   const std::string& text() const { return text_; }
   void Clear();
 
  private:
   void StartCell();
+  void AppendCell(std::string_view cell);
   std::string text_;
   bool empty_ = true;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,36 +55,51 @@ int WidthAt(const std::vector<int>& widths, int level) {
   return static_cast<std::size_t>(level) < widths.size() ? widths[static_cast<std::size_t>(level)] : 0;
 }
 
-void AddHeading(TableLine& line, std::string_view heading, int width, std::string_view csv_head) {
+void AddHeading(TableLine& line, std::string_view heading, int width, std::string_view csv_head,
+                CellKind column = CellKind::kWhole) {
   line.txt += ' ';
   AppendPadLeft(line.txt, heading, width);
-  line.csv.Add(csv_head);
+  line.row.AddHead(csv_head, column);
 }
 
 // A quotient's heading stands one column short of the right edge, so that
 // the blank after it stands over the values' last digit.
 void AddQuotientHeading(TableLine& line, std::string_view heading, int width, std::string_view csv_head) {
-  AddHeading(line, heading, width - 1, csv_head);
+  AddHeading(line, heading, width - 1, csv_head, CellKind::kQuotient);
   line.txt += ' ';
 }
 
-void AddCell(TableLine& line, std::string_view txt_text, int width, std::string_view csv_text) {
+void AddQuotientCell(TableLine& line, double value, std::string_view csv_text, std::string_view txt_text, int width) {
   line.txt += ' ';
   AppendPadLeft(line.txt, txt_text, width);
-  line.csv.Add(csv_text);
+  line.row.AddQuotient(value, csv_text, txt_text);
 }
 
 void AddWholeCell(TableLine& line, std::int64_t value, int width) {
   AppendNumberCell(line.txt, value, width);
-  line.csv.Add(value);
+  line.row.AddWhole(value);
 }
 
+// A zero denominator shows as a team without games does: 0.
 void AddQuotientCell(TableLine& line, double numerator, double denominator, int width) {
-  AddCell(line, QuotientText(numerator, denominator, false), width, QuotientText(numerator, denominator, true));
+  AddQuotientCell(line, denominator == 0 ? 0 : numerator / denominator, QuotientText(numerator, denominator, true),
+                  QuotientText(numerator, denominator, false), width);
+}
+
+void AddGoalAverageCell(TableLine& line, std::int64_t scored, std::int64_t conceded, int width) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const double value = conceded != 0 ? static_cast<double>(scored) / static_cast<double>(conceded)
+                       : scored == 0 ? 1
+                       : scored > 0  ? kInfinity
+                                     : -kInfinity;
+  AddQuotientCell(line, value, GoalAverageText(scored, conceded, true), GoalAverageText(scored, conceded, false),
+                  width);
 }
 
 void AddDifferenceCell(TableLine& line, std::int64_t scored, std::int64_t conceded, int width) {
-  AddCell(line, DifferenceText(scored, conceded, true), width, DifferenceText(scored, conceded, false));
+  line.txt += ' ';
+  AppendPadLeft(line.txt, DifferenceText(scored, conceded, true), width);
+  line.row.AddDifference(scored, conceded);
 }
 
 // The denominator of a points ratio; 0 for a team without games.
@@ -112,10 +128,7 @@ void AddCriteriaCells(const Shown& shown, const LeagueState& s, const ColumnWidt
     const double denominator = RatioDenominator(shown, s.games[t], ValueAt(s.home_games, t), ValueAt(s.away_games, t));
     AddQuotientCell(line, points, denominator, w.points_ratio);
   }
-  if (shown.goal_average) {
-    AddCell(line, GoalAverageText(s.goals_for[t], s.goals_against[t], false), w.goal_average,
-            GoalAverageText(s.goals_for[t], s.goals_against[t], true));
-  }
+  if (shown.goal_average) AddGoalAverageCell(line, s.goals_for[t], s.goals_against[t], w.goal_average);
   if (shown.difference) AddDifferenceCell(line, s.goals_for[t], s.goals_against[t], w.goal_difference);
   if (shown.scored) AddWholeCell(line, s.goals_for[t], w.goals_for);
   if (shown.wins) AddWholeCell(line, s.wins[t], w.wins);
@@ -211,8 +224,8 @@ void AddLevelCells(const Shown& shown, const LeagueState& s, const ColumnWidths&
 }  // namespace
 
 void PrintEssentialTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
-                         OutputPane& pane, OutputFiles& files) {
-  StandingsSinks sinks(settings, TableKind::kEssential, pane, files);
+                         OutputPane& pane, OutputFiles& files, TableSink& published) {
+  StandingsSinks sinks(settings, TableKind::kEssential, pane, files, published);
   const Shown shown = ShownColumns(settings);
   const int levels = shown.head_to_head ? std::max(0, state.head_to_head_levels) : 0;
   const LevelMembers members(state, levels);
@@ -223,19 +236,21 @@ void PrintEssentialTable(const Settings& settings, const LeagueState& state, con
   for (int level = 0; level < levels; ++level) {
     AddLevelHeading(shown, widths, level, levels > 1, members.AppliedAny(level), line);
   }
-  sinks.Write(line.txt, line.csv.text());
+  sinks.WriteHeading(line.txt, line.row);
 
   const std::vector<bool> shared = SharedPlaces(state);
+  const std::vector<bool> moved = MovedTeams(settings, state);
   for (int position = 0; position < state.n; ++position) {
     line.Clear();
     AppendStandingsStart(state, widths, position, shared[static_cast<std::size_t>(position)], line);
     const int team = state.order[static_cast<std::size_t>(position)];
+    line.row.set_moved(moved[static_cast<std::size_t>(team)]);
     AddCriteriaCells(shown, state, widths, static_cast<std::size_t>(team), line);
     for (int level = 0; level < levels; ++level) {
       const auto t = static_cast<std::size_t>(team);
       if (members.Tied(level, t)) AddLevelCells(shown, state, widths, level, members.Applied(level, t), team, line);
     }
-    sinks.Write(line.txt, line.csv.text());
+    sinks.Write(line.txt, line.row);
   }
   sinks.Close();
 }

@@ -9,10 +9,11 @@
 #include "core/settings.h"
 #include "output/column_widths.h"
 #include "output/output_files.h"
+#include "output/table_data.h"
 
 namespace rankora {
 
 void PrintEssentialTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
-                         OutputPane& pane, OutputFiles& files);
+                         OutputPane& pane, OutputFiles& files, TableSink& published);
 
 }  // namespace rankora

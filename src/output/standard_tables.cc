@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "output/csv_line.h"
 #include "output/number_text.h"
 #include "output/standings_line.h"
 #include "output/table_files.h"
@@ -70,7 +69,7 @@ void AppendStretchHeading(const Stretch& stretch, TableLine& line) {
   AppendResults(txt, "W", "D", "L", stretch.results);
   for (std::string_view head : {stretch.goals.scored_head, stretch.goals.conceded_head, stretch.results.wins_head,
                                 stretch.results.draws_head, stretch.results.losses_head}) {
-    line.csv.Add(head);
+    line.row.AddHead(head, CellKind::kWhole);
   }
 }
 
@@ -83,7 +82,7 @@ void AppendStretchCells(const Stretch& stretch, std::size_t team, TableLine& lin
   txt += ' ';
   AppendResults(txt, WholeText(r.wins[team]), WholeText(r.draws[team]), WholeText(r.losses[team]), r);
   for (std::int64_t value : {g.scored[team], g.conceded[team], r.wins[team], r.draws[team], r.losses[team]}) {
-    line.csv.Add(value);
+    line.row.AddWhole(value);
   }
 }
 
@@ -121,20 +120,22 @@ std::string HomeAwayLine(const ColumnWidths& w) {
   return line;
 }
 
-void PrintStretches(const LeagueState& state, const ColumnWidths& widths, const std::vector<Stretch>& stretches,
-                    StandingsSinks& sinks) {
+void PrintStretches(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
+                    const std::vector<Stretch>& stretches, StandingsSinks& sinks) {
   TableLine line;
   AppendStandingsHeading(widths, line);
   for (const Stretch& stretch : stretches) AppendStretchHeading(stretch, line);
-  sinks.Write(line.txt, line.csv.text());
+  sinks.WriteHeading(line.txt, line.row);
 
   const std::vector<bool> shared = SharedPlaces(state);
+  const std::vector<bool> moved = MovedTeams(settings, state);
   for (int position = 0; position < state.n; ++position) {
     line.Clear();
     AppendStandingsStart(state, widths, position, shared[static_cast<std::size_t>(position)], line);
     const auto team = static_cast<std::size_t>(state.order[static_cast<std::size_t>(position)]);
+    line.row.set_moved(moved[team]);
     for (const Stretch& stretch : stretches) AppendStretchCells(stretch, team, line);
-    sinks.Write(line.txt, line.csv.text());
+    sinks.Write(line.txt, line.row);
   }
   sinks.Close();
 }
@@ -142,17 +143,17 @@ void PrintStretches(const LeagueState& state, const ColumnWidths& widths, const 
 }  // namespace
 
 void PrintStandardTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
-                        OutputPane& pane, OutputFiles& files) {
-  StandingsSinks sinks(settings, TableKind::kStandard, pane, files);
-  PrintStretches(state, widths, {OverallStretch(state, widths)}, sinks);
+                        OutputPane& pane, OutputFiles& files, TableSink& published) {
+  StandingsSinks sinks(settings, TableKind::kStandard, pane, files, published);
+  PrintStretches(settings, state, widths, {OverallStretch(state, widths)}, sinks);
 }
 
 void PrintFullTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths, OutputPane& pane,
-                    OutputFiles& files) {
-  StandingsSinks sinks(settings, TableKind::kFull, pane, files);
+                    OutputFiles& files, TableSink& published) {
+  StandingsSinks sinks(settings, TableKind::kFull, pane, files, published);
   sinks.WriteTxt(HomeAwayLine(widths));
-  PrintStretches(state, widths, {OverallStretch(state, widths), HomeStretch(state, widths), AwayStretch(state, widths)},
-                 sinks);
+  PrintStretches(settings, state, widths,
+                 {OverallStretch(state, widths), HomeStretch(state, widths), AwayStretch(state, widths)}, sinks);
 }
 
 }  // namespace rankora

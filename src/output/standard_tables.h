@@ -8,13 +8,14 @@
 #include "core/settings.h"
 #include "output/column_widths.h"
 #include "output/output_files.h"
+#include "output/table_data.h"
 
 namespace rankora {
 
 void PrintStandardTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
-                        OutputPane& pane, OutputFiles& files);
+                        OutputPane& pane, OutputFiles& files, TableSink& published);
 
 void PrintFullTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths, OutputPane& pane,
-                    OutputFiles& files);
+                    OutputFiles& files, TableSink& published);
 
 }  // namespace rankora

@@ -22,6 +22,14 @@ std::vector<bool> SharedPlaces(const LeagueState& state) {
   return shared;
 }
 
+std::vector<bool> MovedTeams(const Settings& settings, const LeagueState& state) {
+  std::vector<bool> moved(static_cast<std::size_t>(std::max(state.n, 0)), false);
+  for (const std::int64_t entry : settings.moved_to_bottom) {
+    if (entry >= 1 && entry <= state.n) moved[static_cast<std::size_t>(entry - 1)] = true;
+  }
+  return moved;
+}
+
 void AppendStandingsHeading(const ColumnWidths& widths, TableLine& line) {
   std::string& txt = line.txt;
   AppendBlanks(txt, 3 + widths.name);
@@ -29,13 +37,16 @@ void AppendStandingsHeading(const ColumnWidths& widths, TableLine& line) {
   AppendPadLeft(txt, "G", widths.games);
   txt += ' ';
   AppendPadLeft(txt, "P", widths.points);
-  for (const char* head : {"position", "team", "games", "points"}) line.csv.Add(head);
+  line.row.AddHead("position", CellKind::kWhole);
+  line.row.AddHead("team", CellKind::kName);
+  line.row.AddHead("games", CellKind::kWhole);
+  line.row.AddHead("points", CellKind::kWhole);
 }
 
 void AppendStandingsStart(const LeagueState& state, const ColumnWidths& widths, int position, bool shared_place,
                           TableLine& line) {
   std::string& txt = line.txt;
-  CsvLine& csv = line.csv;
+  TableRow& row = line.row;
   const auto team = static_cast<std::size_t>(state.order[static_cast<std::size_t>(position)]);
   const std::string place = shared_place ? std::string(kSharedPlace) : WholeText(position + 1);
   AppendPadLeft(txt, place, kPlaceWidth);
@@ -43,10 +54,14 @@ void AppendStandingsStart(const LeagueState& state, const ColumnWidths& widths, 
   AppendPadRight(txt, state.names[team], widths.name);
   AppendNumberCell(txt, state.games[team], widths.games);
   AppendNumberCell(txt, state.points[team], widths.points);
-  csv.Add(place);
-  csv.Add(state.names[team]);
-  csv.Add(state.games[team]);
-  csv.Add(state.points[team]);
+  if (shared_place) {
+    row.AddBlank(kSharedPlace);
+  } else {
+    row.AddWhole(position + 1);
+  }
+  row.AddName(state.names[team]);
+  row.AddWhole(state.games[team]);
+  row.AddWhole(state.points[team]);
 }
 
 void AppendNumberCell(std::string& txt, std::int64_t value, int width) {

@@ -7,24 +7,28 @@
 #include <vector>
 
 #include "core/league_state.h"
+#include "core/settings.h"
 #include "output/column_widths.h"
-#include "output/csv_line.h"
+#include "output/table_data.h"
 
 namespace rankora {
 
-/// A line being built: its TXT text and its CSV cells.
+/// A line being built: its TXT text and its cells.
 struct TableLine {
   std::string txt;
-  CsvLine csv;
+  TableRow row;
   void Clear() {
     txt.clear();
-    csv.Clear();
+    row.Clear();
   }
 };
 
 /// Whether each position shares its place with the one above (so shows no
 /// place number), looked up in constant time.
 std::vector<bool> SharedPlaces(const LeagueState& state);
+
+/// Whether each team (by team number) was moved to the bottom of the table.
+std::vector<bool> MovedTeams(const Settings& settings, const LeagueState& state);
 
 /// The headings of the first columns: blanks over place and team, "G", "P";
 /// and the CSV heads "position", "team", "games", "points".

@@ -11,6 +11,12 @@ std::string OutputFilePath(const Settings& settings, TableKind kind, std::string
   return path;
 }
 
+std::string RunFilePath(const Settings& settings, std::string_view extension) {
+  std::string path = settings.output_folder + settings.league;
+  path.append(extension);
+  return path;
+}
+
 // A printer always closes its files. After an early exit the table is not
 // whole, so it is dropped unclosed and the earlier file stays.
 FileSink::~FileSink() = default;
@@ -40,12 +46,18 @@ void FileSink::Close() {
   if (!error_.empty()) pane_.Print("Could not write " + PrintableText(path_) + ": " + error_ + ".");
 }
 
-StandingsSinks::StandingsSinks(const Settings& settings, TableKind kind, OutputPane& pane, OutputFiles& files)
-    : pane_(pane), txt_(pane), csv_(pane) {
+StandingsSinks::StandingsSinks(const Settings& settings, TableKind kind, OutputPane& pane, OutputFiles& files,
+                               TableSink& published)
+    : pane_(pane),
+      txt_(pane),
+      csv_(pane),
+      csv_wanted_(On(settings.write_csv_files)),
+      published_(published),
+      kind_(kind) {
   if (On(settings.write_txt_files)) {
     txt_.Open(files, OutputFilePath(settings, kind, ".txt"), settings.output_encoding);
   }
-  if (On(settings.write_csv_files)) {
+  if (csv_wanted_) {
     csv_.Open(files, OutputFilePath(settings, kind, ".csv"), settings.output_encoding);
   }
 }
@@ -60,9 +72,28 @@ void StandingsSinks::Write(std::string_view txt_line, std::string_view csv_line)
   csv_.Write(csv_line);
 }
 
+void StandingsSinks::WriteLines(std::string_view txt_line, const TableRow& row) {
+  WriteTxt(txt_line);
+  if (!csv_wanted_) return;
+  csv_line_.Clear();
+  csv_line_.Add(row);
+  csv_.Write(csv_line_.text());
+}
+
+void StandingsSinks::WriteHeading(std::string_view txt_line, const TableRow& heads) {
+  WriteLines(txt_line, heads);
+  published_.StartTable(TableTitle(kind_), heads);
+}
+
+void StandingsSinks::Write(std::string_view txt_line, const TableRow& row) {
+  WriteLines(txt_line, row);
+  published_.AddRow(row);
+}
+
 void StandingsSinks::Close() {
   txt_.Close();
   csv_.Close();
+  published_.EndTable();
 }
 
 }  // namespace rankora

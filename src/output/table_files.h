@@ -12,13 +12,19 @@
 #include "core/output_pane.h"
 #include "core/settings.h"
 #include "output/column_widths.h"
+#include "output/csv_line.h"
 #include "output/output_files.h"
+#include "output/table_data.h"
 
 namespace rankora {
 
 /// The path of a table's output file: the output folder, the league name,
 /// "_", the kind's word and `extension` (".txt" or ".csv").
 std::string OutputFilePath(const Settings& settings, TableKind kind, std::string_view extension);
+
+/// The path of a file that holds every table of a run (the HTML page, the
+/// workbook): the output folder, the league name and `extension`.
+std::string RunFilePath(const Settings& settings, std::string_view extension);
 
 /// One output file of a table, or nothing when it is not wanted.
 class FileSink {
@@ -44,19 +50,30 @@ class FileSink {
 
 /// The sinks of the essential, standard and full tables: the TXT file is
 /// opened before the CSV file and closed before it; each line goes to the
-/// pane, then the TXT file, then its counterpart to the CSV file.
+/// pane, then the TXT file, then its counterpart to the CSV file, and its
+/// cells to the published table.
 class StandingsSinks {
  public:
-  StandingsSinks(const Settings& settings, TableKind kind, OutputPane& pane, OutputFiles& files);
+  StandingsSinks(const Settings& settings, TableKind kind, OutputPane& pane, OutputFiles& files, TableSink& published);
   /// A line of the pane and the TXT file that has no CSV counterpart.
   void WriteTxt(std::string_view txt_line);
   void Write(std::string_view txt_line, std::string_view csv_line);
+  /// The heading line, and its heads, which start the published table.
+  void WriteHeading(std::string_view txt_line, const TableRow& heads);
+  void Write(std::string_view txt_line, const TableRow& row);
+  /// Closes the files and ends the published table.
   void Close();
 
  private:
+  void WriteLines(std::string_view txt_line, const TableRow& row);
+
   OutputPane& pane_;
   FileSink txt_;
   FileSink csv_;
+  bool csv_wanted_;
+  CsvLine csv_line_;
+  TableSink& published_;
+  TableKind kind_;
 };
 
 }  // namespace rankora

@@ -21,6 +21,39 @@ int CodePoints(std::string_view text) {
   return count;
 }
 
+std::size_t DecodeUtf8(std::string_view text, std::uint32_t& code_point) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) {
+    code_point = lead;
+    return 1;
+  }
+  // Lead byte pattern, sequence length, payload bits of the lead byte, and
+  // the smallest code point that needs that length.
+  struct Form {
+    unsigned char mask, pattern;
+    std::size_t length;
+    std::uint32_t minimum;
+  };
+  constexpr Form kForms[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+  const Form* form = nullptr;
+  for (const Form& candidate : kForms) {
+    if ((lead & candidate.mask) == candidate.pattern) form = &candidate;
+  }
+  if (form == nullptr) return 0;
+  const std::size_t length = form->length;
+  const std::uint32_t minimum = form->minimum;
+  code_point = lead & static_cast<unsigned char>(~form->mask);
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    code_point = (code_point << 6) | (byte(i) & 0x3Fu);
+  }
+  const bool surrogate = code_point >= 0xD800 && code_point <= 0xDFFF;
+  if (code_point < minimum || code_point > 0x10FFFF || surrogate) return 0;
+  return length;
+}
+
 void AppendBlanks(std::string& line, int count) {
   if (count > 0) line.append(static_cast<std::size_t>(count), ' ');
 }

@@ -5,6 +5,8 @@
 // the two apart. Which steps hold which pair is worked out once for the whole
 // table, so the work stays in proportion to what the ordering recorded.
 
+#include <cctype>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -551,18 +553,50 @@ std::string TieExplanationLine(const ColumnWidths& widths, const TieExplanationR
   return line;
 }
 
+namespace {
+
+// A value that is a number goes to the page and the workbook as one, so a
+// spreadsheet can reckon with it; the text stays as the CSV file holds it.
+void AddValue(TableRow& row, const std::string& text) {
+  std::int64_t whole = 0;
+  const bool digits = !text.empty() && text.find_first_not_of("-0123456789.") == std::string::npos &&
+                      text.find('-', 1) == std::string::npos && std::isdigit(static_cast<unsigned char>(text.back()));
+  if (digits && text.find('.') == std::string::npos && ParseWholeNumber(text, whole)) {
+    row.AddWhole(whole);
+  } else if (digits && text.find('.') == text.rfind('.') && text.front() != '.') {
+    row.AddQuotient(std::strtod(text.c_str(), nullptr), text, text);
+  } else {
+    row.AddText(text);
+  }
+}
+
+}  // namespace
+
 void PrintTieExplanation(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
-                         OutputPane& pane, OutputFiles& files) {
+                         OutputPane& pane, OutputFiles& files, TableSink& published) {
   const TieExplanation explanation = ExplainTies(settings, state);
-  StandingsSinks sinks(settings, TableKind::kExplanation, pane, files);
-  CsvLine csv;
-  for (const std::string_view head : kTieExplanationHeads) csv.Add(head);
-  sinks.Write(explanation.rules, csv.text());
+  StandingsSinks sinks(settings, TableKind::kExplanation, pane, files, published);
+  TableRow row;
+  constexpr CellKind kColumns[] = {CellKind::kWhole, CellKind::kName, CellKind::kWhole,
+                                   CellKind::kName,  CellKind::kText, CellKind::kText,
+                                   CellKind::kText,  CellKind::kText, CellKind::kText};
+  for (std::size_t i = 0; i < kTieExplanationHeads.size(); ++i) row.AddHead(kTieExplanationHeads[i], kColumns[i]);
+  sinks.WriteHeading(explanation.rules, row);
   if (explanation.rows.empty()) sinks.WriteTxt(kNoTiesToBreak);
-  for (const TieExplanationRow& row : explanation.rows) {
-    csv.Clear();
-    for (const std::string& cell : row.cells) csv.Add(cell);
-    sinks.Write(TieExplanationLine(widths, row), csv.text());
+  for (const TieExplanationRow& explained : explanation.rows) {
+    row.Clear();
+    for (std::size_t i = 0; i < explained.cells.size(); ++i) {
+      const std::string& cell = explained.cells[i];
+      std::int64_t place = 0;
+      if (kColumns[i] == CellKind::kWhole && ParseWholeNumber(cell, place)) {
+        row.AddWhole(place);
+      } else if (kColumns[i] == CellKind::kName) {
+        row.AddName(cell);
+      } else {
+        AddValue(row, cell);
+      }
+    }
+    sinks.Write(TieExplanationLine(widths, explained), row);
   }
   sinks.Close();
 }

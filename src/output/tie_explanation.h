@@ -17,6 +17,7 @@
 #include "core/settings.h"
 #include "output/column_widths.h"
 #include "output/output_files.h"
+#include "output/table_data.h"
 
 namespace rankora {
 
@@ -61,6 +62,6 @@ std::string TieExplanationLine(const ColumnWidths& widths, const TieExplanationR
 /// CSV files of the kind "explanation": the sentence, then a line per row,
 /// or kNoTiesToBreak. The CSV file holds the heads and the rows.
 void PrintTieExplanation(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
-                         OutputPane& pane, OutputFiles& files);
+                         OutputPane& pane, OutputFiles& files, TableSink& published);
 
 }  // namespace rankora

@@ -1,26 +1,36 @@
 #include "run/create_tables.h"
 
+#include <ctime>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <system_error>
 
 #include "output/cross_table.h"
 #include "output/essential_table.h"
+#include "output/html_page.h"
+#include "output/run_description.h"
 #include "output/standard_tables.h"
+#include "output/table_data.h"
+#include "output/table_files.h"
 #include "output/tie_explanation.h"
+#include "output/workbook.h"
 #include "run/table_run.h"
 
 namespace rankora {
 
 namespace {
 
-using Printer = void (*)(const Settings&, const LeagueState&, const ColumnWidths&, OutputPane&, OutputFiles&);
+using Printer = void (*)(const Settings&, const LeagueState&, const ColumnWidths&, OutputPane&, OutputFiles&,
+                         TableSink&);
 
 struct EnabledTable {
   std::int64_t Settings::*flag;
   Printer print;
 };
 
-// In the order the tables are printed.
+// In the order the tables are printed, which is also their order on the
+// HTML page and in the workbook.
 constexpr EnabledTable kTables[] = {
     {&Settings::show_essential_table, &PrintEssentialTable},
     {&Settings::show_tie_explanation, &PrintTieExplanation},
@@ -29,19 +39,119 @@ constexpr EnabledTable kTables[] = {
     {&Settings::show_cross_table, &PrintCrossTable},
 };
 
-}  // namespace
+bool AnyTableEnabled(const Settings& settings) {
+  for (const EnabledTable& table : kTables) {
+    if (On(settings.*table.flag)) return true;
+  }
+  return false;
+}
 
-bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
-                  OutputFiles& files) {
-  if (!RunTable(settings, state, pane)) return false;
-  MeasureColumnWidths(settings, state, widths);
+void PrintEnabledTables(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
+                        OutputPane& pane, OutputFiles& files, TableSink& published) {
   for (const EnabledTable& table : kTables) {
     if (!On(settings.*table.flag)) continue;
     pane.Print("");
     pane.Print(settings.league);
-    table.print(settings, state, widths, pane, files);
+    table.print(settings, state, widths, pane, files, published);
   }
+}
+
+// The files that hold every table of a run, each when its switch is on and
+// some table is enabled. They are always UTF-8 (or, in the workbook,
+// Unicode), whatever the output encoding of the TXT and CSV files.
+class RunFiles {
+ public:
+  RunFiles(const Settings& settings, OutputPane& pane, OutputFiles& files, const RunDescription& run)
+      : pane_(pane), html_file_(pane) {
+    if (!AnyTableEnabled(settings)) return;
+    if (On(settings.write_html_file)) {
+      html_file_.Open(files, RunFilePath(settings, ".html"), "utf-8");
+      page_.emplace(run, [this](std::string_view line) { html_file_.Write(line); });
+      sinks_.Attach(*page_);
+    }
+    if (On(settings.write_xlsx_file)) {
+      workbook_path_ = RunFilePath(settings, ".xlsx");
+      workbook_ = std::make_unique<Workbook>(workbook_path_, run);
+      sinks_.Attach(*workbook_);
+    }
+  }
+
+  TableSink& tables() { return sinks_; }
+
+  /// Finishes both files; a failure is told in the pane as for any table file.
+  void Close() {
+    if (page_) {
+      page_->Finish();
+      html_file_.Close();
+    }
+    if (workbook_) {
+      std::string error;
+      if (!workbook_->Close(error)) pane_.Print("Could not write " + workbook_path_ + ": " + error + ".");
+    }
+  }
+
+ private:
+  OutputPane& pane_;
+  FileSink html_file_;
+  std::optional<HtmlPage> page_;
+  std::string workbook_path_;
+  std::unique_ptr<Workbook> workbook_;
+  TableSinks sinks_;
+};
+
+class SilentPane final : public OutputPane {
+ public:
+  void Print(std::string_view) override {}
+};
+
+// Asked for nothing: the settings it serves have every file switched off.
+class NoFiles final : public OutputFiles {
+ public:
+  std::unique_ptr<OutputFile> Create(const std::string&, std::string_view, std::string& error) override {
+    error = "no files are written here";
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
+                  OutputFiles& files) {
+  return CreateTables(settings, state, widths, pane, files, TodayText());
+}
+
+bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
+                  OutputFiles& files, std::string_view made_on) {
+  if (!RunTable(settings, state, pane)) return false;
+  MeasureColumnWidths(settings, state, widths);
+  RunFiles run_files(settings, pane, files, DescribeRun(settings, made_on));
+  PrintEnabledTables(settings, state, widths, pane, files, run_files.tables());
+  run_files.Close();
   return true;
+}
+
+std::string TablesPage(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
+                       std::string_view made_on, PageStyle style) {
+  Settings without_files = settings;
+  without_files.write_txt_files = 0;
+  without_files.write_csv_files = 0;
+  std::string page;
+  HtmlPage html(
+      DescribeRun(settings, made_on), [&page](std::string_view line) { page.append(line).append("\n"); }, style);
+  SilentPane pane;
+  NoFiles files;
+  PrintEnabledTables(without_files, state, widths, pane, files, html);
+  html.Finish();
+  return page;
+}
+
+std::string TodayText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  return text;
 }
 
 bool EnsureOutputFolder(const Settings& settings, std::string& error) {

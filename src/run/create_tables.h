@@ -1,20 +1,40 @@
 #pragma once
 
 // What one press of "Create table" does, shared by the window and
-// rankora-cli: the table run, the column widths, then every enabled table.
+// rankora-cli: the table run, the column widths, then every enabled table,
+// and the HTML page and the workbook that hold them all.
+
+#include <string>
+#include <string_view>
 
 #include "core/league_state.h"
 #include "core/output_pane.h"
 #include "core/settings.h"
 #include "output/column_widths.h"
+#include "output/html_page.h"
 #include "output/output_files.h"
 
 namespace rankora {
 
 /// Runs the tables. Returns true when the standings were made (whether or
 /// not any table is enabled), false when there was no file or reading failed.
+/// The HTML page and the workbook say they were made today.
 bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
                   OutputFiles& files);
+
+/// The same, with the day the HTML page and the workbook name (YYYY-MM-DD).
+bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
+                  OutputFiles& files, std::string_view made_on);
+
+/// The HTML page of the tables `settings` enable, for the standings of a
+/// successful run left in `state` and `widths`, made without printing to
+/// any pane or writing any file: the page the run writes, or (`style`
+/// kPrinted) the same page styled for paper alone, which the window prints.
+std::string TablesPage(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
+                       std::string_view made_on, PageStyle style = PageStyle::kWebPage);
+
+/// Today's date in the local time zone, as YYYY-MM-DD.
+std::string TodayText();
 
 /// Creates the output folder, with missing parents, when nothing of that name
 /// exists. Returns false (and why) when it could not.

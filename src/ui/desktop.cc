@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace rankora {
 
@@ -22,6 +24,12 @@ void SystemDesktop::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 void SystemDesktop::ShowError(QWidget* parent, const QString& text) {
   QMessageBox::warning(parent, QStringLiteral("Rankora"), text);
+}
+
+bool SystemDesktop::SetUpPrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QStringLiteral("Print"));
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace rankora

@@ -16,10 +16,13 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <exception>
 #include <optional>
@@ -122,6 +125,9 @@ void MainWindow::ConnectButtons() {
   }
   connect(Control<QPushButton>(kSaveCrossTableKey), &QPushButton::clicked, this,
           [this] { HandleEvent([this] { OnSaveCrossTable(); }); });
+  auto* print = Control<QPushButton>(kPrintKey);
+  connect(print, &QPushButton::clicked, this, [this] { HandleEvent([this] { OnPrint(); }); });
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, print, &QPushButton::click);
   connect(Control<QPushButton>(kSearchButtonName), &QPushButton::clicked, this, [this] { OnSearch(); });
   connect(Control<QPushButton>(kHelpKey), &QPushButton::clicked, this, [this] { HandleEvent([this] { OnHelp(); }); });
   connect(Control<QPushButton>(kWebsiteKey), &QPushButton::clicked, this,
@@ -177,9 +183,39 @@ void MainWindow::OnSearch() {
   if (!chosen.isEmpty()) input->setText(QDir::fromNativeSeparators(chosen));
 }
 
+// Only a run that made standings leaves tables to print; a failed one has
+// rebuilt the records from a file it could not read.
 void MainWindow::OnCreateTable() {
   MarkMissingFile();
-  CreateTables(records_.settings, records_.state, records_.widths, pane_, records_.files);
+  last_run_.reset();
+  Control<QPushButton>(kPrintKey)->setEnabled(false);
+  const std::string made_on = TodayText();
+  if (!CreateTables(records_.settings, records_.state, records_.widths, pane_, records_.files, made_on)) return;
+  last_run_ = PrintedRun{records_.settings, made_on};
+  Control<QPushButton>(kPrintKey)->setEnabled(true);
+}
+
+// The page the run published, laid out by Qt for the printer the user
+// chooses; "Print to file" gives a PDF.
+void MainWindow::OnPrint() {
+  if (!last_run_) return;
+  QTextDocument document;
+  // Headings break between words only, never inside one.
+  QTextOption text_option = document.defaultTextOption();
+  text_option.setWrapMode(QTextOption::WordWrap);
+  document.setDefaultTextOption(text_option);
+  document.setHtml(QString::fromStdString(
+      TablesPage(last_run_->settings, records_.state, records_.widths, last_run_->made_on, PageStyle::kPrinted)));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QString::fromStdString(last_run_->settings.league));
+  // The full table and a cross-table of many teams are wide.
+  printer.setPageOrientation(QPageLayout::Landscape);
+  if (!records_.desktop.SetUpPrinter(this, printer)) return;
+  document.print(&printer);
+  if (printer.printerState() == QPrinter::Error) {
+    pane_.Print("");
+    pane_.Print("Could not print the tables.");
+  }
 }
 
 // The list is read before the save dialog opens: a file that is no list, or

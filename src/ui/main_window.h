@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,7 @@ class MainWindow final : public QWidget {
   void OnSearch();
   void OnCreateTable();
   void OnSaveCrossTable();
+  void OnPrint();
   void OnPointSystem(const PointSystemRadio& radio);
   void OnDrawLimit(const QString& text);
   void OnBasicRule(const BasicRuleRadio& radio);
@@ -88,8 +90,17 @@ class MainWindow final : public QWidget {
   void OnOtherEncoding();
   void MarkMissingFile();
 
+  /// What the last successful run printed its tables under: the settings
+  /// then in force and its day. The standings stay in the records until the
+  /// next run, so a later change of a box does not change what is printed.
+  struct PrintedRun {
+    Settings settings;
+    std::string made_on;
+  };
+
   WindowRecords records_;
   WindowLinks links_;
+  std::optional<PrintedRun> last_run_;
   QTabWidget* tabs_;
   TextPane pane_;
 };

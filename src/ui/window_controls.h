@@ -143,6 +143,7 @@ inline constexpr char kDrawLimitKey[] = "-LIMIT_REMISOW-";
 inline constexpr char kCsvPathKey[] = "-WYBOR_PLIKU_CSV-";
 inline constexpr char kCreateTableKey[] = "-TWORZ-TABELE-";
 inline constexpr char kSaveCrossTableKey[] = "-ZAPISZ_JAKO_TABELE_KRZYZOWA-";
+inline constexpr char kPrintKey[] = "-DRUKUJ-";
 inline constexpr char kPaneKey[] = "-OKIENKO_NOTATNIKA-";
 inline constexpr char kExcludedTeamsKey[] = "-WYKLUCZENI-";
 inline constexpr char kOtherEncodingKey[] = "-INNY-KOD-";

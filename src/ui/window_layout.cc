@@ -186,26 +186,38 @@ QGroupBox* CrossTableFrame() {
   return frame;
 }
 
+// "Create table" stands centred over the pane, "Save as cross-table…" and
+// "Print…" on its right. An empty column on its left, kept as wide as the
+// two, holds it in the middle.
+QGridLayout* TableButtons() {
+  QPushButton* create = NewButton(kCreateTableKey, "Create table");
+  create->setToolTip(QStringLiteral("Ctrl+Return"));
+  QPushButton* save = NewButton(kSaveCrossTableKey, "Save as cross-table\u2026");
+  QPushButton* print = NewButton(kPrintKey, "Print\u2026");
+  print->setToolTip(QStringLiteral("Print the tables of the last run (Ctrl+P)"));
+  // Nothing to print before a run has made tables.
+  print->setEnabled(false);
+  auto* right = new QHBoxLayout;
+  right->addWidget(save);
+  right->addWidget(print);
+  right->addStretch(1);
+  auto* row = new QGridLayout;
+  // A column of nothing (or of a spacer) would lose its spacing.
+  row->addWidget(new QWidget, 0, 0);
+  row->addWidget(create, 0, 1);
+  row->addLayout(right, 0, 2);
+  row->setColumnStretch(0, 1);
+  row->setColumnStretch(2, 1);
+  row->setColumnMinimumWidth(0, right->sizeHint().width());
+  return row;
+}
+
 QWidget* TablesTab(const Settings& settings) {
   QWidget* tab = NewTab("-TAB2-");
   Column(tab)->addWidget(CrossTableFrame());
   Column(tab)->addWidget(CheckBoxFrame("Preferred table", BoxFrame::kPreferredTable, settings));
   Column(tab)->addWidget(CheckBoxFrame("Export the result to the Tables subfolder", BoxFrame::kExport, settings));
-  // "Create table" stays centred over the pane, with "Save as cross-table…"
-  // beside it: the column on the left is kept as wide as that button, and
-  // holds a blank widget, since a column of nothing (or of a spacer) would
-  // lose its spacing.
-  auto* button_row = new QGridLayout;
-  Column(tab)->addLayout(button_row);
-  QPushButton* create = NewButton(kCreateTableKey, "Create table");
-  create->setToolTip(QStringLiteral("Ctrl+Return"));
-  QPushButton* save = NewButton(kSaveCrossTableKey, "Save as cross-table\u2026");
-  button_row->addWidget(new QWidget, 0, 0);
-  button_row->addWidget(create, 0, 1);
-  button_row->addWidget(save, 0, 2, Qt::AlignLeft);
-  button_row->setColumnStretch(0, 1);
-  button_row->setColumnStretch(2, 1);
-  button_row->setColumnMinimumWidth(0, save->sizeHint().width());
+  Column(tab)->addLayout(TableButtons());
   auto* pane = new QPlainTextEdit;
   pane->setObjectName(QString::fromLatin1(kPaneKey));
   Column(tab)->addWidget(pane, 1);

@@ -44,7 +44,8 @@ TEST(CrossTable, CsvIsWrittenAndClosedBeforeTheGridStarts) {
   testing::RecordingFiles files(&journal);
   const Settings settings = PrintingSettings();
   const LeagueState state = NewLeague({"Solo"});
-  PrintCrossTable(settings, state, ColumnWidths{}, pane, files);
+  NoTableSink no_tables;
+  PrintCrossTable(settings, state, ColumnWidths{}, pane, files, no_tables);
   const Lines expected = {
       "create Tables/league_cross.csv",
       "write Tables/league_cross.csv: host\\guest;Solo",

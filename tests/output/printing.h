@@ -10,14 +10,17 @@
 #include "core/settings.h"
 #include "output/column_widths.h"
 #include "support/recording_files.h"
+#include "support/recording_tables.h"
 
 namespace rankora::testing {
 
-using Printer = void (*)(const Settings&, const LeagueState&, const ColumnWidths&, OutputPane&, OutputFiles&);
+using Printer = void (*)(const Settings&, const LeagueState&, const ColumnWidths&, OutputPane&, OutputFiles&,
+                         TableSink&);
 
 struct Printed {
   std::vector<std::string> pane, txt, csv;
   std::vector<std::string> file_events;
+  std::vector<RecordedTable> published;
 };
 
 /// Settings for printing the league "league" with both files switched on.
@@ -33,9 +36,10 @@ inline Printed PrintTable(Printer printer, const Settings& settings, const Leagu
   MeasureColumnWidths(settings, state, widths);
   RecordingPane pane;
   RecordingFiles files;
-  printer(settings, state, widths, pane, files);
+  RecordingTables published;
+  printer(settings, state, widths, pane, files, published);
   const std::string stem = settings.output_folder + settings.league + "_" + word;
-  return {pane.lines, files.Lines(stem + ".txt"), files.Lines(stem + ".csv"), files.events};
+  return {pane.lines, files.Lines(stem + ".txt"), files.Lines(stem + ".csv"), files.events, published.tables};
 }
 
 }  // namespace rankora::testing

@@ -34,7 +34,8 @@ TEST(TableFiles, StandingsTablesOpenTxtFirstAndSendEachLinePaneTxtCsv) {
   LeagueState state = testing::NewLeague({"Solo"});
   ColumnWidths widths;
   MeasureColumnWidths(settings, state, widths);
-  PrintStandardTable(settings, state, widths, pane, files);
+  NoTableSink no_tables;
+  PrintStandardTable(settings, state, widths, pane, files, no_tables);
   const std::string heading = std::string(8, ' ') + "G P GF:GA W—D—L";
   const Lines expected = {
       "create Tables/league_standard.txt",
@@ -81,7 +82,8 @@ TEST(TableFiles, FileThatCannotBeCreatedIsReportedOnceAndSparesTheOthers) {
   const LeagueState state = testing::WorkedExampleLeague();
   ColumnWidths widths;
   MeasureColumnWidths(settings, state, widths);
-  PrintEssentialTable(settings, state, widths, pane, files);
+  NoTableSink no_tables;
+  PrintEssentialTable(settings, state, widths, pane, files, no_tables);
   ASSERT_EQ(pane.lines.size(), 6u);
   EXPECT_EQ(pane.lines[4], " 4 Delta       5  3 -15  3 1  0");
   EXPECT_EQ(pane.lines[5], "Could not write Tables/league_essential.txt: Permission denied.");
@@ -96,7 +98,8 @@ TEST(TableFiles, WriteFailureIsReportedOnceAndSparesTheOthers) {
   const LeagueState state = testing::WorkedExampleLeague();
   ColumnWidths widths;
   MeasureColumnWidths(settings, state, widths);
-  PrintStandardTable(settings, state, widths, pane, files);
+  NoTableSink no_tables;
+  PrintStandardTable(settings, state, widths, pane, files, no_tables);
   ASSERT_EQ(pane.lines.size(), 6u);
   EXPECT_EQ(pane.lines[5], "Could not write Tables/league_standard.csv: No space left on device.");
   EXPECT_EQ(files.Lines("Tables/league_standard.txt").size(), 5u);
@@ -118,7 +121,8 @@ TEST(TableFiles, OnDiskUnencodableCharactersAndAnUnwritableFile) {
   MeasureColumnWidths(settings, state, widths);
   RecordingPane pane;
   DiskOutputFiles files;
-  PrintStandardTable(settings, state, widths, pane, files);
+  NoTableSink no_tables;
+  PrintStandardTable(settings, state, widths, pane, files, no_tables);
 
   const Lines pane_expected = {
       "         G P GF:GA W—D—L",

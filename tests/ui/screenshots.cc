@@ -1,8 +1,9 @@
 // Takes the screenshots of the README and the manual: one PNG per tab of a
 // window that has made the tables of the example league. Not a test; run it
 // on a real X server, e.g.
-//   xvfb-run -s "-screen 0 1280x1024x24" ui_screenshots docs/screenshots
-// It also prints the pane's text, for the manual's examples.
+//   xvfb-run -s "-screen 0 1280x1024x24" ui_screenshots docs/screenshots [tables.pdf]
+// It also prints the pane's text, for the manual's examples, and, given a
+// PDF file, prints the tables into it as "Print…" does.
 
 #include <QApplication>
 #include <QDir>
@@ -15,11 +16,12 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: ui_screenshots OUTPUT_FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: ui_screenshots OUTPUT_FOLDER [PDF_FILE]\n");
     return 2;
   }
   const QDir output(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
+  const QString pdf = argc == 3 ? QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2])) : QString();
   rankora::testing::WindowHarness harness;
   if (!harness.Start()) return 1;
   harness.Click("-POSORTOWANA_TABELA_KRZYZOWA-");
@@ -42,6 +44,10 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "could not write %s\n", qPrintable(path));
       return 1;
     }
+  }
+  if (!pdf.isEmpty()) {
+    harness.desktop.print_to_pdf = pdf;
+    harness.Click("-DRUKUJ-");
   }
   std::fputs(qPrintable(harness.PaneText()), stdout);
   return 0;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTest>
 
 #include "core/output_pane.h"
@@ -33,6 +34,14 @@ class DiscardedFiles final : public OutputFiles {
 QString FakeDesktop::ChooseCsvFile(QWidget*, const QString& start_path) {
   chooser_starts.append(start_path);
   return next_file;
+}
+
+bool FakeDesktop::SetUpPrinter(QWidget*, QPrinter& printer) {
+  ++printer_setups;
+  if (print_to_pdf.isEmpty()) return false;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(print_to_pdf);
+  return true;
 }
 
 WindowHarness::WindowHarness() : previous_dir_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }

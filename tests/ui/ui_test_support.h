@@ -32,6 +32,8 @@ class FakeDesktop final : public Desktop {
   }
   void OpenUrl(const QUrl& url) override { opened.append(url); }
   void ShowError(QWidget*, const QString& text) override { errors.append(text); }
+  /// Prints to `print_to_pdf` without a dialog; cancels when it is empty.
+  bool SetUpPrinter(QWidget*, QPrinter& printer) override;
 
   QString next_file;  // what the chooser answers; empty means cancelled
   QStringList chooser_starts;
@@ -39,6 +41,8 @@ class FakeDesktop final : public Desktop {
   QStringList save_suggestions;
   QList<QUrl> opened;
   QStringList errors;
+  QString print_to_pdf;
+  int printer_setups = 0;
 };
 
 /// One window in a fresh temporary working directory, so that "rankora.ini"

@@ -1,0 +1,243 @@
+#include "output/html_page.h"
+
+// The page is written as the tables are printed, a row at a time, so a large
+// cross-table is never held whole. Every text that comes from the league file
+// or the settings is escaped; everything else on the page is fixed text.
+
+#include <cstdint>
+
+#include "output/text_layout.h"
+
+namespace rankora {
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// Text sizes are in points and paddings in pixels, which every renderer of
+// HTML reads alike (Qt's rich text, which the window prints with, included). On screen a
+// wide table scrolls sideways, the team names staying in view, instead of
+// being squeezed. In print a table is kept on one page where it fits,
+// otherwise it runs on with its heading repeated and rows kept whole, and
+// headings of numbers stand upright where the renderer can turn them, so
+// that the full table fits the width of a portrait page. The cross-table's
+// team names stand upright over its narrow columns everywhere.
+constexpr std::string_view kCommonRules[] = {
+    ":root{color-scheme:light}",
+    "body{margin:0 auto;max-width:60rem;padding:12pt;color:#1f2328;background:#fff;font-size:11pt;line-height:1.45;"
+    "font-family:system-ui,-apple-system,\"Segoe UI\",Roboto,\"Helvetica Neue\",Arial,sans-serif}",
+    "h1{font-size:18pt;margin:0 0 3pt}",
+    "h2{font-size:14pt;margin:18pt 0 6pt}",
+    ".made,.note{margin:0;color:#59636e;font-size:10pt}",
+    ".note{margin-top:14pt}",
+    "th,td{padding:4px 8px;border-bottom:1px solid #d1d9e0;white-space:nowrap}",
+    "thead th{vertical-align:bottom;border-bottom:2px solid #59636e;font-weight:600;white-space:normal}",
+    "tbody th{font-weight:600}",
+    ".n{text-align:right}",
+    ".t{text-align:left}",
+    ".s{text-align:center}",
+    // The text turns, not the cell, so the cell keeps its border below.
+    "thead th.s{padding:8px 4px}",
+    "thead th.s span{display:inline-block;writing-mode:vertical-rl;transform:rotate(180deg);text-align:left}",
+    "tr.moved th,tr.moved td{color:#6e7781;font-style:italic}",
+};
+
+constexpr std::string_view kScreenRules[] = {
+    ".scroll{overflow-x:auto}",
+    // Separate borders travel with a sticky cell; collapsed ones stay behind.
+    "table{border-collapse:separate;border-spacing:0;font-variant-numeric:tabular-nums}",
+    "tbody th{position:sticky;left:0;background:#fff}",
+    "tbody tr:nth-child(even),tbody tr:nth-child(even) th{background:#f6f8fa}",
+    "@media (max-width:40rem){body{padding:6pt;font-size:10.5pt}th,td{padding:3px 5px}}",
+};
+
+constexpr std::string_view kPrintRules[] = {
+    "@page{margin:12mm}",
+    "body{max-width:none;padding:0;font-size:8pt;color:#000}",
+    "h1{font-size:14pt}",
+    "h2{font-size:11pt;margin:12pt 0 4pt;break-after:avoid}",
+    ".made,.note{color:#000;font-size:8pt}",
+    ".scroll{overflow:visible}",
+    "section{break-inside:avoid}",
+    "table{border-collapse:collapse}",
+    "thead{display:table-header-group}",
+    "tr{break-inside:avoid}",
+    "tbody tr:nth-child(even),tbody tr:nth-child(even) th,tbody th{background:none}",
+    // Renderers that do not pass the body's size into tables get it here.
+    "th,td{font-size:8pt;padding:1px 4px;border-bottom:1px solid #888}",
+    "thead th{border-bottom:1px solid #000}",
+    "thead th.n{text-align:center}",
+    "thead th.n span{display:inline-block;writing-mode:vertical-rl;transform:rotate(180deg);text-align:left}",
+};
+
+// Characters an HTML document must not hold: controls other than the ASCII
+// blanks, and the noncharacters.
+bool AllowedInHtml(std::uint32_t c) {
+  if (c < 0x20) return c == '\t' || c == '\n' || c == '\f' || c == '\r';
+  if (c >= 0x7F && c <= 0x9F) return false;
+  if (c >= 0xFDD0 && c <= 0xFDEF) return false;
+  return (c & 0xFFFE) != 0xFFFE;
+}
+
+std::string_view Reference(char c) {
+  switch (c) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    case '\'':
+      return "&#39;";
+    default:
+      return {};
+  }
+}
+
+std::string Escaped(std::string_view text) {
+  std::string out;
+  AppendHtmlEscaped(out, text);
+  return out;
+}
+
+// How a column's cells are aligned: numbers right, scores centred, the rest
+// left.
+std::string_view AlignClass(CellKind kind) {
+  switch (kind) {
+    case CellKind::kWhole:
+    case CellKind::kQuotient:
+      return "n";
+    case CellKind::kScore:
+      return "s";
+    default:
+      return "t";
+  }
+}
+
+// A heading's text is in a span of its own, which the style sheet may turn
+// upright.
+void AppendCell(std::string& line, std::string_view tag, std::string_view align, const Cell& cell,
+                std::string_view extra = {}, bool heading = false) {
+  line.append("<").append(tag).append(" class=\"").append(align).append("\"").append(extra);
+  // A name in a right-to-left script must not pull the cell's other marks
+  // (the "*" of a moved team) to its far side.
+  if (cell.kind == CellKind::kName) line.append(" dir=\"auto\"");
+  line.append(heading ? "><span>" : ">");
+  AppendHtmlEscaped(line, cell.kind == CellKind::kBlank ? std::string_view() : cell.shown);
+  line.append(heading ? "</span></" : "</").append(tag).append(">");
+}
+
+}  // namespace
+
+void AppendHtmlEscaped(std::string& out, std::string_view text) {
+  while (!text.empty()) {
+    std::uint32_t code_point = 0;
+    const std::size_t length = DecodeUtf8(text, code_point);
+    if (length == 0) {
+      out.append(kReplacement);
+      text.remove_prefix(1);
+      continue;
+    }
+    if (!AllowedInHtml(code_point)) {
+      out.append(kReplacement);
+    } else if (const std::string_view reference = Reference(text.front()); !reference.empty()) {
+      out.append(reference);
+    } else {
+      out.append(text.substr(0, length));
+    }
+    text.remove_prefix(length);
+  }
+}
+
+HtmlPage::HtmlPage(const RunDescription& run, LineOut out, PageStyle style) : out_(std::move(out)) {
+  const std::string title = Escaped(run.league);
+  Line("<!DOCTYPE html>");
+  Line("<html lang=\"en\">");
+  Line("<head>");
+  Line("<meta charset=\"utf-8\">");
+  Line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
+  Line("<meta name=\"generator\" content=\"Rankora " RANKORA_VERSION "\">");
+  Line("<title>" + title + "</title>");
+  Line("<style>");
+  for (const std::string_view rule : kCommonRules) Line(rule);
+  if (style == PageStyle::kPrinted) {
+    for (const std::string_view rule : kPrintRules) Line(rule);
+  } else {
+    for (const std::string_view rule : kScreenRules) Line(rule);
+    Line("@media print{");
+    for (const std::string_view rule : kPrintRules) Line(rule);
+    Line("}");
+  }
+  Line("</style>");
+  Line("</head>");
+  Line("<body>");
+  Line("<header>");
+  Line("<h1 dir=\"auto\">" + title + "</h1>");
+  Line("<p class=\"made\">" + Escaped(MadeLine(run)) + "</p>");
+  Line("</header>");
+  Line("<main>");
+}
+
+void HtmlPage::StartTable(std::string_view title, const TableRow& heads) {
+  if (in_table_) EndTable();
+  in_table_ = true;
+  columns_ = heads.size();
+  Line("<section>");
+  Line("<h2>" + Escaped(title) + "</h2>");
+  Line("<div class=\"scroll\">");
+  Line("<table>");
+  Line("<thead>");
+  line_ = "<tr>";
+  for (std::size_t i = 0; i < heads.size(); ++i) {
+    const Cell head = heads[i];
+    AppendCell(line_, "th", AlignClass(head.column), head, " scope=\"col\"", true);
+  }
+  line_ += "</tr>";
+  Line(line_);
+  Line("</thead>");
+  Line("<tbody>");
+}
+
+void HtmlPage::AddRow(const TableRow& row) {
+  if (!in_table_) return;
+  line_ = row.moved() ? "<tr class=\"moved\">" : "<tr>";
+  any_moved_ = any_moved_ || row.moved();
+  WriteRowCells(row);
+  line_ += "</tr>";
+  Line(line_);
+}
+
+// A team's name heads its row. A row without the head-to-head cells of
+// later levels is filled with empty cells, so every row spans the table.
+void HtmlPage::WriteRowCells(const TableRow& row) {
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const Cell cell = row[i];
+    if (cell.kind == CellKind::kName) {
+      AppendCell(line_, "th", "t", cell, " scope=\"row\"");
+    } else {
+      AppendCell(line_, "td", AlignClass(cell.kind), cell);
+    }
+  }
+  for (std::size_t i = row.size(); i < columns_; ++i) line_ += "<td></td>";
+}
+
+void HtmlPage::EndTable() {
+  if (!in_table_) return;
+  in_table_ = false;
+  Line("</tbody>");
+  Line("</table>");
+  Line("</div>");
+  Line("</section>");
+}
+
+void HtmlPage::Finish() {
+  EndTable();
+  Line("</main>");
+  if (any_moved_) Line("<footer><p class=\"note\">* moved to the bottom of the table</p></footer>");
+  Line("</body>");
+  Line("</html>");
+}
+
+}  // namespace rankora

@@ -1,0 +1,53 @@
+#pragma once
+
+// One self-contained HTML page holding every table of a run: UTF-8, an
+// inline style sheet that reads on a phone and prints cleanly, no script and
+// nothing fetched from elsewhere, so it can be put on any web site as it is.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "output/run_description.h"
+#include "output/table_data.h"
+
+namespace rankora {
+
+/// Whether the page is styled for a web site, where it is also printed from
+/// the browser, or only for paper (for renderers that know no @media rules).
+enum class PageStyle { kWebPage, kPrinted };
+
+class HtmlPage final : public TableSink {
+ public:
+  /// Receives the page a line at a time, without line ends.
+  using LineOut = std::function<void(std::string_view line)>;
+
+  /// Writes the start of the page: its head, the league as title and the
+  /// line saying when and by which rules the tables were made.
+  HtmlPage(const RunDescription& run, LineOut out, PageStyle style = PageStyle::kWebPage);
+
+  void StartTable(std::string_view title, const TableRow& heads) override;
+  void AddRow(const TableRow& row) override;
+  void EndTable() override;
+  /// Writes the end of the page; a note explains the "*" of teams moved to
+  /// the bottom when any row had one.
+  void Finish();
+
+ private:
+  void Line(std::string_view line) { out_(line); }
+  void WriteRowCells(const TableRow& row);
+
+  LineOut out_;
+  std::size_t columns_ = 0;
+  bool any_moved_ = false;
+  bool in_table_ = false;
+  std::string line_;
+};
+
+/// Appends `text` as HTML text or attribute value: &, <, >, " and ' as
+/// character references, and every character that HTML does not allow in a
+/// document (control characters other than blanks, noncharacters, broken
+/// UTF-8) as U+FFFD, so that nothing a file holds can break the page.
+void AppendHtmlEscaped(std::string& out, std::string_view text);
+
+}  // namespace rankora

@@ -1,0 +1,30 @@
+#pragma once
+
+// What the HTML page and the workbook say about the run that made them: the
+// league, the day, and the rules the order was made by.
+
+#include <string>
+#include <string_view>
+
+#include "core/settings.h"
+
+namespace rankora {
+
+struct RunDescription {
+  std::string league;   ///< the league name, the page's title
+  std::string made_on;  ///< the day the tables were made, as YYYY-MM-DD
+  std::string rules;    ///< the rules in force, in one or two sentences
+};
+
+RunDescription DescribeRun(const Settings& settings, std::string_view made_on);
+
+/// The point system, the basic ranking rule and the tie-breakers in force,
+/// in the order they are applied, e.g. "Points: 3 for a win, 1 for a draw.
+/// Ranked by points, then by head-to-head, goal difference and goals
+/// scored."
+std::string RulesInForce(const Settings& settings);
+
+/// "Made on <day> with Rankora <version>. " followed by the rules.
+std::string MadeLine(const RunDescription& run);
+
+}  // namespace rankora

@@ -1,0 +1,107 @@
+#pragma once
+
+// The tables as data: rows of cells that know whether they hold a team name,
+// a number, a score or other text. The CSV files, the HTML page and the
+// workbook are all written from these rows, each in its own way: a name is
+// never a formula, a score never a date, a number always a number.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rankora {
+
+enum class CellKind {
+  kBlank,     ///< nothing to show: the diagonal, a match without a result, a shared place
+  kText,      ///< a heading or another fixed word
+  kName,      ///< a team name, as read from the file
+  kWhole,     ///< a whole number
+  kQuotient,  ///< a quotient: kept to full precision, shown with three decimals
+  kScore,     ///< a match result such as 2-1 or 3-0*
+};
+
+/// One cell of a row. The texts stay valid until the row changes.
+struct Cell {
+  CellKind kind = CellKind::kBlank;
+  CellKind column = CellKind::kBlank;  ///< of a heading: the kind of the cells below it
+  std::string_view csv;                ///< as the CSV file holds it (before any guard against formulas)
+  std::string_view shown;              ///< as the TXT tables show it, without padding
+  std::int64_t whole = 0;              ///< the value of a kWhole cell
+  double quotient = 0;                 ///< the value of a kQuotient cell; +inf for a goal average without goals against
+};
+
+/// A row of cells being built, reused from row to row without reallocating.
+class TableRow {
+ public:
+  void AddText(std::string_view text);
+  /// A column's heading, which says what the column's cells hold.
+  void AddHead(std::string_view text, CellKind column);
+  /// A column's heading that is a team name (the cross-table's guests).
+  void AddNameHead(std::string_view name, CellKind column);
+  void AddName(std::string_view name);
+  void AddWhole(std::int64_t value);
+  /// The difference a - b: the CSV text has no "+", the shown text has one
+  /// before a positive value.
+  void AddDifference(std::int64_t a, std::int64_t b);
+  void AddQuotient(double value, std::string_view csv, std::string_view shown);
+  void AddScore(std::string_view score);
+  /// An empty cell; `csv` is what the CSV file holds there (two blanks for a
+  /// shared place).
+  void AddBlank(std::string_view csv = {});
+
+  std::size_t size() const { return cells_.size(); }
+  Cell operator[](std::size_t index) const;
+  /// Whether the row is that of a team moved to the bottom of the table.
+  bool moved() const { return moved_; }
+  void set_moved(bool moved) { moved_ = moved; }
+  void Clear();
+
+ private:
+  struct Stored {
+    CellKind kind, column;
+    std::size_t csv_begin, csv_size, shown_begin, shown_size;
+    std::int64_t whole;
+    double quotient;
+  };
+  void Add(CellKind kind, std::string_view csv, std::string_view shown, std::int64_t whole, double quotient,
+           CellKind column = CellKind::kBlank);
+
+  std::string text_;
+  std::vector<Stored> cells_;
+  bool moved_ = false;
+};
+
+/// Where the tables of a run go besides the pane and the TXT and CSV files:
+/// the HTML page and the workbook. A table is a title, a heading row and its
+/// rows, given in order.
+class TableSink {
+ public:
+  virtual ~TableSink() = default;
+  virtual void StartTable(std::string_view title, const TableRow& heads) = 0;
+  virtual void AddRow(const TableRow& row) = 0;
+  virtual void EndTable() = 0;
+};
+
+/// Takes every table and keeps nothing.
+class NoTableSink final : public TableSink {
+ public:
+  void StartTable(std::string_view, const TableRow&) override {}
+  void AddRow(const TableRow&) override {}
+  void EndTable() override {}
+};
+
+/// Hands every table on to each of a list of sinks.
+class TableSinks final : public TableSink {
+ public:
+  void Attach(TableSink& sink) { sinks_.push_back(&sink); }
+  void StartTable(std::string_view title, const TableRow& heads) override;
+  void AddRow(const TableRow& row) override;
+  void EndTable() override;
+
+ private:
+  std::vector<TableSink*> sinks_;
+};
+
+}  // namespace rankora

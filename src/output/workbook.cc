@@ -1,0 +1,301 @@
+#include "output/workbook.h"
+
+// libxlsxwriter writes the file; it keeps one row of a sheet in memory at a
+// time (its constant-memory mode), which is why rows are written in order and
+// column widths, measured on the way, are set when a sheet ends.
+
+#include <locale.h>
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "core/settings.h"
+#include "output/text_layout.h"
+
+namespace rankora {
+
+namespace {
+
+// Whole numbers beyond this lose digits as a spreadsheet's doubles; they are
+// written as text instead, exact.
+constexpr double kLargestExactWhole = 9007199254740992.0;  // 2^53
+constexpr int kSheetNameUnits = 31;
+// Room around a column's widest text, and a bound so that one very long
+// name cannot make a column wider than a screen.
+constexpr int kColumnMargin = 2;
+constexpr int kWidestColumn = 60;
+
+std::string WithoutFinalStop(std::string text) {
+  while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+// Why the file cannot be created; empty when it was.
+std::string CreateError(const std::string& path) {
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return errno != 0 ? std::strerror(errno) : "the file could not be created";
+  std::fclose(file);
+  return {};
+}
+
+std::string LibraryError(lxw_error error) { return WithoutFinalStop(lxw_strerror(error)); }
+
+// Where Excel breaks a wrapped heading: at blanks. The column needs room for
+// the longest word only.
+int LongestWord(std::string_view text) {
+  int longest = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    longest = std::max(longest, CodePoints(text.substr(start, end - start)));
+    start = end + 1;
+  }
+  return longest;
+}
+
+bool SheetNameCharacterAllowed(std::uint32_t c) {
+  if (c < 0x20) return false;
+  return c >= 0x80 || std::string_view("[]:*?/\\").find(static_cast<char>(c)) == std::string_view::npos;
+}
+
+// The name cut to `units` UTF-16 units, never inside a character.
+std::string CutToUnits(std::string_view name, int units) {
+  std::string cut;
+  int used = 0;
+  while (!name.empty()) {
+    std::uint32_t c = 0;
+    const std::size_t length = std::max<std::size_t>(DecodeUtf8(name, c), 1);
+    used += c >= 0x10000 ? 2 : 1;
+    if (used > units) break;
+    cut.append(name.substr(0, length));
+    name.remove_prefix(length);
+  }
+  return cut;
+}
+
+std::string_view WithoutEndApostrophes(std::string_view name) {
+  while (!name.empty() && name.front() == '\'') name.remove_prefix(1);
+  while (!name.empty() && name.back() == '\'') name.remove_suffix(1);
+  return name;
+}
+
+bool NameTaken(const std::string& name, const std::vector<std::string>& used) {
+  const std::string lower = LowerAscii(name);
+  // Excel keeps "History" for itself.
+  if (lower == "history") return true;
+  return std::any_of(used.begin(), used.end(), [&](const std::string& other) { return LowerAscii(other) == lower; });
+}
+
+// libxlsxwriter prints numbers with printf, which follows LC_NUMERIC; the
+// window runs in the user's locale, whose decimal mark may be a comma that no
+// spreadsheet reads back. The library is called under the C locale, in this
+// thread only, and the thread's own locale comes back afterwards.
+class CNumbers {
+ public:
+  explicit CNumbers(locale_t c_locale) : previous_(c_locale != nullptr ? uselocale(c_locale) : nullptr) {}
+  ~CNumbers() {
+    if (previous_ != nullptr) uselocale(previous_);
+  }
+  CNumbers(const CNumbers&) = delete;
+  CNumbers& operator=(const CNumbers&) = delete;
+
+ private:
+  locale_t previous_;
+};
+
+}  // namespace
+
+std::string SheetName(std::string_view title, const std::vector<std::string>& used) {
+  std::string clean;
+  while (!title.empty()) {
+    std::uint32_t c = 0;
+    const std::size_t length = DecodeUtf8(title, c);
+    if (length == 0 || !SheetNameCharacterAllowed(c)) {
+      clean += '_';
+      title.remove_prefix(std::max<std::size_t>(length, 1));
+      continue;
+    }
+    clean.append(title.substr(0, length));
+    title.remove_prefix(length);
+  }
+  std::string base(WithoutEndApostrophes(CutToUnits(WithoutEndApostrophes(clean), kSheetNameUnits)));
+  if (base.empty()) base = "Sheet";
+  std::string name = base;
+  for (int number = 2; NameTaken(name, used); ++number) {
+    const std::string suffix = " (" + std::to_string(number) + ")";
+    name = std::string(WithoutEndApostrophes(CutToUnits(base, kSheetNameUnits - static_cast<int>(suffix.size())))) +
+           suffix;
+  }
+  return name;
+}
+
+struct Workbook::Book {
+  Book() : c_locale(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))) {}
+  ~Book() {
+    if (c_locale != nullptr) freelocale(c_locale);
+  }
+  Book(const Book&) = delete;
+  Book& operator=(const Book&) = delete;
+
+  locale_t c_locale;
+  lxw_workbook* workbook = nullptr;
+  lxw_worksheet* sheet = nullptr;
+  lxw_format* heading = nullptr;
+  lxw_format* quotient = nullptr;
+  std::string title, subject, comments;
+};
+
+Workbook::Workbook(std::string path, const RunDescription& run)
+    : path_(std::move(path)), temporary_path_(path_ + ".part"), book_(std::make_unique<Book>()) {
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  book_->workbook = workbook_new_opt(temporary_path_.c_str(), &options);
+  if (book_->workbook == nullptr) {
+    Fail("the workbook could not be started");
+    return;
+  }
+  book_->heading = workbook_add_format(book_->workbook);
+  format_set_bold(book_->heading);
+  format_set_text_wrap(book_->heading);
+  format_set_align(book_->heading, LXW_ALIGN_VERTICAL_BOTTOM);
+  book_->quotient = workbook_add_format(book_->workbook);
+  format_set_num_format(book_->quotient, "0.000");
+  book_->title = run.league;
+  book_->subject = "League tables";
+  book_->comments = MadeLine(run);
+}
+
+// A workbook that was never closed (its run was cut short) is dropped, not
+// written: only Close puts a file in place.
+Workbook::~Workbook() {
+  if (book_->workbook != nullptr) lxw_workbook_free(book_->workbook);
+}
+
+void Workbook::Fail(std::string why) {
+  if (error_.empty()) error_ = std::move(why);
+}
+
+void Workbook::StartTable(std::string_view title, const TableRow& heads) {
+  if (in_table_) EndTable();
+  if (!error_.empty()) return;
+  const std::string name = SheetName(title, sheet_names_);
+  sheet_names_.push_back(name);
+  book_->sheet = workbook_add_worksheet(book_->workbook, name.c_str());
+  if (book_->sheet == nullptr) return Fail("the sheet \"" + name + "\" could not be added");
+  in_table_ = true;
+  row_ = 0;
+  column_widths_.assign(heads.size(), 0);
+  WriteRow(heads, true);
+  // The heading stays in view, and so do the team names when scrolling
+  // sideways through a wide table.
+  lxw_col_t name_columns = 0;
+  for (std::size_t i = 0; i < heads.size(); ++i) {
+    if (heads[i].column == CellKind::kName) name_columns = static_cast<lxw_col_t>(i + 1);
+  }
+  worksheet_freeze_panes(book_->sheet, 1, name_columns);
+}
+
+void Workbook::AddRow(const TableRow& row) {
+  if (in_table_ && error_.empty()) WriteRow(row, false);
+}
+
+void Workbook::WriteRow(const TableRow& row, bool heading) {
+  const CNumbers c_numbers(book_->c_locale);
+  if (row_ >= LXW_ROW_MAX) return Fail("the table has more rows than a sheet holds");
+  if (row.size() > LXW_COL_MAX) return Fail("the table has more columns than a sheet holds");
+  if (column_widths_.size() < row.size()) column_widths_.resize(row.size(), 0);
+  lxw_worksheet* sheet = book_->sheet;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const Cell cell = row[i];
+    const auto column = static_cast<lxw_col_t>(i);
+    lxw_error error = LXW_NO_ERROR;
+    std::string_view text = cell.shown;
+    switch (cell.kind) {
+      case CellKind::kBlank:
+        break;
+      case CellKind::kWhole:
+        if (std::fabs(static_cast<double>(cell.whole)) <= kLargestExactWhole) {
+          error = worksheet_write_number(sheet, row_, column, static_cast<double>(cell.whole), nullptr);
+        } else {
+          error = worksheet_write_string(sheet, row_, column, std::string(cell.csv).c_str(), nullptr);
+        }
+        break;
+      case CellKind::kQuotient:
+        // "+inf" has no number form.
+        if (std::isfinite(cell.quotient)) {
+          error = worksheet_write_number(sheet, row_, column, cell.quotient, book_->quotient);
+        } else {
+          error = worksheet_write_string(sheet, row_, column, std::string(cell.csv).c_str(), nullptr);
+        }
+        break;
+      case CellKind::kText:
+      case CellKind::kName:
+      case CellKind::kScore:
+        // A string cell is never a formula and never a date, whatever it holds.
+        error = worksheet_write_string(sheet, row_, column, std::string(cell.csv).c_str(),
+                                       heading ? book_->heading : nullptr);
+        text = cell.csv;
+        break;
+    }
+    if (error != LXW_NO_ERROR) return Fail(LibraryError(error));
+    column_widths_[i] = std::max(column_widths_[i], heading ? LongestWord(text) : CodePoints(text));
+  }
+  ++row_;
+}
+
+void Workbook::EndTable() {
+  if (!in_table_) return;
+  in_table_ = false;
+  if (!error_.empty()) return;
+  const CNumbers c_numbers(book_->c_locale);
+  for (std::size_t i = 0; i < column_widths_.size(); ++i) {
+    const int width = std::min(column_widths_[i] + kColumnMargin, kWidestColumn);
+    const auto column = static_cast<lxw_col_t>(i);
+    worksheet_set_column(book_->sheet, column, column, width, nullptr);
+  }
+}
+
+bool Workbook::Close(std::string& error) {
+  if (book_->workbook == nullptr) {
+    error = error_.empty() ? "the workbook was already written" : error_;
+    return false;
+  }
+  EndTable();
+  const CNumbers c_numbers(book_->c_locale);
+  lxw_doc_properties properties{};
+  properties.title = book_->title.data();
+  properties.subject = book_->subject.data();
+  properties.comments = book_->comments.data();
+  properties.author = const_cast<char*>("Rankora");
+  workbook_set_properties(book_->workbook, &properties);
+  // The library would report a file it cannot create on stderr; trying it
+  // first gives the same words as for every other file, and nothing there.
+  if (error_.empty()) error_ = CreateError(temporary_path_);
+  if (error_.empty()) {
+    const lxw_error closed = workbook_close(book_->workbook);
+    if (closed != LXW_NO_ERROR) Fail(LibraryError(closed));
+  } else {
+    lxw_workbook_free(book_->workbook);
+  }
+  book_->workbook = nullptr;
+  std::error_code code;
+  if (error_.empty()) {
+    std::filesystem::rename(temporary_path_, path_, code);
+    if (code) Fail(code.message());
+  }
+  if (!error_.empty()) {
+    std::filesystem::remove(temporary_path_, code);
+    error = error_;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rankora

@@ -1,0 +1,59 @@
+#pragma once
+
+// The tables of a run as an Excel workbook, one sheet per table: numbers as
+// numbers (quotients to full precision, shown with three decimals), names and
+// scores as text that a spreadsheet neither evaluates nor reads as a date, a
+// bold heading row frozen above the rows, and columns as wide as their texts.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "output/run_description.h"
+#include "output/table_data.h"
+
+namespace rankora {
+
+class Workbook final : public TableSink {
+ public:
+  /// Starts the workbook of `path`. Nothing is written there before Close,
+  /// and nothing at all when the workbook goes without being closed.
+  Workbook(std::string path, const RunDescription& run);
+  ~Workbook() override;
+  Workbook(const Workbook&) = delete;
+  Workbook& operator=(const Workbook&) = delete;
+
+  void StartTable(std::string_view title, const TableRow& heads) override;
+  void AddRow(const TableRow& row) override;
+  void EndTable() override;
+
+  /// Writes the file: into a temporary file beside it, then put in its place,
+  /// so a failure leaves a workbook already there untouched. Returns false
+  /// and says why when the workbook could not be made or written.
+  bool Close(std::string& error);
+
+ private:
+  struct Book;
+  void WriteRow(const TableRow& row, bool heading);
+  void Fail(std::string why);
+
+  std::string path_;
+  std::string temporary_path_;
+  std::unique_ptr<Book> book_;
+  std::vector<std::string> sheet_names_;
+  std::vector<int> column_widths_;
+  std::uint32_t row_ = 0;
+  bool in_table_ = false;
+  std::string error_;
+};
+
+/// A valid, unused sheet name made from `title`: the characters a sheet name
+/// may not hold ([ ] : * ? / \ and control characters) become "_", apostrophes
+/// at either end are dropped, the name is cut to Excel's 31 characters
+/// (UTF-16 units, as Excel counts them), and a name already in `used` (in any
+/// case) gets a number.
+std::string SheetName(std::string_view title, const std::vector<std::string>& used);
+
+}  // namespace rankora

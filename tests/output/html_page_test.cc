@@ -1,0 +1,183 @@
+#include "output/html_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "output/cross_table.h"
+#include "output/essential_table.h"
+#include "output/standard_tables.h"
+#include "printing.h"
+#include "support/league_builder.h"
+#include "support/published_files.h"
+#include "support/test_support.h"
+#include "support/worked_example.h"
+
+namespace rankora {
+namespace {
+
+using Lines = std::vector<std::string>;
+using testing::PrintingSettings;
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// The page of the tables the printers give, as the run makes it.
+std::string PageOf(const Settings& settings, const LeagueState& state, const std::vector<testing::Printer>& printers) {
+  ColumnWidths widths;
+  MeasureColumnWidths(settings, state, widths);
+  std::string page;
+  HtmlPage html(DescribeRun(settings, "2026-01-05"), [&](std::string_view line) { page.append(line).append("\n"); });
+  RecordingPane pane;
+  testing::RecordingFiles files;
+  for (const testing::Printer printer : printers) printer(settings, state, widths, pane, files, html);
+  html.Finish();
+  return page;
+}
+
+// What html5lib reads from the page, after its strict parse and the checks
+// of published_files.py; empty (with a failure) when the page fails them.
+Lines ReadPage(const std::string& page) {
+  testing::ScratchDir dir;
+  const testing::ReaderResult read = testing::RunReader({"html", dir.Write("page.html", page)});
+  EXPECT_EQ(read.exit_code, 0) << read.output;
+  return read.exit_code == 0 ? testing::SplitLines(read.output) : Lines{};
+}
+
+class HtmlPageRead : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testing::ReaderAvailable("html5lib")) GTEST_SKIP() << "python3-html5lib is not installed";
+  }
+};
+
+TEST(HtmlPage, EscapesMarkupAndKeepsEveryOtherCharacter) {
+  const std::string replacement(kReplacement);
+  struct Case {
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      {"Tom & Jerry", "Tom &amp; Jerry"},
+      {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
+      {"\"Reds\" 'Blues'", "&quot;Reds&quot; &#39;Blues&#39;"},
+      {"Atlético Madrid", "Atlético Madrid"},
+      {"نادي الأهلي", "نادي الأهلي"},
+      {"⚽ Club 🦁", "⚽ Club 🦁"},
+      {"tab\tand\nline", "tab\tand\nline"},
+      {"bell\x01", "bell" + replacement},
+      {"del\x7f", "del" + replacement},
+      {"next line \xC2\x85", "next line " + replacement},
+      {"nonchar \xEF\xBF\xBE", "nonchar " + replacement},
+      {"broken \xFF", "broken " + replacement},
+      {"cut \xC3", "cut " + replacement},
+      {"overlong \xC0\xAF", "overlong " + replacement + replacement},
+      {"surrogate \xED\xA0\x80", "surrogate " + replacement + replacement + replacement},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string out;
+    AppendHtmlEscaped(out, c.text);
+    EXPECT_EQ(out, c.expected);
+  }
+}
+
+TEST_F(HtmlPageRead, WorkedExampleHasEveryTableUnderItsHeading) {
+  const std::string page = PageOf(PrintingSettings(), testing::WorkedExampleLeague(),
+                                  {&PrintEssentialTable, &PrintStandardTable, &PrintFullTable, &PrintCrossTable});
+  const Lines expected = {
+      "title \"league\"",
+      "h1 \"league\"",
+      "made \"Made on 2026-01-05 with Rankora " RANKORA_VERSION
+      ". Points: 3 for a win, 1 for a draw. Ranked by points, then by head-to-head (points and goal difference; "
+      "only once all games between the tied teams are played), goal difference, goals scored, wins and away wins.\"",
+      "table \"Essential table\"",
+      "head [\"position\",\"team\",\"games\",\"points\",\"goal difference\",\"goals for\",\"wins\",\"away wins\","
+      "\"h2h games\",\"h2h points\",\"h2h goal difference\"]",
+      // The differences as the TXT tables show them; rows without
+      // head-to-head cells are filled out with empty ones.
+      "row [\"1\",\"Alpha\",\"6\",\"11\",\"+5\",\"8\",\"3\",\"1\",\"\",\"\",\"\"]",
+      "row [\"2\",\"Bravo\",\"6\",\"8\",\"+10\",\"17\",\"2\",\"0\",\"2\",\"4\",\"+2\"]",
+      "row [\"3\",\"Charlie Utd\",\"5\",\"8\",\"0\",\"5\",\"2\",\"0\",\"2\",\"1\",\"-2\"]",
+      "row [\"4\",\"Delta\",\"5\",\"3\",\"-15\",\"3\",\"1\",\"0\",\"\",\"\",\"\"]",
+      "table \"Standard table\"",
+      "head [\"position\",\"team\",\"games\",\"points\",\"goals for\",\"goals against\",\"wins\",\"draws\","
+      "\"losses\"]",
+      "row [\"1\",\"Alpha\",\"6\",\"11\",\"8\",\"3\",\"3\",\"2\",\"1\"]",
+      "row [\"2\",\"Bravo\",\"6\",\"8\",\"17\",\"7\",\"2\",\"2\",\"2\"]",
+      "row [\"3\",\"Charlie Utd\",\"5\",\"8\",\"5\",\"5\",\"2\",\"2\",\"1\"]",
+      "row [\"4\",\"Delta\",\"5\",\"3\",\"3\",\"18\",\"1\",\"0\",\"4\"]",
+      "table \"Full table\"",
+      "head [\"position\",\"team\",\"games\",\"points\",\"goals for\",\"goals against\",\"wins\",\"draws\","
+      "\"losses\",\"home goals for\",\"home goals against\",\"home wins\",\"home draws\",\"home losses\","
+      "\"away goals for\",\"away goals against\",\"away wins\",\"away drawe\",\"away losses\"]",
+      "row [\"1\",\"Alpha\",\"6\",\"11\",\"8\",\"3\",\"3\",\"2\",\"1\",\"5\",\"1\",\"2\",\"1\",\"0\",\"3\",\"2\",\"1\","
+      "\"1\",\"1\"]",
+      "row "
+      "[\"2\",\"Bravo\",\"6\",\"8\",\"17\",\"7\",\"2\",\"2\",\"2\",\"14\",\"2\",\"2\",\"1\",\"0\",\"3\",\"5\",\"0\","
+      "\"1\",\"2\"]",
+      "row [\"3\",\"Charlie Utd\",\"5\",\"8\",\"5\",\"5\",\"2\",\"2\",\"1\",\"4\",\"2\",\"2\",\"1\",\"0\",\"1\",\"3\","
+      "\"0\",\"1\",\"1\"]",
+      "row "
+      "[\"4\",\"Delta\",\"5\",\"3\",\"3\",\"18\",\"1\",\"0\",\"4\",\"2\",\"3\",\"1\",\"0\",\"1\",\"1\",\"15\",\"0\","
+      "\"0\",\"3\"]",
+      "table \"Cross-table sorted by positions\"",
+      "head [\"host\\\\guest\",\"Alpha\",\"Bravo\",\"Charlie Utd\",\"Delta\"]",
+      "row [\"Alpha\",\"\",\"2-1\",\"0-0\",\"3-0*\"]",
+      "row [\"Bravo\",\"1-1\",\"\",\"3-1\",\"10-0\"]",
+      "row [\"Charlie Utd\",\"1-0\",\"1-1\",\"\",\"2-1\"]",
+      "row [\"Delta\",\"0-2\",\"2-1\",\"\",\"\"]",
+  };
+  EXPECT_EQ(ReadPage(page), expected);
+}
+
+// Names from a league file reach the reader exactly as they are, whatever
+// markup, quotes, scripts or symbols they hold; characters no HTML document
+// may hold become U+FFFD.
+TEST_F(HtmlPageRead, HostileAndForeignNamesComeOutIntact) {
+  Settings settings = PrintingSettings();
+  settings.league = "<Liga & \"Co\">";
+  LeagueState state = testing::NewLeague({"A", "B", "C", "D", "E", "F"});
+  state.names = {
+      "<script>alert(1)</script>", "Tom & Jerry", "\"Reds\" 'Blues'", "نادي الأهلي", "⚽ Club 🦁", "Bell\x01"};
+  const std::string page = PageOf(settings, state, {&PrintStandardTable});
+  EXPECT_EQ(page.find("<script"), std::string::npos);
+  const Lines read = ReadPage(page);
+  ASSERT_EQ(read.size(), 11u);
+  EXPECT_EQ(read[0], "title \"<Liga & \\\"Co\\\">\"");
+  EXPECT_EQ(read[1], "h1 \"<Liga & \\\"Co\\\">\"");
+  const char* names[] = {"<script>alert(1)</script>", "Tom & Jerry", "\\\"Reds\\\" 'Blues'", "نادي الأهلي",
+                         "⚽ Club 🦁"};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(read[5 + i], "row [\"" + std::to_string(i + 1) + "\",\"" + names[i] +
+                               "\",\"0\",\"0\",\"0\",\"0\",\"0\","
+                               "\"0\",\"0\"]");
+  }
+  EXPECT_EQ(read[10],
+            "row [\"6\",\"Bell" + std::string(kReplacement) + "\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\"]");
+}
+
+TEST_F(HtmlPageRead, SharedPlacesAreBlankAndMovedTeamsMarked) {
+  Settings settings = PrintingSettings();
+  settings.moved_to_bottom = {3};
+  LeagueState state = testing::NewLeague({"First", "Level", "Last*"});
+  state.shared_positions = {1};
+  const Lines read = ReadPage(PageOf(settings, state, {&PrintStandardTable}));
+  ASSERT_EQ(read.size(), 9u);
+  EXPECT_EQ(read[5], "row [\"1\",\"First\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\"]");
+  EXPECT_EQ(read[6], "row [\"\",\"Level\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\"]");
+  EXPECT_EQ(read[7], "row* [\"3\",\"Last*\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\"]");
+  EXPECT_EQ(read[8], "note \"* moved to the bottom of the table\"");
+}
+
+TEST_F(HtmlPageRead, EmptyLeagueAndNoTableStillMakeValidPages) {
+  const LeagueState empty = testing::NewLeague({});
+  Lines read = ReadPage(PageOf(PrintingSettings(), empty, {&PrintEssentialTable, &PrintCrossTable}));
+  ASSERT_EQ(read.size(), 7u);
+  EXPECT_EQ(read[5], "table \"Cross-table sorted by positions\"");
+  EXPECT_EQ(read[6], "head [\"host\\\\guest\"]");
+  read = ReadPage(PageOf(PrintingSettings(), empty, {}));
+  EXPECT_EQ(read.size(), 3u);
+}
+
+}  // namespace
+}  // namespace rankora

@@ -1,0 +1,198 @@
+// The HTML page and the workbook of a run: one of each holding every enabled
+// table, always in Unicode, failures told in the pane while the run goes on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "output/output_files.h"
+#include "run/create_tables.h"
+#include "support/published_files.h"
+#include "support/recording_files.h"
+#include "support/test_support.h"
+#include "support/worked_example.h"
+
+namespace rankora {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+using testing::ScratchDir;
+
+constexpr char kDay[] = "2026-01-05";
+
+Settings PublishingSettings(const fs::path& folder) {
+  Settings settings;
+  settings.league = "worked_example";
+  settings.league_file = testing::WorkedExampleFile().string();
+  settings.output_folder = (folder / "Tables").string() + "/";
+  settings.show_cross_table = 1;
+  settings.write_html_file = 1;
+  settings.write_xlsx_file = 1;
+  fs::create_directories(folder / "Tables");
+  return settings;
+}
+
+Lines Matching(const Lines& lines, std::string_view start) {
+  Lines found;
+  std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
+               [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+  return found;
+}
+
+// Arguments that have published_files.py compare each sheet of the run's
+// workbook with the CSV file of its table.
+std::vector<std::string> CompareArguments(const Settings& settings, const char* encoding) {
+  std::vector<std::string> arguments = {"compare", settings.output_folder + settings.league + ".xlsx", encoding};
+  const std::pair<const char*, const char*> sheets[] = {{"Essential table", "essential"},
+                                                        {"Standard table", "standard"},
+                                                        {"Full table", "full"},
+                                                        {"Cross-table sorted by positions", "cross"}};
+  for (const auto& [sheet, word] : sheets) {
+    arguments.push_back(std::string(sheet) + "=" + settings.output_folder + settings.league + "_" + word + ".csv");
+  }
+  return arguments;
+}
+
+TEST(Publish, PageAndWorkbookHoldEveryEnabledTable) {
+  ScratchDir dir;
+  const Settings settings = PublishingSettings(dir.path());
+  LeagueState state;
+  ColumnWidths widths;
+  RecordingPane pane;
+  DiskOutputFiles files;
+  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, kDay));
+  EXPECT_TRUE(Matching(pane.lines, "Could not").empty()) << ::testing::PrintToString(pane.lines);
+  const std::string page_path = settings.output_folder + "worked_example.html";
+  const std::string page = testing::ReadFileBytes(page_path);
+  ASSERT_FALSE(page.empty());
+  // What the window prints is the page the run wrote.
+  EXPECT_EQ(TablesPage(settings, state, widths, kDay), page);
+
+  if (!testing::ReaderAvailable("html5lib") || !testing::ReaderAvailable("openpyxl")) {
+    GTEST_SKIP() << "python3-html5lib or python3-openpyxl is not installed";
+  }
+  const testing::ReaderResult html = testing::RunReader({"html", page_path});
+  ASSERT_EQ(html.exit_code, 0) << html.output;
+  const Lines read = testing::SplitLines(html.output);
+  EXPECT_EQ(Matching(read, "table "),
+            (Lines{"table \"Essential table\"", "table \"Explanation of ties\"", "table \"Standard table\"",
+                   "table \"Full table\"", "table \"Cross-table sorted by positions\""}));
+  EXPECT_EQ(Matching(read, "made ")[0].substr(0, 32), "made \"Made on 2026-01-05 with Ra");
+  const testing::ReaderResult xlsx = testing::RunReader(CompareArguments(settings, "utf-8"));
+  EXPECT_EQ(xlsx.exit_code, 0) << xlsx.output;
+}
+
+// The page goes through the same files as the tables, created before the
+// first table and finished after the last; always UTF-8.
+TEST(Publish, PageIsWrittenAroundTheTablesInUtf8) {
+  ScratchDir dir;
+  Settings settings = PublishingSettings(dir.path());
+  settings.write_xlsx_file = 0;
+  settings.show_tie_explanation = 0;
+  settings.show_standard_table = 0;
+  settings.show_full_table = 0;
+  settings.show_cross_table = 0;
+  settings.output_encoding = "windows-1250";
+  LeagueState state;
+  ColumnWidths widths;
+  RecordingPane pane;
+  testing::RecordingFiles files;
+  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, kDay));
+  const std::string stem = settings.output_folder + "worked_example";
+  EXPECT_EQ(files.events,
+            (Lines{"create " + stem + ".html", "create " + stem + "_essential.txt", "create " + stem + "_essential.csv",
+                   "close " + stem + "_essential.txt", "close " + stem + "_essential.csv", "close " + stem + ".html"}));
+  EXPECT_EQ(files.files[stem + ".html"].encoding, "utf-8");
+  EXPECT_EQ(files.files[stem + "_essential.csv"].encoding, "windows-1250");
+  const Lines& page = files.files[stem + ".html"].lines;
+  ASSERT_FALSE(page.empty());
+  EXPECT_EQ(page.front(), "<!DOCTYPE html>");
+  EXPECT_EQ(page.back(), "</html>");
+}
+
+TEST(Publish, NoTableEnabledWritesNeitherFile) {
+  ScratchDir dir;
+  Settings settings = PublishingSettings(dir.path());
+  settings.show_essential_table = 0;
+  settings.show_tie_explanation = 0;
+  settings.show_standard_table = 0;
+  settings.show_full_table = 0;
+  settings.show_cross_table = 0;
+  LeagueState state;
+  ColumnWidths widths;
+  RecordingPane pane;
+  DiskOutputFiles files;
+  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, kDay));
+  EXPECT_TRUE(pane.lines.empty());
+  EXPECT_TRUE(fs::is_empty(dir.path() / "Tables"));
+}
+
+// A page or workbook that cannot be written is told in the pane like any
+// table file, and every other file is written all the same.
+TEST(Publish, FilesThatCannotBeWrittenAreReportedAndTheRunGoesOn) {
+  ScratchDir dir;
+  Settings settings = PublishingSettings(dir.path());
+  settings.show_full_table = 0;
+  settings.show_cross_table = 0;
+  const std::string page_path = settings.output_folder + "worked_example.html";
+  const std::string book_path = settings.output_folder + "worked_example.xlsx";
+  fs::create_directory(book_path);  // a folder stands where the workbook would go
+  LeagueState state;
+  ColumnWidths widths;
+  RecordingPane pane;
+  testing::RecordingFiles files;
+  files.refuse_create.insert(page_path);
+  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, kDay));
+  EXPECT_EQ(Matching(pane.lines, "Could not"), (Lines{"Could not write " + page_path + ": Permission denied.",
+                                                      "Could not write " + book_path + ": Is a directory."}));
+  EXPECT_EQ(files.Lines(settings.output_folder + "worked_example_standard.csv"), testing::kWorkedStandardCsv);
+  EXPECT_TRUE(fs::is_directory(book_path));
+  EXPECT_FALSE(fs::exists(book_path + ".part"));
+}
+
+// A windows-1250 league file: its TXT and CSV files keep that encoding when
+// asked to, while the page and the workbook hold the same names in Unicode.
+TEST(Publish, NamesFromAWindows1250FileComeOutInUnicode) {
+  if (!testing::ReaderAvailable("html5lib") || !testing::ReaderAvailable("openpyxl")) {
+    GTEST_SKIP() << "python3-html5lib or python3-openpyxl is not installed";
+  }
+  ScratchDir dir;
+  Settings settings = PublishingSettings(dir.path());
+  // "Łódź" and "Kraków" in windows-1250.
+  settings.league_file = dir.Write("polish.csv",
+                                   "\xA3\xF3"
+                                   "d\x9F;;2-1\nKrak\xF3w;0-0;\n");
+  settings.league = "polish";
+  settings.input_encoding = "windows-1250";
+  settings.same_encoding_for_output = 1;
+  DeriveOutputEncoding(settings);
+  ASSERT_EQ(settings.output_encoding, "windows-1250");
+  LeagueState state;
+  ColumnWidths widths;
+  RecordingPane pane;
+  DiskOutputFiles files;
+  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, kDay));
+  EXPECT_EQ(testing::ReadFileBytes(settings.output_folder + "polish_standard.csv").substr(0, 76),
+            "position;team;games;points;goals for;goals against;wins;draws;losses\n1;\xA3\xF3"
+            "d\x9F;");
+
+  const testing::ReaderResult html = testing::RunReader({"html", settings.output_folder + "polish.html"});
+  ASSERT_EQ(html.exit_code, 0) << html.output;
+  EXPECT_EQ(Matching(testing::SplitLines(html.output), "row [\"1\""),
+            (Lines{"row [\"1\",\"Łódź\",\"2\",\"4\",\"+1\",\"2\",\"1\",\"0\"]",
+                   "row [\"1\",\"Łódź\",\"2\",\"4\",\"2\",\"1\",\"1\",\"1\",\"0\"]",
+                   "row [\"1\",\"Łódź\",\"2\",\"4\",\"2\",\"1\",\"1\",\"1\",\"0\",\"2\",\"1\",\"1\",\"0\",\"0\",\"0\","
+                   "\"0\",\"0\",\"1\",\"0\"]"}));
+  EXPECT_NE(html.output.find("head [\"host\\\\guest\",\"Łódź\",\"Kraków\"]"), std::string::npos) << html.output;
+  const testing::ReaderResult xlsx = testing::RunReader(CompareArguments(settings, "cp1250"));
+  EXPECT_EQ(xlsx.exit_code, 0) << xlsx.output;
+  const testing::ReaderResult dump = testing::RunReader({"xlsx", settings.output_folder + "polish.xlsx"});
+  EXPECT_NE(dump.output.find("[\"s\",\"Kraków\",\"General\",false]"), std::string::npos) << dump.output;
+}
+
+}  // namespace
+}  // namespace rankora
