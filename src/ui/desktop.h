@@ -1,8 +1,8 @@
 #pragma once
 
-// What the window asks of the desktop: a file chooser, the browser and a
+// What the window asks of the desktop: file choosers, the browser and a
 // message box. The window is handed one of these, so tests can answer the
-// chooser and record what would have been opened or shown.
+// choosers and record what would have been opened or shown.
 
 #include <QString>
 #include <QUrl>
@@ -11,23 +11,31 @@ class QWidget;
 
 namespace rankora {
 
+enum class RulesFileAction { kSave, kLoad };
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
   /// The CSV file the user picked, starting near `start_path`; an empty text
   /// when they cancelled.
   virtual QString ChooseCsvFile(QWidget* parent, const QString& start_path) = 0;
+  /// The rules file to write or to read, starting in `start_dir`; an empty
+  /// text when the user cancelled.
+  virtual QString ChooseRulesFile(QWidget* parent, RulesFileAction action, const QString& start_dir) = 0;
   /// Opens a web address or a local file in the system's default program.
-  /// A failure is not reported.
-  virtual void OpenUrl(const QUrl& url) = 0;
+  /// Returns false when no program could be started for it.
+  virtual bool OpenUrl(const QUrl& url) = 0;
+  /// Shows a message the user must acknowledge; its text can be selected
+  /// and copied.
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
 };
 
-/// The real desktop: Qt's file dialog, QDesktopServices and QMessageBox.
+/// The real desktop: Qt's file dialogs, QDesktopServices and QMessageBox.
 class SystemDesktop final : public Desktop {
  public:
   QString ChooseCsvFile(QWidget* parent, const QString& start_path) override;
-  void OpenUrl(const QUrl& url) override;
+  QString ChooseRulesFile(QWidget* parent, RulesFileAction action, const QString& start_dir) override;
+  bool OpenUrl(const QUrl& url) override;
   void ShowError(QWidget* parent, const QString& text) override;
 };
 
