@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -47,12 +48,15 @@ int CharsWidth(const QWidget& widget, int chars) {
 
 // A tab page that asks for the whole of its content, so that the window
 // starts at its natural size where the screen allows; QScrollArea alone
-// would ask for a fixed share of the font size.
+// would ask for a fixed share of the font size. It asks for the width of a
+// vertical scroll bar as well: on a screen too low for the content, the tab
+// then scrolls up and down only.
 class ScrollPage final : public QScrollArea {
  public:
   QSize sizeHint() const override {
+    if (widget() == nullptr) return QScrollArea::sizeHint();
     const int frame = 2 * frameWidth();
-    return widget() == nullptr ? QScrollArea::sizeHint() : widget()->sizeHint() + QSize(frame, frame);
+    return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
   }
 };
 
@@ -246,13 +250,25 @@ QGroupBox* CrossTableFrame() {
   return frame;
 }
 
+// The frames scroll where the window is low; the button and the pane stay in
+// view below them, so that a run's tables are seen without scrolling.
 QWidget* TablesTab() {
   QWidget* content = NewContent();
   Column(content)->addWidget(CrossTableFrame());
   Column(content)->addWidget(CheckBoxFrame(WindowTr::tr("Preferred table"), BoxFrame::kPreferredTable));
   Column(content)->addWidget(
       CheckBoxFrame(WindowTr::tr("Export the result to the Tables subfolder"), BoxFrame::kExport));
-  QHBoxLayout* button_row = NewRow(Column(content));
+  Column(content)->setContentsMargins(0, 0, 0, 0);
+  auto* frames = new ScrollPage;
+  frames->setFrameShape(QFrame::NoFrame);
+  frames->setWidgetResizable(true);
+  frames->setWidget(content);
+
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("-TAB2-"));
+  auto* column = new QVBoxLayout(page);
+  column->addWidget(frames);
+  QHBoxLayout* button_row = NewRow(column);
   button_row->addStretch(1);
   QPushButton* create = NewButton(kCreateTableKey, WindowTr::tr("&Create table"));
   create->setToolTip(WindowTr::tr("Ctrl+Return"));
@@ -263,8 +279,8 @@ QWidget* TablesTab() {
   pane->setAccessibleName(WindowTr::tr("Tables and messages"));
   pane->setAccessibleDescription(
       WindowTr::tr("Every run prints its tables, or the reason it failed, at the end of this text."));
-  Column(content)->addWidget(pane, 1);
-  return NewTab("-TAB2-", content);
+  column->addWidget(pane, 1);
+  return page;
 }
 
 QGroupBox* ExcludedTeamsFrame() {

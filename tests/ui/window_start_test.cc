@@ -173,15 +173,20 @@ QChar Mnemonic(const QString& text) {
   return {};
 }
 
-// Moves the tab's scroll area so that `widget` shows, as the keyboard focus
-// would, and says whether all of it is then in view.
+// Scrolls whatever holds `widget` so that it shows, as the keyboard focus
+// would, and says whether all of it is then in view in its tab.
 bool ScrolledIntoView(QTabWidget& tabs, QWidget& widget) {
   ShowTabOf(tabs, widget);
-  auto* page = qobject_cast<QScrollArea*>(tabs.currentWidget());
-  if (page == nullptr) return false;
-  page->ensureWidgetVisible(&widget, 0, 0);
-  const QRect shown(widget.mapTo(page->viewport(), QPoint(0, 0)), widget.size());
-  return page->viewport()->rect().contains(shown);
+  QCoreApplication::processEvents();  // lays the tab out
+  QWidget* page = tabs.currentWidget();
+  for (QWidget* up = widget.parentWidget(); up != nullptr && up != page->parentWidget(); up = up->parentWidget()) {
+    if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+      scroll->ensureWidgetVisible(&widget, 0, 0);
+      const QRect shown(widget.mapTo(scroll->viewport(), QPoint(0, 0)), widget.size());
+      if (!scroll->viewport()->rect().contains(shown)) return false;
+    }
+  }
+  return page->rect().contains(QRect(widget.mapTo(page, QPoint(0, 0)), widget.size()));
 }
 
 struct ExpectedFrame {
@@ -428,6 +433,7 @@ void WindowStartTest::flagStoredAsTwoCountsAsTicked() {
 void WindowStartTest::framesRowsAndLabels() {
   WindowHarness harness;
   QVERIFY(harness.Start());
+  harness.window().resize(harness.window().sizeHint());
   harness.window().show();
   QVERIFY(QTest::qWaitForWindowExposed(&harness.window()));
   auto* tabs = harness.Find<QTabWidget>("-TABGROUP-");
@@ -461,6 +467,7 @@ void WindowStartTest::framesRowsAndLabels() {
 void WindowStartTest::sizesInCharacters() {
   WindowHarness harness;
   QVERIFY(harness.Start());
+  harness.window().resize(harness.window().sizeHint());
   harness.window().show();
   QVERIFY(QTest::qWaitForWindowExposed(&harness.window()));
   auto& tabs = *harness.Find<QTabWidget>("-TABGROUP-");
@@ -471,7 +478,10 @@ void WindowStartTest::sizesInCharacters() {
     const auto& input = *harness.Find<QLineEdit>(key);
     ShowTabOf(tabs, input);
     QVERIFY2(TextWidth(input) >= CharsWidth(input, chars), key);
-    QVERIFY2(TextWidth(input) < CharsWidth(input, chars + 1), key);
+    // The path takes what room its row leaves; the others keep their size.
+    if (QString::fromLatin1(key) != QLatin1String(rankora::kCsvPathKey)) {
+      QVERIFY2(TextWidth(input) < CharsWidth(input, chars + 1), key);
+    }
   }
   // A radio's size is that of its text; a longer text widens it.
   for (const QRadioButton* radio : tabs.findChildren<QRadioButton*>()) {
