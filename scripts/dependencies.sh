@@ -4,9 +4,11 @@ rankora_packages=(
   g++ cmake make pkg-config
   libicu-dev
   qt6-base-dev
+  qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   cmark-gfm
   fonts-liberation2
+  desktop-file-utils appstream man-db
 )
 
 rankora_install_dependencies() {
