@@ -44,8 +44,9 @@ QStringList WithRecentFile(QStringList recent, const QString& path) {
   return recent;
 }
 
-// The organisation is left out so that the file is rankora/window.conf (on
-// Linux under ~/.config), beside nothing of another program's.
+// Named here rather than after the application's names, so that the file is
+// rankora/window.conf (on Linux under ~/.config) and cannot be mistaken for
+// the rankora.ini of a working folder.
 std::unique_ptr<QSettings> OpenWindowMemoryStore() {
   return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("rankora"),
                                      QStringLiteral("window"));

@@ -3,17 +3,21 @@
 // formats and stay as they are.
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ui/qt_text.h"
 #include "ui/run_report.h"
 #include "ui/window_controls.h"
+#include "ui/window_language.h"
 #include "ui_test_support.h"
 
 using rankora::testing::ExpectedPaneText;
@@ -67,6 +71,8 @@ class WindowLanguageTest : public QObject {
   void pluralFormsInPolish_data();
   void pluralFormsInPolish();
   void tablesStayAsTheyAre();
+  void languageFollowsTheLocale_data();
+  void languageFollowsTheLocale();
 };
 
 void WindowLanguageTest::everyTextOfTheWindowInPolish() {
@@ -168,6 +174,45 @@ void WindowLanguageTest::tablesStayAsTheyAre() {
   harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("result_not_a_number.csv")));
   harness.Click("-TWORZ-TABELE-");
   QVERIFY(harness.PaneText().contains(QStringLiteral("Error reading the file.")));
+}
+
+void WindowLanguageTest::languageFollowsTheLocale_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("layout");  // where the translations lie: "build", "installed" or "none"
+  QTest::addColumn<QString>("language");
+  QTest::newRow("Polish, build tree") << kPolish << "build"
+                                      << "pl";
+  QTest::newRow("Polish, installed") << kPolish << "installed"
+                                     << "pl";
+  QTest::newRow("German: English") << QLocale(QLocale::German, QLocale::Germany) << "installed"
+                                   << "en";
+  QTest::newRow("C locale: English") << QLocale::c() << "build"
+                                     << "en";
+  QTest::newRow("no translations") << kPolish << "none"
+                                   << "";
+}
+
+// The program finds its translations beside itself in a build tree and from
+// its own folder in an installation, and falls back to English.
+void WindowLanguageTest::languageFollowsTheLocale() {
+  QFETCH(QLocale, locale);
+  QFETCH(QString, layout);
+  QFETCH(QString, language);
+  QTemporaryDir root;
+  const QString program_dir = root.filePath(QStringLiteral("bin"));
+  QVERIFY(QDir().mkpath(program_dir));
+  const QStringList folders = rankora::TranslationFolders(program_dir);
+  QCOMPARE(folders.size(), 2);
+  if (layout != QLatin1String("none")) {
+    const QString target = layout == QLatin1String("build") ? folders[0] : folders[1];
+    QVERIFY(QDir().mkpath(target));
+    for (const char* file : {"rankora_pl.qm", "rankora_en.qm"}) {
+      QVERIFY(QFile::copy(QStringLiteral(RANKORA_TRANSLATIONS_BUILD_DIR "/") + QString::fromLatin1(file),
+                          target + QLatin1Char('/') + QString::fromLatin1(file)));
+    }
+  }
+  const rankora::WindowLanguage installed(locale, folders);
+  QCOMPARE(installed.language(), language);
 }
 
 QTEST_MAIN(WindowLanguageTest)

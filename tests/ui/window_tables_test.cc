@@ -305,6 +305,8 @@ void WindowTablesTest::engineFailureStaysInThePane() {
   harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("four_teams.csv")));
   harness.Click("-TWORZ-TABELE-");
   QVERIFY2(harness.PaneText().endsWith(QStringLiteral("\nError: disk unplugged\n")), qPrintable(harness.PaneText()));
+  QCOMPARE(harness.Status(),
+           QStringLiteral("That failed: disk unplugged. The pane on the Tables tab has the details."));
   harness.Click("-RANKING-");
   QCOMPARE(harness.settings.by_ranking, std::int64_t{1});
 }
