@@ -95,7 +95,7 @@ QString RulesProblemText(const RulesReading& reading) {
     case RulesProblem::kNoFile:
       return WindowTr::tr("There is no such file.");
     case RulesProblem::kUnreadable:
-      return WindowTr::tr("It could not be read: %1.").arg(Text(reading.detail));
+      return WindowTr::tr("It could not be read.");
     case RulesProblem::kTooLarge:
       return WindowTr::tr("It is far too large to be a rules file.");
     case RulesProblem::kNotText:

@@ -38,12 +38,12 @@ RulesReading ReadBytes(const std::string& path, std::string& bytes) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return Problem(RulesProblem::kNoFile);
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return Problem(RulesProblem::kUnreadable, error.message());
+  if (error) return Problem(RulesProblem::kUnreadable);
   if (size > kMaxRulesFileBytes) return Problem(RulesProblem::kTooLarge);
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Problem(RulesProblem::kUnreadable, "it could not be opened");
+  if (!in) return Problem(RulesProblem::kUnreadable);
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return Problem(RulesProblem::kUnreadable, "it could not be read");
+  if (in.bad()) return Problem(RulesProblem::kUnreadable);
   if (bytes.find('\0') != std::string::npos) return Problem(RulesProblem::kNotText);
   return {};
 }

@@ -28,7 +28,7 @@ enum class RulesProblem {
 
 struct RulesReading {
   RulesProblem problem = RulesProblem::kNone;
-  std::string detail;  ///< for kUnreadable the cause, for kBadNumber the line "key = value"
+  std::string detail;  ///< for kBadNumber the line "key = value"
 };
 
 /// Reads the rules file at `path` into `rules`: its settings, and defaults

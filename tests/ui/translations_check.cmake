@@ -9,7 +9,7 @@ foreach(ts ${TS_FILES})
   get_filename_component(name ${ts} NAME)
   file(COPY ${ts} DESTINATION ${WORK_DIR})
   set(copy ${WORK_DIR}/${name})
-  set(options -silent -locations none -I ${INCLUDE_DIR})
+  set(options -silent -no-obsolete -locations none -I ${INCLUDE_DIR})
   # The English file holds only the plural forms; English is the source.
   if(name MATCHES "_en\\.ts$")
     list(APPEND options -pluralonly)

@@ -42,10 +42,6 @@
         <translation>Taki plik nie istnieje.</translation>
     </message>
     <message>
-        <source>It could not be read: %1.</source>
-        <translation>Nie udało się go odczytać: %1.</translation>
-    </message>
-    <message>
         <source>It is far too large to be a rules file.</source>
         <translation>Jest o wiele za duży jak na plik reguł.</translation>
     </message>
@@ -510,6 +506,10 @@ Skopiuj ten adres do przeglądarki:
     <message>
         <source>&amp;Settings</source>
         <translation>&amp;Ustawienia</translation>
+    </message>
+    <message>
+        <source>It could not be read.</source>
+        <translation>Nie udało się go odczytać.</translation>
     </message>
 </context>
 </TS>
