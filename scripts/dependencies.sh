@@ -4,12 +4,14 @@ rankora_packages=(
   g++ cmake make pkg-config
   libicu-dev
   qt6-base-dev
+  qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev
   python3-html5lib python3-openpyxl locales poppler-utils
   cmark-gfm
   fonts-liberation2
   dpkg-dev file lintian strace
+  desktop-file-utils appstream man-db
 )
 
 rankora_install_dependencies() {

@@ -154,6 +154,12 @@ std::string TodayText() {
   return text;
 }
 
+std::size_t EnabledTableCount(const Settings& settings) {
+  std::size_t count = 0;
+  for (const EnabledTable& table : kTables) count += On(settings.*table.flag) ? 1 : 0;
+  return count;
+}
+
 bool EnsureOutputFolder(const Settings& settings, std::string& error) {
   std::filesystem::path folder(settings.output_folder);
   // "Tables/" names the folder itself; asked with its slash, a file of that

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <cstddef>
+
 #include "core/league_state.h"
 #include "core/output_pane.h"
 #include "core/settings.h"
@@ -35,6 +37,9 @@ std::string TablesPage(const Settings& settings, const LeagueState& state, const
 
 /// Today's date in the local time zone, as YYYY-MM-DD.
 std::string TodayText();
+
+/// How many tables a run that makes the standings prints with `settings`.
+std::size_t EnabledTableCount(const Settings& settings);
 
 /// Creates the output folder, with missing parents, when nothing of that name
 /// exists. Returns false (and why) when it could not.

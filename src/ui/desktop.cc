@@ -7,12 +7,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/qt_text.h"
+
 namespace rankora {
 
 QString SystemDesktop::ChooseCsvFile(QWidget* parent, const QString& start_path) {
   const QFileInfo start(start_path);
   const QString start_dir = start_path.isEmpty() ? QString() : start.absolutePath();
-  return QFileDialog::getOpenFileName(parent, QStringLiteral("Search"), start_dir, QStringLiteral("CSV files (*.csv)"));
+  return QFileDialog::getOpenFileName(parent, WithoutMnemonic(WindowTr::tr("S&earch")), start_dir,
+                                      WindowTr::tr("CSV files (*.csv)"));
 }
 
 QString SystemDesktop::ChooseCrossTableSavePath(QWidget* parent, const QString& suggested_path) {
@@ -20,10 +23,26 @@ QString SystemDesktop::ChooseCrossTableSavePath(QWidget* parent, const QString& 
                                       QStringLiteral("CSV files (*.csv)"));
 }
 
-void SystemDesktop::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+QString SystemDesktop::ChooseRulesFile(QWidget* parent, RulesFileAction action, const QString& start_dir) {
+  const QString filter = WindowTr::tr("Rules files (*.ini);;All files (*)");
+  if (action == RulesFileAction::kLoad) {
+    return QFileDialog::getOpenFileName(parent, WithoutMnemonic(WindowTr::tr("&Load rules…")), start_dir, filter);
+  }
+  QFileDialog dialog(parent, WithoutMnemonic(WindowTr::tr("Sa&ve rules as…")), start_dir, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("ini"));
+  return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                 : QString();
+}
+
+bool SystemDesktop::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 void SystemDesktop::ShowError(QWidget* parent, const QString& text) {
-  QMessageBox::warning(parent, QStringLiteral("Rankora"), text);
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Rankora"), text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  // A path or an address in the message is there to be copied.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box.exec();
 }
 
 bool SystemDesktop::SetUpPrinter(QWidget* parent, QPrinter& printer) {

@@ -3,26 +3,34 @@
 // Every control writes its own setting through the engine the moment it
 // changes, so a run always sees what the window shows and a change just
 // before closing is saved. The engine derives the output encoding when one
-// of its sources changes.
+// of its sources changes. Whatever an action does not do, the status line
+// says why and what to do instead.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
 #include <optional>
@@ -32,13 +40,27 @@
 #include "run/create_tables.h"
 #include "run/cross_table_conversion.h"
 #include "ui/qt_text.h"
+#include "ui/rules_file.h"
+#include "ui/run_report.h"
+#include "ui/status_line.h"
 #include "ui/window_layout.h"
+#include "ui/window_memory.h"
 
 namespace rankora {
 
 namespace {
 
-QPlainTextEdit& PaneWidget(QTabWidget& tabs) { return *tabs.findChild<QPlainTextEdit*>(QString::fromLatin1(kPaneKey)); }
+constexpr int kTablesTab = 1;
+// Room left around the window for its title bar and borders, which are not
+// known before it is shown, when it is fitted to a small screen.
+constexpr int kFrameAllowanceWidth = 16;
+constexpr int kFrameAllowanceHeight = 48;
+constexpr char kChosenAtPress[] = "rankoraChosenAtPress";
+constexpr char kNormalDescription[] = "rankoraNormalDescription";
+
+QPlainTextEdit& PaneWidgetOf(QTabWidget& tabs) {
+  return *tabs.findChild<QPlainTextEdit*>(QString::fromLatin1(kPaneKey));
+}
 
 // The first local file ending in ".csv" (any case) among dropped items.
 QString DroppedCsvPath(const QMimeData* mime) {
@@ -51,16 +73,73 @@ QString DroppedCsvPath(const QMimeData* mime) {
   return {};
 }
 
-constexpr int kTablesTab = 1;
+// Light red with the reason as tooltip, also read out by screen readers, to
+// which the colour says nothing.
+void MarkInput(QLineEdit& input, const char* property, bool bad, const QString& reason) {
+  if (!input.property(kNormalDescription).isValid()) {
+    input.setProperty(kNormalDescription, input.accessibleDescription());
+  }
+  input.setProperty(property, bad);
+  QPalette palette;
+  if (bad) palette.setColor(QPalette::Base, QColor(0xff, 0xd8, 0xd8));
+  input.setPalette(bad ? palette : QPalette());
+  input.setToolTip(bad ? reason : QString());
+  input.setAccessibleDescription(bad ? reason : input.property(kNormalDescription).toString());
+}
+
+bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }
+
+QString OutputFolderShown(const Settings& settings) {
+  return QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(Text(settings.output_folder))));
+}
+
+QString RulesProblemText(const RulesReading& reading) {
+  switch (reading.problem) {
+    case RulesProblem::kNone:
+      break;
+    case RulesProblem::kNoFile:
+      return WindowTr::tr("There is no such file.");
+    case RulesProblem::kUnreadable:
+      return WindowTr::tr("It could not be read.");
+    case RulesProblem::kTooLarge:
+      return WindowTr::tr("It is far too large to be a rules file.");
+    case RulesProblem::kNotText:
+      return WindowTr::tr("It is not a text file.");
+    case RulesProblem::kNoSetting:
+      return WindowTr::tr("It holds no setting of Rankora, so it is no rules file.");
+    case RulesProblem::kBadNumber:
+      return WindowTr::tr("This line needs a whole number: %1").arg(Text(reading.detail));
+  }
+  return {};
+}
+
+// The wait cursor for the length of a run.
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 }  // namespace
 
 MainWindow::MainWindow(const WindowRecords& records, const WindowLinks& links)
-    : records_(records), links_(links), tabs_(BuildTabs(records.settings)), pane_(PaneWidget(*tabs_)) {
+    : records_(records),
+      links_(links),
+      tabs_(BuildTabs(records.settings)),
+      pane_(PaneWidgetOf(*tabs_)),
+      status_(new StatusLine),
+      rules_folder_(QDir::currentPath()) {
   setWindowTitle(QStringLiteral("Rankora"));
   setAcceptDrops(true);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(tabs_);
+  layout->addWidget(tabs_, 1);
+  auto* status_bar = new QStatusBar;
+  status_->setObjectName(QString::fromLatin1(kStatusLineName));
+  status_bar->addWidget(status_, 1);
+  status_bar->setSizeGripEnabled(false);
+  layout->addWidget(status_bar);
   // A flag stored as 2 shows ticked; make it count as ticked too, for the
   // output encoding as well.
   CountTickedFlagsAsOn(records_.settings, records_.image);
@@ -68,6 +147,8 @@ MainWindow::MainWindow(const WindowRecords& records, const WindowLinks& links)
   ConnectButtons();
   ConnectRadios();
   ConnectCheckBoxes();
+  ShowStatus(WindowTr::tr("Choose a cross-table file on the Tables tab, then press “Create table”."));
+  Recall();
 }
 
 void MainWindow::PrintNotes(const std::vector<std::string>& lines) {
@@ -81,32 +162,32 @@ T* MainWindow::Control(std::string_view key) const {
 }
 
 // No exception may leave a Qt slot: whatever the engine throws ends up in the
-// pane.
+// pane and the status line.
 template <typename Handler>
 void MainWindow::HandleEvent(Handler&& handling) {
-  Guarded(handling);
-  pane_.Flush();
-}
-
-template <typename Step>
-void MainWindow::Guarded(Step&& step) {
   try {
-    step();
+    handling();
   } catch (const std::exception& error) {
     ReportError(error.what());
   } catch (...) {
     ReportError("unknown failure");
   }
+  pane_.Flush();
 }
 
 void MainWindow::ReportError(const char* what) {
   pane_.Print("");
   pane_.Print(std::string("Error: ") + what);
+  ShowStatus(WindowTr::tr("That failed: %1. The pane on the Tables tab has the details.").arg(QString::fromUtf8(what)));
 }
 
+void MainWindow::ShowStatus(const QString& message) { status_->Show(message); }
+
 void MainWindow::ConnectInputs() {
-  connect(Control<QLineEdit>(kCsvPathKey), &QLineEdit::textChanged, this,
+  auto* path = Control<QLineEdit>(kCsvPathKey);
+  connect(path, &QLineEdit::textChanged, this,
           [this](const QString& text) { HandleEvent([&] { OnCsvPathChanged(text); }); });
+  connect(path, &QLineEdit::returnPressed, this, [this] { HandleEvent([this] { OnCreateTable(); }); });
   connect(Control<QLineEdit>(kDrawLimitKey), &QLineEdit::textChanged, this,
           [this](const QString& text) { HandleEvent([&] { OnDrawLimit(text); }); });
   for (const TextSettingInput& input : kTextSettingInputs) {
@@ -131,27 +212,42 @@ void MainWindow::ConnectButtons() {
   connect(Control<QPushButton>(kSearchButtonName), &QPushButton::clicked, this, [this] { OnSearch(); });
   connect(Control<QPushButton>(kHelpKey), &QPushButton::clicked, this, [this] { HandleEvent([this] { OnHelp(); }); });
   connect(Control<QPushButton>(kWebsiteKey), &QPushButton::clicked, this,
-          [this] { HandleEvent([this] { records_.desktop.OpenUrl(QUrl(links_.home_page)); }); });
+          [this] { HandleEvent([this] { OnWebsite(); }); });
+  connect(Control<QPushButton>(kSaveRulesName), &QPushButton::clicked, this,
+          [this] { HandleEvent([this] { OnSaveRules(); }); });
+  connect(Control<QPushButton>(kLoadRulesName), &QPushButton::clicked, this,
+          [this] { HandleEvent([this] { OnLoadRules(); }); });
+  QMenu* recent = Control<QToolButton>(kRecentFilesName)->menu();
+  connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentFiles(*recent); });
 }
 
-// Radios raise their event on every click, also on the one already chosen:
-// choosing "other" again is how a newly typed encoding name is taken.
+// A radio reaches the settings however it becomes chosen: a click, a key, a
+// program's setChecked, or an accessibility action, which toggles it without
+// any click. A click on the radio already chosen is handled too: choosing
+// "other" again is how a newly typed encoding name is taken.
+template <typename Handler>
+void MainWindow::ConnectChoice(QRadioButton* radio, Handler handler) {
+  connect(radio, &QRadioButton::toggled, this, [this, handler](bool chosen) {
+    if (chosen) HandleEvent(handler);
+  });
+  connect(radio, &QRadioButton::pressed, radio, [radio] { radio->setProperty(kChosenAtPress, radio->isChecked()); });
+  connect(radio, &QRadioButton::clicked, this, [this, radio, handler] {
+    if (radio->property(kChosenAtPress).toBool()) HandleEvent(handler);
+  });
+}
+
 void MainWindow::ConnectRadios() {
   for (const PointSystemRadio& radio : kPointSystemRadios) {
-    connect(Control<QRadioButton>(radio.key), &QRadioButton::clicked, this,
-            [this, &radio] { HandleEvent([&] { OnPointSystem(radio); }); });
+    ConnectChoice(Control<QRadioButton>(radio.key), [this, &radio] { OnPointSystem(radio); });
   }
   for (const BasicRuleRadio& radio : kBasicRuleRadios) {
-    connect(Control<QRadioButton>(radio.key), &QRadioButton::clicked, this,
-            [this, &radio] { HandleEvent([&] { OnBasicRule(radio); }); });
+    ConnectChoice(Control<QRadioButton>(radio.key), [this, &radio] { OnBasicRule(radio); });
   }
   for (const EncodingRadio& radio : kEncodingRadios) {
     const std::string key = std::string(kEncodingKeyPrefix) + std::string(radio.name);
-    connect(Control<QRadioButton>(key), &QRadioButton::clicked, this,
-            [this, &radio] { HandleEvent([&] { OnEncoding(radio.name); }); });
+    ConnectChoice(Control<QRadioButton>(key), [this, &radio] { OnEncoding(radio.name); });
   }
-  connect(Control<QRadioButton>(kOtherEncodingKey), &QRadioButton::clicked, this,
-          [this] { HandleEvent([this] { OnOtherEncoding(); }); });
+  ConnectChoice(Control<QRadioButton>(kOtherEncodingKey), [this] { OnOtherEncoding(); });
 }
 
 void MainWindow::ConnectCheckBoxes() {
@@ -160,6 +256,29 @@ void MainWindow::ConnectCheckBoxes() {
       HandleEvent([&] { Store(control.setting, std::int64_t{checked ? 1 : 0}); });
     });
   }
+}
+
+void MainWindow::Recall() {
+  const WindowMemory memory = RecallWindow(records_.memory);
+  recent_files_ = memory.recent_files;
+  if (memory.tab >= 0 && memory.tab < tabs_->count()) tabs_->setCurrentIndex(memory.tab);
+  // Raises the input's own event, as typing would.
+  if (!memory.last_file.isEmpty()) Control<QLineEdit>(kCsvPathKey)->setText(memory.last_file);
+}
+
+void MainWindow::RestoreGeometryOrFit() {
+  const QByteArray geometry = RecallWindow(records_.memory).geometry;
+  if (!geometry.isEmpty() && restoreGeometry(geometry)) return;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QSize room = screen->availableGeometry().size() - QSize(kFrameAllowanceWidth, kFrameAllowanceHeight);
+  resize(sizeHint().boundedTo(room).expandedTo(minimumSizeHint()));
+}
+
+void MainWindow::OpenFile(const QString& path) {
+  tabs_->setCurrentIndex(kTablesTab);
+  Control<QLineEdit>(kCsvPathKey)->setText(path);
+  AddRecentFile(path);
 }
 
 void MainWindow::Store(SettingId id, std::int64_t value) {
@@ -180,17 +299,54 @@ void MainWindow::OnSearch() {
   auto* input = Control<QLineEdit>(kCsvPathKey);
   const QString chosen = records_.desktop.ChooseCsvFile(this, input->text());
   // Setting the text raises the input's own event, as typing would.
-  if (!chosen.isEmpty()) input->setText(QDir::fromNativeSeparators(chosen));
+  if (!chosen.isEmpty()) OpenFile(QDir::fromNativeSeparators(chosen));
 }
 
 // Only a run that made standings leaves tables to print; a failed one has
 // rebuilt the records from a file it could not read.
 void MainWindow::OnCreateTable() {
-  MarkMissingFile();
+  if (ReadyToRun()) RunTables();
+}
+
+// Says why a run cannot start, in place of starting it.
+bool MainWindow::ReadyToRun() {
+  const QString path = Control<QLineEdit>(kCsvPathKey)->text();
+  if (IsBlank(path)) {
+    ShowStatus(WindowTr::tr("Choose the cross-table file first: type its path on the Tables tab or press “Search”."));
+    return false;
+  }
+  if (MarkMissingFile()) {
+    ShowStatus(WindowTr::tr("No file at “%1”. Check the path, or choose the file with “Search”.").arg(path));
+    return false;
+  }
+  const auto* teams = Control<QLineEdit>(kExcludedTeamsKey);
+  if (teams->property("badList").toBool()) {
+    ShowStatus(WindowTr::tr("“%1” is no list of team numbers such as 5,18. Correct or empty it on the Settings tab, "
+                            "under “Teams moved to the bottom of the table”.")
+                   .arg(teams->text()));
+    return false;
+  }
+  return true;
+}
+
+void MainWindow::RunTables() {
+  ShowStatus(WindowTr::tr("Creating tables…"));
+  status_->repaint();
+  const BusyCursor busy;
   last_run_.reset();
   Control<QPushButton>(kPrintKey)->setEnabled(false);
   const std::string made_on = TodayText();
-  if (!CreateTables(records_.settings, records_.state, records_.widths, pane_, records_.files, made_on)) return;
+  CountingFiles files(records_.files);
+  RunOutcome outcome;
+  outcome.made = CreateTables(records_.settings, records_.state, records_.widths, pane_, files, made_on);
+  outcome.league = Text(records_.settings.league);
+  outcome.tables = outcome.made ? EnabledTableCount(records_.settings) : 0;
+  outcome.files_written = files.written();
+  outcome.files_failed = files.failed();
+  outcome.folder = OutputFolderShown(records_.settings);
+  AddRecentFile(Control<QLineEdit>(kCsvPathKey)->text());
+  ShowStatus(RunStatus(outcome));
+  if (!outcome.made) return;
   last_run_ = PrintedRun{records_.settings, made_on};
   Control<QPushButton>(kPrintKey)->setEnabled(true);
 }
@@ -257,17 +413,34 @@ void MainWindow::OnTextSetting(const TextSettingInput& input, const QString& tex
   Store(input.setting, text.toStdString());
 }
 
+// A bad list moves no team; the input shows it at once, and "Create table"
+// waits until it is put right rather than make tables the user did not ask
+// for.
 void MainWindow::OnExcludedTeams(const QString& text) {
-  ParseExcludedTeams(text.toStdString(), records_.settings.moved_to_bottom);
+  const bool read = ParseExcludedTeams(text.toStdString(), records_.settings.moved_to_bottom);
+  MarkInput(*Control<QLineEdit>(kExcludedTeamsKey), "badList", !read && !IsBlank(text),
+            WindowTr::tr("Not a list of team numbers: write the row numbers separated by commas, such as 5,18."));
 }
 
 void MainWindow::OnHelp() {
   if (links_.manual_path.isEmpty()) {
-    pane_.Print("");
-    pane_.Print("The user manual was not found next to the program.");
+    ShowStatus(WindowTr::tr("The user manual was not found beside the program; “website” leads to it online."));
     return;
   }
-  records_.desktop.OpenUrl(QUrl::fromLocalFile(links_.manual_path));
+  if (records_.desktop.OpenUrl(QUrl::fromLocalFile(links_.manual_path))) return;
+  const QString path = QDir::toNativeSeparators(links_.manual_path);
+  ShowStatus(WindowTr::tr("No browser could be started for the manual; it is at %1").arg(path));
+  records_.desktop.ShowError(
+      this, WindowTr::tr("No browser could be started to show the user manual.\nOpen this file in a browser:\n\n%1")
+                .arg(path));
+}
+
+void MainWindow::OnWebsite() {
+  if (records_.desktop.OpenUrl(QUrl(links_.home_page))) return;
+  ShowStatus(WindowTr::tr("No browser could be started; the website is at %1").arg(links_.home_page));
+  records_.desktop.ShowError(
+      this, WindowTr::tr("No browser could be started to show the website.\nCopy this address into a browser:\n\n%1")
+                .arg(links_.home_page));
 }
 
 void MainWindow::OnEncoding(std::string_view name) { Store(SettingId::kInputEncoding, name); }
@@ -276,16 +449,69 @@ void MainWindow::OnOtherEncoding() {
   Store(SettingId::kInputEncoding, OtherEncodingName(Control<QLineEdit>(kOtherEncodingNameKey)->text().toStdString()));
 }
 
-// "Create table" does nothing for a path that names no file; the input says
-// so plainly instead of leaving the user to wonder.
-void MainWindow::MarkMissingFile() {
+void MainWindow::OnSaveRules() {
+  const QString path = records_.desktop.ChooseRulesFile(this, RulesFileAction::kSave, RulesFolder());
+  if (path.isEmpty()) return;
+  rules_folder_ = QFileInfo(path).absolutePath();
+  std::string error;
+  if (!WriteRulesFile(records_.settings, QDir::toNativeSeparators(path).toStdString(), error)) {
+    ShowStatus(WindowTr::tr("The rules were not saved."));
+    records_.desktop.ShowError(
+        this, WindowTr::tr("The rules could not be saved to %1.\n%2").arg(path, QString::fromStdString(error)));
+    return;
+  }
+  ShowStatus(WindowTr::tr("Rules saved to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+// A file that is no rules file changes nothing: the settings are read apart
+// and taken over only when the whole file is good.
+void MainWindow::OnLoadRules() {
+  const QString path = records_.desktop.ChooseRulesFile(this, RulesFileAction::kLoad, RulesFolder());
+  if (path.isEmpty()) return;
+  rules_folder_ = QFileInfo(path).absolutePath();
+  Settings rules;
+  const RulesReading reading = ReadRulesFile(QDir::toNativeSeparators(path).toStdString(), rules);
+  if (reading.problem != RulesProblem::kNone) {
+    ShowStatus(WindowTr::tr("The rules were not loaded; nothing was changed."));
+    records_.desktop.ShowError(this, WindowTr::tr("%1 was not loaded as rules, and nothing was changed.\n%2")
+                                         .arg(QDir::toNativeSeparators(path), RulesProblemText(reading)));
+    return;
+  }
+  ApplyRules(rules, records_.settings, records_.image);
+  CountTickedFlagsAsOn(records_.settings, records_.image);
+  ShowSettings(*tabs_, records_.settings);
+  ShowStatus(WindowTr::tr("Rules loaded from %1").arg(QDir::toNativeSeparators(path)));
+}
+
+QString MainWindow::RulesFolder() const { return rules_folder_; }
+
+void MainWindow::FillRecentFiles(QMenu& menu) {
+  menu.clear();
+  for (const QString& path : recent_files_) {
+    QString label = QDir::toNativeSeparators(path);
+    label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    connect(menu.addAction(label), &QAction::triggered, this, [this, path] { OpenFile(path); });
+  }
+  if (recent_files_.isEmpty()) {
+    menu.addAction(WindowTr::tr("No recent files"))->setEnabled(false);
+    return;
+  }
+  menu.addSeparator();
+  connect(menu.addAction(WindowTr::tr("Clear this list")), &QAction::triggered, this,
+          [this] { recent_files_.clear(); });
+}
+
+void MainWindow::AddRecentFile(const QString& path) {
+  if (QFileInfo(path).isFile()) recent_files_ = WithRecentFile(recent_files_, QFileInfo(path).absoluteFilePath());
+}
+
+// True when the input names a path where no file is; the input then says so
+// plainly instead of leaving the user to wonder.
+bool MainWindow::MarkMissingFile() {
   auto* input = Control<QLineEdit>(kCsvPathKey);
   const bool missing = !input->text().isEmpty() && !QFileInfo(input->text()).isFile();
-  input->setProperty("missingFile", missing);
-  QPalette palette;
-  if (missing) palette.setColor(QPalette::Base, QColor(0xff, 0xd8, 0xd8));
-  input->setPalette(missing ? palette : QPalette());
-  input->setToolTip(missing ? QStringLiteral("No file at this path.") : QString());
+  MarkInput(*input, "missingFile", missing, WindowTr::tr("No file at this path."));
+  return missing;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -297,9 +523,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     error = failure.what();
   }
   if (!saved) {
-    records_.desktop.ShowError(this, QStringLiteral("The settings could not be saved to %1.\n%2")
+    records_.desktop.ShowError(this, WindowTr::tr("The settings could not be saved to %1.\n%2")
                                          .arg(Text(kSettingsFileName), QString::fromStdString(error)));
   }
+  RememberWindow(records_.memory,
+                 {saveGeometry(), tabs_->currentIndex(), Control<QLineEdit>(kCsvPathKey)->text(), recent_files_});
   event->accept();
 }
 
@@ -311,8 +539,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
   const QString path = DroppedCsvPath(event->mimeData());
   if (path.isEmpty()) return;
   event->acceptProposedAction();
-  tabs_->setCurrentIndex(kTablesTab);
-  Control<QLineEdit>(kCsvPathKey)->setText(path);
+  OpenFile(path);
 }
 
 std::unique_ptr<MainWindow> BuildWindow(const WindowRecords& records, const WindowLinks& links) {

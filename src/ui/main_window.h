@@ -2,9 +2,11 @@
 
 // The main window. Its controls keep Settings (and the settings file's
 // image) in step as they change, "Create table" runs the tables into the
-// pane, and closing the window saves the settings file.
+// pane, the status line says what each action did, and closing the window
+// saves the settings file and what the window remembers.
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -22,9 +24,16 @@
 #include "ui/text_pane.h"
 #include "ui/window_controls.h"
 
+class QAbstractButton;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+class QSettings;
 class QTabWidget;
 
 namespace rankora {
+
+class StatusLine;
 
 /// The records the window works on, owned by the program's top level.
 struct WindowRecords {
@@ -34,6 +43,7 @@ struct WindowRecords {
   ColumnWidths& widths;
   OutputFiles& files;
   Desktop& desktop;
+  QSettings& memory;  ///< what the window remembers between starts; never rankora.ini
 };
 
 /// Where "help" and "website" lead.
@@ -44,14 +54,23 @@ struct WindowLinks {
 
 class MainWindow final : public QWidget {
  public:
-  /// Builds every control from `records.settings`. A check box whose stored
-  /// flag is neither 0 nor 1 shows ticked, and its setting becomes 1 at once,
-  /// so what the window shows is what a table run uses.
+  /// Builds every control from `records.settings` and takes the tab, the
+  /// last file and the recent files from `records.memory`. A check box
+  /// whose stored flag is neither 0 nor 1 shows ticked, and its setting
+  /// becomes 1 at once, so what the window shows is what a table run uses.
   MainWindow(const WindowRecords& records, const WindowLinks& links);
 
   /// Prints `lines` into the pane, such as what the load of the settings
   /// could not read.
   void PrintNotes(const std::vector<std::string>& lines);
+
+  /// Gives the window its remembered size and place, or else its natural
+  /// size as far as the screen allows. Call before the window is shown.
+  void RestoreGeometryOrFit();
+
+  /// Chooses `path` as the cross-table, as the file chooser does, and shows
+  /// the tab "Tables".
+  void OpenFile(const QString& path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -63,14 +82,16 @@ class MainWindow final : public QWidget {
   T* Control(std::string_view key) const;
   template <typename Handler>
   void HandleEvent(Handler&& own_handling);
-  template <typename Step>
-  void Guarded(Step&& step);
   void ReportError(const char* what);
+  void ShowStatus(const QString& message);
 
   void ConnectInputs();
   void ConnectButtons();
+  template <typename Handler>
+  void ConnectChoice(QRadioButton* radio, Handler handler);
   void ConnectRadios();
   void ConnectCheckBoxes();
+  void Recall();
 
   void Store(SettingId id, std::int64_t value);
   void Store(SettingId id, std::string_view value);
@@ -80,15 +101,23 @@ class MainWindow final : public QWidget {
   void OnCreateTable();
   void OnSaveCrossTable();
   void OnPrint();
+  bool ReadyToRun();
+  void RunTables();
   void OnPointSystem(const PointSystemRadio& radio);
   void OnDrawLimit(const QString& text);
   void OnBasicRule(const BasicRuleRadio& radio);
   void OnTextSetting(const TextSettingInput& input, const QString& text);
   void OnExcludedTeams(const QString& text);
   void OnHelp();
+  void OnWebsite();
   void OnEncoding(std::string_view name);
   void OnOtherEncoding();
-  void MarkMissingFile();
+  void OnSaveRules();
+  void OnLoadRules();
+  void FillRecentFiles(QMenu& menu);
+  void AddRecentFile(const QString& path);
+  bool MarkMissingFile();
+  QString RulesFolder() const;
 
   /// What the last successful run printed its tables under: the settings
   /// then in force and its day. The standings stay in the records until the
@@ -103,6 +132,9 @@ class MainWindow final : public QWidget {
   std::optional<PrintedRun> last_run_;
   QTabWidget* tabs_;
   TextPane pane_;
+  StatusLine* status_;
+  QStringList recent_files_;
+  QString rules_folder_;
 };
 
 /// Builds the window from the loaded settings; the caller shows it.

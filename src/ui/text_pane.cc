@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kPaneColumns = 90;
 constexpr int kPaneLines = 22;
+// Below these the pane stops shrinking and its tab scrolls instead.
+constexpr int kLeastPaneColumns = 40;
+constexpr int kLeastPaneLines = 6;
 constexpr int kPanePointSize = 8;
 
 // Tables line up only in a fixed-pitch font; where "Courier New" is neither
@@ -37,6 +40,10 @@ QSize TextAreaSize(const QPlainTextEdit& widget, int columns, int lines) {
 
 }  // namespace
 
+QSize PaneWidget::sizeHint() const { return TextAreaSize(*this, kPaneColumns, kPaneLines); }
+
+QSize PaneWidget::minimumSizeHint() const { return TextAreaSize(*this, kLeastPaneColumns, kLeastPaneLines); }
+
 TextPane::TextPane(QPlainTextEdit& widget) : widget_(widget) {
   widget_.setFont(PaneFont());
   widget_.setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -44,7 +51,6 @@ TextPane::TextPane(QPlainTextEdit& widget) : widget_(widget) {
   widget_.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   widget_.setUndoRedoEnabled(false);
   widget_.setAcceptDrops(false);
-  widget_.setMinimumSize(TextAreaSize(widget_, kPaneColumns, kPaneLines));
 }
 
 void TextPane::Print(std::string_view line) {

@@ -3,7 +3,10 @@
 // The window's controls as data: each control's key (its widget's object
 // name), its label and the stored setting it shows. The layout builds the
 // widgets from these tables and the event handling finds them again by key.
+// Labels are English, marked for translation; the window shows them in the
+// user's language.
 
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 
@@ -24,39 +27,58 @@ struct CheckBoxControl {
 
 /// Every check box, in the order the window copies them into the settings.
 inline constexpr std::array<CheckBoxControl, 28> kCheckBoxes = {{
-    {BoxFrame::kTiebreakers, "-MECZE_BEZPOSREDNIE-", "head-to-head", SettingId::kHeadToHead},
-    {BoxFrame::kTiebreakers, "-MECZE_BEZPOSREDNIE_TYLKO_WSZYSTKIE-", "... after all games have been played",
-     SettingId::kHeadToHeadOnlyWhenComplete},
-    {BoxFrame::kTiebreakers, "-POWTARZAJ_MECZE_BEZPOSREDNIE-", "... repeat for a smaller subset",
-     SettingId::kRepeatHeadToHead},
-    {BoxFrame::kTiebreakers, "-ILORAZ_BRAMEK-", "goal average", SettingId::kByGoalAverage},
-    {BoxFrame::kTiebreakers, "-ROZNICA_BRAMEK-", "goal difference", SettingId::kByGoalDifference},
-    {BoxFrame::kTiebreakers, "-BRAMKI_ZDOBYTE-", "goals scored", SettingId::kByGoalsScored},
-    {BoxFrame::kTiebreakers, "-ZWYCIESTWA-", "wins", SettingId::kByWins},
-    {BoxFrame::kTiebreakers, "-ZWYCIESTWA_WYJAZD-", "away wins", SettingId::kByAwayWins},
-    {BoxFrame::kTiebreakers, "-RANKING-", "additional ranking", SettingId::kByRanking},
-    {BoxFrame::kTiebreakers, "-LOSOWANIE-", "drawing lots", SettingId::kByLots},
-    {BoxFrame::kMini2, "-MINI_2_ROZNICA_BRAMEK-", "goal difference", SettingId::kMiniByGoalDifferenceFor2},
-    {BoxFrame::kMini2, "-MINI_2_BRAMKI_WYJAZD-", "away goals", SettingId::kMiniByAwayGoalsFor2},
-    {BoxFrame::kMini2, "-MINI_2_BRAMKI_ZDOBYTE-", "goals scored", SettingId::kMiniByGoalsScoredFor2},
-    {BoxFrame::kMini3, "-MINI_3_ROZNICA_BRAMEK-", "goal difference", SettingId::kMiniByGoalDifferenceFor3},
-    {BoxFrame::kMini3, "-MINI_3_BRAMKI_WYJAZD-", "away goals", SettingId::kMiniByAwayGoalsFor3},
-    {BoxFrame::kMini3, "-MINI_3_BRAMKI_ZDOBYTE-", "goals scored", SettingId::kMiniByGoalsScoredFor3},
-    {BoxFrame::kPreferredTable, "-TABELA_ISTOTNA-", "essential table", SettingId::kShowEssentialTable},
-    {BoxFrame::kPreferredTable, "-TABELA_STANDARDOWA-", "standard table", SettingId::kShowStandardTable},
-    {BoxFrame::kPreferredTable, "-TABELA_PELNA-", "full table", SettingId::kShowFullTable},
-    {BoxFrame::kPreferredTable, "-POSORTOWANA_TABELA_KRZYZOWA-", "cross-table sorted by positions",
-     SettingId::kShowCrossTable},
-    {BoxFrame::kExport, "-ZAPIS_DO_PLIKU_TXT-", "as *.txt file", SettingId::kWriteTxtFiles},
-    {BoxFrame::kExport, "-ZAPIS_DO_PLIKU_CSV-", "as *.csv file", SettingId::kWriteCsvFiles},
-    {BoxFrame::kPreferredTable, "-WYJASNIENIE_REMISOW-", "explanation of ties", SettingId::kShowTieExplanation},
-    {BoxFrame::kExport, "-ZAPIS_DO_PLIKU_HTML-", "as *.html file", SettingId::kWriteHtmlFile},
-    {BoxFrame::kExport, "-ZAPIS_DO_PLIKU_XLSX-", "as *.xlsx file", SettingId::kWriteXlsxFile},
-    {BoxFrame::kFileLayout, "-PIERWSZA_LINIA-", "headings in the top row (e.g. names, abbreviations, numbers)",
+    {BoxFrame::kTiebreakers, "-MECZE_BEZPOSREDNIE-", QT_TRANSLATE_NOOP("Window", "head-to-head"),
+     SettingId::kHeadToHead},
+    {BoxFrame::kTiebreakers, "-MECZE_BEZPOSREDNIE_TYLKO_WSZYSTKIE-",
+     QT_TRANSLATE_NOOP("Window", "... after all games have been played"), SettingId::kHeadToHeadOnlyWhenComplete},
+    {BoxFrame::kTiebreakers, "-POWTARZAJ_MECZE_BEZPOSREDNIE-",
+     QT_TRANSLATE_NOOP("Window", "... repeat for a smaller subset"), SettingId::kRepeatHeadToHead},
+    {BoxFrame::kTiebreakers, "-ILORAZ_BRAMEK-", QT_TRANSLATE_NOOP("Window", "goal average"), SettingId::kByGoalAverage},
+    {BoxFrame::kTiebreakers, "-ROZNICA_BRAMEK-", QT_TRANSLATE_NOOP("Window", "goal difference"),
+     SettingId::kByGoalDifference},
+    {BoxFrame::kTiebreakers, "-BRAMKI_ZDOBYTE-", QT_TRANSLATE_NOOP("Window", "goals scored"),
+     SettingId::kByGoalsScored},
+    {BoxFrame::kTiebreakers, "-ZWYCIESTWA-", QT_TRANSLATE_NOOP("Window", "wins"), SettingId::kByWins},
+    {BoxFrame::kTiebreakers, "-ZWYCIESTWA_WYJAZD-", QT_TRANSLATE_NOOP("Window", "away wins"), SettingId::kByAwayWins},
+    {BoxFrame::kTiebreakers, "-RANKING-", QT_TRANSLATE_NOOP("Window", "additional ranking"), SettingId::kByRanking},
+    {BoxFrame::kTiebreakers, "-LOSOWANIE-", QT_TRANSLATE_NOOP("Window", "drawing lots"), SettingId::kByLots},
+    {BoxFrame::kMini2, "-MINI_2_ROZNICA_BRAMEK-", QT_TRANSLATE_NOOP("Window", "goal difference"),
+     SettingId::kMiniByGoalDifferenceFor2},
+    {BoxFrame::kMini2, "-MINI_2_BRAMKI_WYJAZD-", QT_TRANSLATE_NOOP("Window", "away goals"),
+     SettingId::kMiniByAwayGoalsFor2},
+    {BoxFrame::kMini2, "-MINI_2_BRAMKI_ZDOBYTE-", QT_TRANSLATE_NOOP("Window", "goals scored"),
+     SettingId::kMiniByGoalsScoredFor2},
+    {BoxFrame::kMini3, "-MINI_3_ROZNICA_BRAMEK-", QT_TRANSLATE_NOOP("Window", "goal difference"),
+     SettingId::kMiniByGoalDifferenceFor3},
+    {BoxFrame::kMini3, "-MINI_3_BRAMKI_WYJAZD-", QT_TRANSLATE_NOOP("Window", "away goals"),
+     SettingId::kMiniByAwayGoalsFor3},
+    {BoxFrame::kMini3, "-MINI_3_BRAMKI_ZDOBYTE-", QT_TRANSLATE_NOOP("Window", "goals scored"),
+     SettingId::kMiniByGoalsScoredFor3},
+    {BoxFrame::kPreferredTable, "-TABELA_ISTOTNA-", QT_TRANSLATE_NOOP("Window", "essential table"),
+     SettingId::kShowEssentialTable},
+    {BoxFrame::kPreferredTable, "-TABELA_STANDARDOWA-", QT_TRANSLATE_NOOP("Window", "standard table"),
+     SettingId::kShowStandardTable},
+    {BoxFrame::kPreferredTable, "-TABELA_PELNA-", QT_TRANSLATE_NOOP("Window", "full table"), SettingId::kShowFullTable},
+    {BoxFrame::kPreferredTable, "-POSORTOWANA_TABELA_KRZYZOWA-",
+     QT_TRANSLATE_NOOP("Window", "cross-table sorted by positions"), SettingId::kShowCrossTable},
+    {BoxFrame::kExport, "-ZAPIS_DO_PLIKU_TXT-", QT_TRANSLATE_NOOP("Window", "as *.txt file"),
+     SettingId::kWriteTxtFiles},
+    {BoxFrame::kExport, "-ZAPIS_DO_PLIKU_CSV-", QT_TRANSLATE_NOOP("Window", "as *.csv file"),
+     SettingId::kWriteCsvFiles},
+    {BoxFrame::kPreferredTable, "-WYJASNIENIE_REMISOW-", QT_TRANSLATE_NOOP("Window", "explanation of ties"),
+     SettingId::kShowTieExplanation},
+    {BoxFrame::kExport, "-ZAPIS_DO_PLIKU_HTML-", QT_TRANSLATE_NOOP("Window", "as *.html file"),
+     SettingId::kWriteHtmlFile},
+    {BoxFrame::kExport, "-ZAPIS_DO_PLIKU_XLSX-", QT_TRANSLATE_NOOP("Window", "as *.xlsx file"),
+     SettingId::kWriteXlsxFile},
+    {BoxFrame::kFileLayout, "-PIERWSZA_LINIA-",
+     QT_TRANSLATE_NOOP("Window", "headings in the top row (e.g. names, abbreviations, numbers)"),
      SettingId::kSkipFirstRow},
-    {BoxFrame::kFileLayout, "-PIERWSZA_KOLUMNA-", "ranks in the first column, team names in the second column",
+    {BoxFrame::kFileLayout, "-PIERWSZA_KOLUMNA-",
+     QT_TRANSLATE_NOOP("Window", "ranks in the first column, team names in the second column"),
      SettingId::kSkipFirstColumn},
-    {BoxFrame::kEncoding, "-WYNIKOWE_KODOWANIE-", "also apply to output files", SettingId::kSameEncodingForOutput},
+    {BoxFrame::kEncoding, "-WYNIKOWE_KODOWANIE-", QT_TRANSLATE_NOOP("Window", "also apply to output files"),
+     SettingId::kSameEncodingForOutput},
 }};
 
 // Every check box of the registry has a box of its own, in registry order.
@@ -82,14 +104,14 @@ struct PointSystemRadio {
 inline constexpr std::array<PointSystemRadio, 10> kPointSystemRadios = {{
     {"-PUNKTACJA_3-", "3-1-0", 0, PointSystem::k310},
     {"-PUNKTACJA_2-", "2-1-0", 0, PointSystem::k210},
-    {"-PUNKTACJA_ALBANSKA-", "Albanian", 1, PointSystem::kAlbanian},
-    {"-PUNKTACJA_BULGARSKA-", "Bulgarian", 1, PointSystem::kBulgarian},
-    {"-PUNKTACJA_FRANCUSKA-", "French", 1, PointSystem::kFrench},
-    {"-PUNKTACJA_GRECKA-", "Greek", 1, PointSystem::kGreek},
-    {"-PUNKTACJA_IRACKA-", "Iraqi", 2, PointSystem::kIraqi},
-    {"-PUNKTACJA_IRLANDZKA-", "Irish", 2, PointSystem::kIrish},
-    {"-PUNKTACJA_POLSKA-", "Polish", 2, PointSystem::kPolish},
-    {"-PUNKTACJA_RADZIECKA-", "Soviet with limit", 2, PointSystem::kSoviet},
+    {"-PUNKTACJA_ALBANSKA-", QT_TRANSLATE_NOOP("Window", "Albanian"), 1, PointSystem::kAlbanian},
+    {"-PUNKTACJA_BULGARSKA-", QT_TRANSLATE_NOOP("Window", "Bulgarian"), 1, PointSystem::kBulgarian},
+    {"-PUNKTACJA_FRANCUSKA-", QT_TRANSLATE_NOOP("Window", "French"), 1, PointSystem::kFrench},
+    {"-PUNKTACJA_GRECKA-", QT_TRANSLATE_NOOP("Window", "Greek"), 1, PointSystem::kGreek},
+    {"-PUNKTACJA_IRACKA-", QT_TRANSLATE_NOOP("Window", "Iraqi"), 2, PointSystem::kIraqi},
+    {"-PUNKTACJA_IRLANDZKA-", QT_TRANSLATE_NOOP("Window", "Irish"), 2, PointSystem::kIrish},
+    {"-PUNKTACJA_POLSKA-", QT_TRANSLATE_NOOP("Window", "Polish"), 2, PointSystem::kPolish},
+    {"-PUNKTACJA_RADZIECKA-", QT_TRANSLATE_NOOP("Window", "Soviet with limit"), 2, PointSystem::kSoviet},
 }};
 
 struct BasicRuleRadio {
@@ -99,9 +121,9 @@ struct BasicRuleRadio {
 };
 
 inline constexpr std::array<BasicRuleRadio, 3> kBasicRuleRadios = {{
-    {"-LICZBA_PUNKTOW-", "points", BasicRule::kPoints},
-    {"-SREDNIA_PUNKTOW-", "points per game", BasicRule::kPointsPerGame},
-    {"-ILORAZ_PUNKTOW-", "points ratio", BasicRule::kPointsRatio},
+    {"-LICZBA_PUNKTOW-", QT_TRANSLATE_NOOP("Window", "points"), BasicRule::kPoints},
+    {"-SREDNIA_PUNKTOW-", QT_TRANSLATE_NOOP("Window", "points per game"), BasicRule::kPointsPerGame},
+    {"-ILORAZ_PUNKTOW-", QT_TRANSLATE_NOOP("Window", "points ratio"), BasicRule::kPointsRatio},
 }};
 
 struct EncodingRadio {
@@ -132,9 +154,9 @@ struct TextSettingInput {
 
 /// The inputs that store their text unchanged.
 inline constexpr std::array<TextSettingInput, 3> kTextSettingInputs = {{
-    {"-SEPARATOR_WYNIKU-", "result separator", SettingId::kResultSeparator},
-    {"-OZNACZENIE_WALKOWERA-", "forfeit indication", SettingId::kForfeitMark},
-    {"-SEPARATOR_DANYCH-", "data separator in a CSV file", SettingId::kDataSeparator},
+    {"-SEPARATOR_WYNIKU-", QT_TRANSLATE_NOOP("Window", "result separator"), SettingId::kResultSeparator},
+    {"-OZNACZENIE_WALKOWERA-", QT_TRANSLATE_NOOP("Window", "forfeit indication"), SettingId::kForfeitMark},
+    {"-SEPARATOR_DANYCH-", QT_TRANSLATE_NOOP("Window", "data separator in a CSV file"), SettingId::kDataSeparator},
 }};
 
 // Keys of the controls that are not in the tables above.
@@ -152,5 +174,10 @@ inline constexpr char kHelpKey[] = "-URL_POMOC-";
 inline constexpr char kWebsiteKey[] = "-URL_STRONA-";
 // The file chooser has no key of its own; this name lets tests press it.
 inline constexpr char kSearchButtonName[] = "search-csv";
+// Controls of the window that no setting stands behind.
+inline constexpr char kRecentFilesName[] = "recent-files";
+inline constexpr char kSaveRulesName[] = "save-rules";
+inline constexpr char kLoadRulesName[] = "load-rules";
+inline constexpr char kStatusLineName[] = "status-line";
 
 }  // namespace rankora

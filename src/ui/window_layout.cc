@@ -1,8 +1,11 @@
 #include "ui/window_layout.h"
 
 // Sizes given in characters are converted with the width of "0" in the
-// control's own font, so the layout follows the desktop's font size.
+// control's own font, so the layout follows the desktop's font size. Each
+// tab scrolls on its own, so the window fits a small screen at a large
+// scale: there the tabs scroll and the pane takes what room is left.
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -11,18 +14,24 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 #include <string>
 
+#include "ui/accessible_tabs.h"
 #include "ui/qt_text.h"
+#include "ui/text_pane.h"
 #include "ui/window_controls.h"
 
 namespace rankora {
@@ -31,14 +40,28 @@ namespace {
 
 constexpr char kAuthor[] = "The Rankora team";
 constexpr char kContact[] = "rankora@example.org";
-constexpr char kReleaseDate[] = "2026-12-15";  // the date of this release
+constexpr char kReleaseDate[] = RANKORA_RELEASE_DATE;
 
 int CharsWidth(const QWidget& widget, int chars) {
   return QFontMetrics(widget.font()).horizontalAdvance(QString(chars, QLatin1Char('0')));
 }
 
-QGroupBox* NewFrame(const char* title) {
-  auto* frame = new QGroupBox(QString::fromUtf8(title));
+// A tab page that asks for the whole of its content, so that the window
+// starts at its natural size where the screen allows; QScrollArea alone
+// would ask for a fixed share of the font size. It asks for the width of a
+// vertical scroll bar as well: on a screen too low for the content, the tab
+// then scrolls up and down only.
+class ScrollPage final : public QScrollArea {
+ public:
+  QSize sizeHint() const override {
+    if (widget() == nullptr) return QScrollArea::sizeHint();
+    const int frame = 2 * frameWidth();
+    return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
+  }
+};
+
+QGroupBox* NewFrame(const QString& title) {
+  auto* frame = new QGroupBox(title);
   new QVBoxLayout(frame);
   return frame;
 }
@@ -74,9 +97,12 @@ int InputWidth(const QLineEdit& input, int chars) {
 
 enum class Width { kFixed, kAtLeast };
 
-QLineEdit* NewInput(std::string_view key, const QString& text, int chars, Width width = Width::kFixed) {
-  auto* input = new QLineEdit(text);
+// An input is named for assistive technology by its label when it has one
+// (the label's buddy), else by `name`; either way never by its frame.
+QLineEdit* NewInput(std::string_view key, int chars, const QString& name, Width width = Width::kFixed) {
+  auto* input = new QLineEdit;
   input->setObjectName(Text(key));
+  input->setAccessibleName(name);
   // A file dropped on the window must not land as text in whatever input is
   // under the pointer; the window takes it.
   input->setAcceptDrops(false);
@@ -88,15 +114,17 @@ QLineEdit* NewInput(std::string_view key, const QString& text, int chars, Width 
   return input;
 }
 
-QRadioButton* NewRadio(std::string_view key, std::string_view label, int chars, bool chosen, QButtonGroup* group) {
-  auto* radio = new QRadioButton(Text(label));
+QRadioButton* NewRadio(std::string_view key, const QString& label, int chars, QButtonGroup* group) {
+  auto* radio = new QRadioButton(label);
   radio->setObjectName(Text(key));
   const QStyle& style = *radio->style();
+  // Never narrower than its text: where the tab is too narrow, it scrolls.
   if (chars > 0) {
-    radio->setMinimumWidth(style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-                           style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing) + CharsWidth(*radio, chars));
+    radio->setMinimumWidth(
+        std::max(radio->sizeHint().width(), style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                                                style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing) +
+                                                CharsWidth(*radio, chars)));
   }
-  radio->setChecked(chosen);
   group->addButton(radio);
   return radio;
 }
@@ -107,82 +135,118 @@ QButtonGroup* NewRadioGroup(QWidget* owner, const char* name) {
   return group;
 }
 
-QPushButton* NewButton(const char* key, const char* label) {
-  auto* button = new QPushButton(QString::fromUtf8(label));
+QPushButton* NewButton(const char* key, const QString& label) {
+  auto* button = new QPushButton(label);
   button->setObjectName(QString::fromLatin1(key));
   return button;
 }
 
-QCheckBox* NewCheckBox(const CheckBoxControl& control, const Settings& settings) {
-  auto* box = new QCheckBox(Text(control.label));
-  box->setObjectName(Text(control.key));
-  box->setChecked(FlagValue(settings, control.setting) != 0);
-  return box;
-}
-
-void AddCheckBoxes(QBoxLayout* column, BoxFrame frame, const Settings& settings) {
+void AddCheckBoxes(QBoxLayout* column, BoxFrame frame) {
   for (const CheckBoxControl& control : kCheckBoxes) {
-    if (control.frame == frame) column->addWidget(NewCheckBox(control, settings));
+    if (control.frame != frame) continue;
+    auto* box = new QCheckBox(TranslatedLabel(control.label));
+    box->setObjectName(Text(control.key));
+    column->addWidget(box);
   }
 }
 
-QGroupBox* CheckBoxFrame(const char* title, BoxFrame frame, const Settings& settings) {
+QGroupBox* CheckBoxFrame(const QString& title, BoxFrame frame) {
   QGroupBox* group = NewFrame(title);
-  AddCheckBoxes(Column(group), frame, settings);
+  AddCheckBoxes(Column(group), frame);
   return group;
 }
 
-QGroupBox* PointSystemFrame(const Settings& settings) {
-  QGroupBox* frame = NewFrame("Point system");
+QGroupBox* PointSystemFrame() {
+  QGroupBox* frame = NewFrame(WindowTr::tr("Point system"));
   QButtonGroup* group = NewRadioGroup(frame, "point-system");
-  const PointSystem chosen = ShownPointSystem(settings);
   QHBoxLayout* rows[3] = {NewRow(Column(frame)), NewRow(Column(frame)), NewRow(Column(frame))};
   for (const PointSystemRadio& radio : kPointSystemRadios) {
     const int chars = radio.key == "-PUNKTACJA_RADZIECKA-" ? 11 : 10;
-    rows[radio.row]->addWidget(NewRadio(radio.key, radio.label, chars, radio.system == chosen, group));
+    rows[radio.row]->addWidget(NewRadio(radio.key, TranslatedLabel(radio.label), chars, group));
   }
-  rows[2]->addWidget(NewInput(kDrawLimitKey, QString::number(settings.draw_limit), 2));
+  QLineEdit* limit = NewInput(kDrawLimitKey, 2, WindowTr::tr("draw limit"));
+  limit->setAccessibleDescription(
+      WindowTr::tr("Under Soviet points, the draws a team may have that still earn a point."));
+  rows[2]->addWidget(limit);
   for (QHBoxLayout* row : rows) EndRow(row);
   return frame;
 }
 
-QGroupBox* BasicRuleFrame(const Settings& settings) {
-  QGroupBox* frame = NewFrame("Basic ranking rule");
+QGroupBox* BasicRuleFrame() {
+  QGroupBox* frame = NewFrame(WindowTr::tr("Basic ranking rule"));
   QButtonGroup* group = NewRadioGroup(frame, "basic-rule");
-  const std::optional<BasicRule> chosen = ShownBasicRule(settings);  // none when all three flags are 0
   QHBoxLayout* row = NewRow(Column(frame));
   for (const BasicRuleRadio& radio : kBasicRuleRadios) {
-    row->addWidget(NewRadio(radio.key, radio.label, 12, chosen == radio.rule, group));
+    row->addWidget(NewRadio(radio.key, TranslatedLabel(radio.label), 12, group));
   }
   EndRow(row);
   return frame;
 }
 
-QWidget* NewTab(const char* key) {
-  auto* tab = new QWidget;
-  tab->setObjectName(QString::fromLatin1(key));
-  new QVBoxLayout(tab);
-  return tab;
+// A page of the tab group: its content scrolls where the window is too small
+// to show it whole.
+QWidget* NewTab(const char* key, QWidget* content) {
+  auto* page = new ScrollPage;
+  page->setObjectName(QString::fromLatin1(key));
+  page->setFrameShape(QFrame::NoFrame);
+  page->setWidgetResizable(true);
+  page->setWidget(content);
+  return page;
 }
 
-QWidget* CriteriaTab(const Settings& settings) {
-  QWidget* tab = NewTab("-TAB1-");
-  Column(tab)->addWidget(PointSystemFrame(settings));
-  Column(tab)->addWidget(BasicRuleFrame(settings));
-  Column(tab)->addWidget(CheckBoxFrame("Tiebreakers", BoxFrame::kTiebreakers, settings));
-  QHBoxLayout* minis = NewRow(Column(tab));
-  minis->addWidget(CheckBoxFrame("Mini-table for 2 teams", BoxFrame::kMini2, settings));
-  minis->addWidget(CheckBoxFrame("Mini-table for 3+ teams", BoxFrame::kMini3, settings));
-  Column(tab)->addStretch(1);
-  return tab;
+QWidget* NewContent() {
+  auto* content = new QWidget;
+  new QVBoxLayout(content);
+  return content;
+}
+
+QHBoxLayout* RulesFileRow() {
+  auto* row = new QHBoxLayout;
+  QPushButton* save = NewButton(kSaveRulesName, WindowTr::tr("Sa&ve rules as…"));
+  save->setToolTip(WindowTr::tr("Keep every setting of this competition in a file of its own, to use again or share."));
+  QPushButton* load = NewButton(kLoadRulesName, WindowTr::tr("&Load rules…"));
+  load->setToolTip(WindowTr::tr("Take every setting from a rules file saved before."));
+  row->addWidget(save);
+  row->addWidget(load);
+  EndRow(row);
+  return row;
+}
+
+QWidget* CriteriaTab() {
+  QWidget* content = NewContent();
+  Column(content)->addWidget(PointSystemFrame());
+  Column(content)->addWidget(BasicRuleFrame());
+  Column(content)->addWidget(CheckBoxFrame(WindowTr::tr("Tiebreakers"), BoxFrame::kTiebreakers));
+  QHBoxLayout* minis = NewRow(Column(content));
+  minis->addWidget(CheckBoxFrame(WindowTr::tr("Mini-table for 2 teams"), BoxFrame::kMini2));
+  minis->addWidget(CheckBoxFrame(WindowTr::tr("Mini-table for 3+ teams"), BoxFrame::kMini3));
+  Column(content)->addLayout(RulesFileRow());
+  Column(content)->addStretch(1);
+  return NewTab("-TAB1-", content);
+}
+
+QToolButton* RecentFilesButton() {
+  auto* button = new QToolButton;
+  button->setObjectName(QString::fromLatin1(kRecentFilesName));
+  button->setArrowType(Qt::DownArrow);
+  button->setPopupMode(QToolButton::InstantPopup);
+  button->setMenu(new QMenu(button));
+  button->setAccessibleName(WindowTr::tr("Recent files"));
+  button->setToolTip(WindowTr::tr("Recent files"));
+  return button;
 }
 
 QGroupBox* CrossTableFrame() {
-  QGroupBox* frame = NewFrame("Cross-table");
+  QGroupBox* frame = NewFrame(WindowTr::tr("Cross-table"));
   QHBoxLayout* row = NewRow(Column(frame));
-  row->addWidget(NewLabel(QStringLiteral("choose file"), 15));
-  row->addWidget(NewInput(kCsvPathKey, QString(), 60, Width::kAtLeast), 1);
-  row->addWidget(NewButton(kSearchButtonName, "Search"));
+  QLabel* label = NewLabel(WindowTr::tr("choose &file"), 15);
+  QLineEdit* path = NewInput(kCsvPathKey, 60, WindowTr::tr("cross-table file"), Width::kAtLeast);
+  path->setAccessibleDescription(WindowTr::tr("The path of the CSV file; Enter creates the tables."));
+  label->setBuddy(path);
+  row->addWidget(label);
+  row->addWidget(path, 1);
+  row->addWidget(RecentFilesButton());
+  row->addWidget(NewButton(kSearchButtonName, WindowTr::tr("S&earch")));
   return frame;
 }
 
@@ -190,11 +254,12 @@ QGroupBox* CrossTableFrame() {
 // "Print…" on its right. An empty column on its left, kept as wide as the
 // two, holds it in the middle.
 QGridLayout* TableButtons() {
-  QPushButton* create = NewButton(kCreateTableKey, "Create table");
-  create->setToolTip(QStringLiteral("Ctrl+Return"));
-  QPushButton* save = NewButton(kSaveCrossTableKey, "Save as cross-table\u2026");
-  QPushButton* print = NewButton(kPrintKey, "Print\u2026");
-  print->setToolTip(QStringLiteral("Print the tables of the last run (Ctrl+P)"));
+  QPushButton* create = NewButton(kCreateTableKey, WindowTr::tr("&Create table"));
+  create->setToolTip(WindowTr::tr("Ctrl+Return"));
+  QPushButton* save = NewButton(kSaveCrossTableKey, WindowTr::tr("Save as cross-table…"));
+  save->setToolTip(WindowTr::tr("Save the chosen list of matches as a cross-table file"));
+  QPushButton* print = NewButton(kPrintKey, WindowTr::tr("Print…"));
+  print->setToolTip(WindowTr::tr("Print the tables of the last run (Ctrl+P)"));
   // Nothing to print before a run has made tables.
   print->setEnabled(false);
   auto* right = new QHBoxLayout;
@@ -212,91 +277,116 @@ QGridLayout* TableButtons() {
   return row;
 }
 
-QWidget* TablesTab(const Settings& settings) {
-  QWidget* tab = NewTab("-TAB2-");
-  Column(tab)->addWidget(CrossTableFrame());
-  Column(tab)->addWidget(CheckBoxFrame("Preferred table", BoxFrame::kPreferredTable, settings));
-  Column(tab)->addWidget(CheckBoxFrame("Export the result to the Tables subfolder", BoxFrame::kExport, settings));
-  Column(tab)->addLayout(TableButtons());
-  auto* pane = new QPlainTextEdit;
+// The frames scroll where the window is low; the button and the pane stay in
+// view below them, so that a run's tables are seen without scrolling.
+QWidget* TablesTab() {
+  QWidget* content = NewContent();
+  Column(content)->addWidget(CrossTableFrame());
+  Column(content)->addWidget(CheckBoxFrame(WindowTr::tr("Preferred table"), BoxFrame::kPreferredTable));
+  Column(content)->addWidget(
+      CheckBoxFrame(WindowTr::tr("Export the result to the Tables subfolder"), BoxFrame::kExport));
+  Column(content)->setContentsMargins(0, 0, 0, 0);
+  auto* frames = new ScrollPage;
+  frames->setFrameShape(QFrame::NoFrame);
+  frames->setWidgetResizable(true);
+  frames->setWidget(content);
+
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("-TAB2-"));
+  auto* column = new QVBoxLayout(page);
+  column->addWidget(frames);
+  column->addLayout(TableButtons());
+  auto* pane = new PaneWidget;
   pane->setObjectName(QString::fromLatin1(kPaneKey));
-  Column(tab)->addWidget(pane, 1);
-  return tab;
+  pane->setAccessibleName(WindowTr::tr("Tables and messages"));
+  pane->setAccessibleDescription(
+      WindowTr::tr("Every run prints its tables, or the reason it failed, at the end of this text."));
+  column->addWidget(pane, 1);
+  return page;
 }
 
 QGroupBox* ExcludedTeamsFrame() {
-  QGroupBox* frame = NewFrame("Teams moved to the bottom of the table");
+  QGroupBox* frame = NewFrame(WindowTr::tr("Teams moved to the bottom of the table"));
   QHBoxLayout* row = NewRow(Column(frame));
-  row->addWidget(NewLabel(QStringLiteral("(e.g. 5,18)")));
-  row->addWidget(NewInput(kExcludedTeamsKey, QString(), 10));
+  QLabel* example = NewLabel(WindowTr::tr("(e.g. 5,18)"));
+  QLineEdit* teams = NewInput(kExcludedTeamsKey, 10, WindowTr::tr("teams moved to the bottom"));
+  teams->setAccessibleDescription(
+      WindowTr::tr("Row numbers of the teams in the file, separated by commas, e.g. 5,18."));
+  row->addWidget(example);
+  row->addWidget(teams);
   EndRow(row);
   return frame;
 }
 
-void AddSeparatorInputs(QBoxLayout* column, const Settings& settings) {
+void AddSeparatorInputs(QBoxLayout* column) {
   auto* form = new QFormLayout;
   form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
   for (const TextSettingInput& input : kTextSettingInputs) {
-    const QString text = Text(*TextField(settings, Setting(input.setting)));
-    form->addRow(NewLabel(Text(input.label)), NewInput(input.key, text, 4));
+    QLabel* label = NewLabel(TranslatedLabel(input.label));
+    QLineEdit* field = NewInput(input.key, 4, WithoutMnemonic(label->text()));
+    label->setBuddy(field);
+    form->addRow(label, field);
   }
   column->addLayout(form);
 }
 
-// The four rows of encoding radios, each led by a label 12 characters wide;
-// a grid keeps the radios of the rows in columns.
-void AddEncodingRows(QGroupBox* frame, const Settings& settings) {
+constexpr int kEncodingRows = 4;
+
+// The four rows of encoding radios behind a column 12 characters wide whose
+// first row reads "popular"; a grid keeps the radios of the rows in columns.
+void AddEncodingRows(QGroupBox* frame) {
   QButtonGroup* group = NewRadioGroup(frame, "encoding");
-  const auto& radios = kEncodingRadios;
-  const bool known = std::any_of(radios.begin(), radios.end(),
-                                 [&](const EncodingRadio& radio) { return radio.name == settings.input_encoding; });
   auto* grid = new QGridLayout;
   Column(frame)->addLayout(grid);
-  for (int row = 0; row < 4; ++row) {
-    grid->addWidget(NewLabel(row == 0 ? QStringLiteral("popular") : QString(), 12), row, 0);
-  }
+  QLabel* popular = NewLabel(WindowTr::tr("popular"), 12);
+  grid->addWidget(popular, 0, 0);
+  grid->setColumnMinimumWidth(0, popular->width());
   int column = 1;
   int previous_row = 0;
-  for (const EncodingRadio& radio : radios) {
+  for (const EncodingRadio& radio : kEncodingRadios) {
     if (radio.row != previous_row) column = 1;
     previous_row = radio.row;
     const std::string key = std::string(kEncodingKeyPrefix) + std::string(radio.name);
-    grid->addWidget(NewRadio(key, radio.label, 12, radio.name == settings.input_encoding, group), radio.row, column++);
+    grid->addWidget(NewRadio(key, Text(radio.label), 12, group), radio.row, column++);
   }
-  grid->addWidget(NewRadio(kOtherEncodingKey, "other", 0, !known, group), 2, column++);
-  grid->addWidget(NewInput(kOtherEncodingNameKey, known ? QString() : Text(settings.input_encoding), 16), 2, column, 1,
-                  2, Qt::AlignLeft);
+  grid->addWidget(NewRadio(kOtherEncodingKey, WindowTr::tr("other"), 0, group), 2, column++);
+  grid->addWidget(NewInput(kOtherEncodingNameKey, 16, WindowTr::tr("name of the other encoding")), 2, column, 1, 2,
+                  Qt::AlignLeft);
   for (const CheckBoxControl& control : kCheckBoxes) {
-    if (control.frame == BoxFrame::kEncoding) grid->addWidget(NewCheckBox(control, settings), 3, 1, 1, 4);
+    if (control.frame != BoxFrame::kEncoding) continue;
+    auto* box = new QCheckBox(TranslatedLabel(control.label));
+    box->setObjectName(Text(control.key));
+    grid->addWidget(box, kEncodingRows - 1, 1, 1, 4);
   }
   grid->setColumnStretch(5, 1);
 }
 
-QGroupBox* FileLayoutFrame(const Settings& settings) {
-  QGroupBox* frame = NewFrame("Cross-table file");
-  AddSeparatorInputs(Column(frame), settings);
-  AddCheckBoxes(Column(frame), BoxFrame::kFileLayout, settings);
+QGroupBox* FileLayoutFrame() {
+  QGroupBox* frame = NewFrame(WindowTr::tr("Cross-table file"));
+  AddSeparatorInputs(Column(frame));
+  AddCheckBoxes(Column(frame), BoxFrame::kFileLayout);
   QHBoxLayout* heading = NewRow(Column(frame));
-  heading->addWidget(NewLabel(QStringLiteral("Character encoding ")));
+  heading->addWidget(NewLabel(WindowTr::tr("Character encoding ")));
   EndRow(heading);
-  AddEncodingRows(frame, settings);
+  AddEncodingRows(frame);
   return frame;
 }
 
 QGroupBox* InformationFrame() {
-  QGroupBox* frame = NewFrame("Information");
+  QGroupBox* frame = NewFrame(WindowTr::tr("Information"));
   const QString lines[] = {
-      QStringLiteral("author: ") + QString::fromUtf8(kAuthor),
-      QStringLiteral("contact: ") + QString::fromUtf8(kContact),
-      QStringLiteral("version: ") + QStringLiteral(RANKORA_VERSION),
-      QStringLiteral("date: ") + QString::fromLatin1(kReleaseDate),
+      WindowTr::tr("author: %1").arg(QString::fromUtf8(kAuthor)),
+      WindowTr::tr("contact: %1").arg(QString::fromUtf8(kContact)),
+      WindowTr::tr("version: %1").arg(QStringLiteral(RANKORA_VERSION)),
+      WindowTr::tr("date: %1").arg(QString::fromLatin1(kReleaseDate)),
   };
   for (const QString& line : lines) {
     QHBoxLayout* row = NewRow(Column(frame));
     row->addWidget(NewLabel(line));
     EndRow(row);
   }
-  for (const auto& [key, label] : {std::pair{kHelpKey, "help"}, std::pair{kWebsiteKey, "website"}}) {
+  for (const auto& [key, label] :
+       {std::pair{kHelpKey, WindowTr::tr("&help")}, {kWebsiteKey, WindowTr::tr("&website")}}) {
     QHBoxLayout* row = NewRow(Column(frame));
     row->addWidget(NewButton(key, label));
     EndRow(row);
@@ -304,13 +394,60 @@ QGroupBox* InformationFrame() {
   return frame;
 }
 
-QWidget* SettingsTab(const Settings& settings) {
-  QWidget* tab = NewTab("-TAB3-");
-  Column(tab)->addWidget(ExcludedTeamsFrame());
-  Column(tab)->addWidget(FileLayoutFrame(settings));
-  Column(tab)->addWidget(InformationFrame());
-  Column(tab)->addStretch(1);
-  return tab;
+QWidget* SettingsTab() {
+  QWidget* content = NewContent();
+  Column(content)->addWidget(ExcludedTeamsFrame());
+  Column(content)->addWidget(FileLayoutFrame());
+  Column(content)->addWidget(InformationFrame());
+  Column(content)->addStretch(1);
+  return NewTab("-TAB3-", content);
+}
+
+template <typename T>
+T& Find(const QWidget& tabs, std::string_view key) {
+  return *tabs.findChild<T*>(Text(key));
+}
+
+void ShowText(QLineEdit& input, const QString& text) {
+  const QSignalBlocker quiet(input);
+  input.setText(text);
+}
+
+// An exclusive group cannot be left with no radio chosen one radio at a
+// time; the basic rule needs that when all three of its flags are 0.
+void ShowRadio(QRadioButton& radio, bool chosen) {
+  const QSignalBlocker quiet(radio);
+  QButtonGroup* group = radio.group();
+  if (!chosen && radio.isChecked() && group != nullptr) {
+    group->setExclusive(false);
+    radio.setChecked(false);
+    group->setExclusive(true);
+    return;
+  }
+  radio.setChecked(chosen);
+}
+
+void ShowRadios(const QWidget& tabs, const Settings& settings) {
+  const PointSystem system = ShownPointSystem(settings);
+  for (const PointSystemRadio& radio : kPointSystemRadios) {
+    ShowRadio(Find<QRadioButton>(tabs, radio.key), radio.system == system);
+  }
+  const std::optional<BasicRule> rule = ShownBasicRule(settings);  // none when all three flags are 0
+  for (const BasicRuleRadio& radio : kBasicRuleRadios)
+    ShowRadio(Find<QRadioButton>(tabs, radio.key), rule == radio.rule);
+  const auto& radios = kEncodingRadios;
+  const bool known = std::any_of(radios.begin(), radios.end(),
+                                 [&](const EncodingRadio& radio) { return radio.name == settings.input_encoding; });
+  for (const EncodingRadio& radio : radios) {
+    const std::string key = std::string(kEncodingKeyPrefix) + std::string(radio.name);
+    ShowRadio(Find<QRadioButton>(tabs, key), radio.name == settings.input_encoding);
+  }
+  ShowRadio(Find<QRadioButton>(tabs, kOtherEncodingKey), !known);
+  ShowText(Find<QLineEdit>(tabs, kOtherEncodingNameKey), known ? QString() : Text(settings.input_encoding));
+}
+
+void NameTabPages(QTabWidget& tabs) {
+  for (int i = 0; i < tabs.count(); ++i) tabs.widget(i)->setAccessibleName(WithoutMnemonic(tabs.tabText(i)));
 }
 
 }  // namespace
@@ -318,10 +455,26 @@ QWidget* SettingsTab(const Settings& settings) {
 QTabWidget* BuildTabs(const Settings& settings) {
   auto* tabs = new QTabWidget;
   tabs->setObjectName(QString::fromLatin1(kTabGroupKey));
-  tabs->addTab(CriteriaTab(settings), QStringLiteral("Criteria"));
-  tabs->addTab(TablesTab(settings), QStringLiteral("Tables"));
-  tabs->addTab(SettingsTab(settings), QStringLiteral("Settings"));
+  tabs->addTab(CriteriaTab(), WindowTr::tr("C&riteria"));
+  tabs->addTab(TablesTab(), WindowTr::tr("&Tables"));
+  tabs->addTab(SettingsTab(), WindowTr::tr("&Settings"));
+  NameTabPages(*tabs);
+  MakeChosenTabAccessible(*tabs);
+  ShowSettings(*tabs, settings);
   return tabs;
+}
+
+void ShowSettings(const QWidget& tabs, const Settings& settings) {
+  for (const CheckBoxControl& control : kCheckBoxes) {
+    auto& box = Find<QCheckBox>(tabs, control.key);
+    const QSignalBlocker quiet(box);
+    box.setChecked(FlagValue(settings, control.setting) != 0);
+  }
+  ShowRadios(tabs, settings);
+  ShowText(Find<QLineEdit>(tabs, kDrawLimitKey), QString::number(settings.draw_limit));
+  for (const TextSettingInput& input : kTextSettingInputs) {
+    ShowText(Find<QLineEdit>(tabs, input.key), Text(*TextField(settings, Setting(input.setting))));
+  }
 }
 
 }  // namespace rankora

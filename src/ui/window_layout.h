@@ -5,6 +5,7 @@
 #include "core/settings.h"
 
 class QTabWidget;
+class QWidget;
 
 namespace rankora {
 
@@ -12,5 +13,9 @@ namespace rankora {
 /// control named by its key and showing what `settings` holds. Connects
 /// nothing: the caller finds the controls by key.
 QTabWidget* BuildTabs(const Settings& settings);
+
+/// Makes every control under `tabs` that stands for a stored setting show
+/// what `settings` holds, without raising the controls' own events.
+void ShowSettings(const QWidget& tabs, const Settings& settings);
 
 }  // namespace rankora

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "support/recording_files.h"
@@ -147,6 +148,27 @@ TEST(CreateTables, TablesSwitchedOffPrintNothingAfterTheRun) {
   EXPECT_TRUE(pane.lines.empty());
   EXPECT_TRUE(files.events.empty());
   EXPECT_EQ(widths.name, 11);  // the widths are fixed all the same
+}
+
+// The count the window reports is the count of tables a run prints, for
+// every choice of the four, flags stored as 2 included (they do not count).
+TEST(CreateTables, EnabledTableCountIsWhatARunPrints) {
+  for (int choice = 0; choice < 16; ++choice) {
+    Settings settings;
+    settings.league = "worked_example";
+    settings.league_file = testing::WorkedExampleFile().string();
+    std::int64_t* flags[] = {&settings.show_essential_table, &settings.show_standard_table, &settings.show_full_table,
+                             &settings.show_cross_table};
+    for (int i = 0; i < 4; ++i) *flags[i] = (choice >> i & 1) != 0 ? 1 : 2;
+    SCOPED_TRACE(choice);
+    LeagueState state;
+    ColumnWidths widths;
+    RecordingPane pane;
+    testing::RecordingFiles files;
+    ASSERT_TRUE(CreateTables(settings, state, widths, pane, files));
+    const auto printed = static_cast<std::size_t>(std::count(pane.lines.begin(), pane.lines.end(), settings.league));
+    EXPECT_EQ(EnabledTableCount(settings), printed);
+  }
 }
 
 TEST(EnsureOutputFolder, CreatesTheFolderWithItsParents) {

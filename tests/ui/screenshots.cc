@@ -1,18 +1,32 @@
 // Takes the screenshots of the README and the manual: one PNG per tab of a
-// window that has made the tables of the example league. Not a test; run it
-// on a real X server, e.g.
-//   xvfb-run -s "-screen 0 1280x1024x24" ui_screenshots docs/screenshots [tables.pdf]
-// It also prints the pane's text, for the manual's examples, and, given a
-// PDF file, prints the tables into it as "Print…" does.
+// window that has made the tables of the example league in
+// examples/coastal_league. Not a test. Run it on a real X server with the
+// screen to show, in the language and at the scale to show, e.g.
+//   LANG=pl_PL.UTF-8 QT_SCALE_FACTOR=1.5 \
+//     xvfb-run -s "-screen 0 1280x800x24" ui_screenshots docs/screenshots/pl-150
+// The window takes the size the program would take on that screen. The
+// build target rankora_screenshots makes all four sets. The program also
+// prints the pane's text, for the manual's examples.
+// Given a PDF file after the folder, it also prints the tables into it as
+// "Print…" does.
 
 #include <QApplication>
 #include <QDir>
-#include <QPlainTextEdit>
+#include <QFile>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdio>
 
 #include "ui_test_support.h"
+
+namespace {
+
+QByteArray ExampleFile(const char* name) {
+  QFile file(QStringLiteral(RANKORA_EXAMPLES_DIR "/coastal_league/") + QString::fromLatin1(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -21,17 +35,23 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QDir output(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
+  if (!QDir().mkpath(output.path())) return 1;
   const QString pdf = argc == 3 ? QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2])) : QString();
   rankora::testing::WindowHarness harness;
-  if (!harness.Start()) return 1;
-  harness.Click("-POSORTOWANA_TABELA_KRZYZOWA-");
+  harness.locale = QLocale::system();
+  const QByteArray rules = ExampleFile("rankora.ini");
+  const QByteArray league = ExampleFile("coastal_league_2026.csv");
+  if (rules.isEmpty() || league.isEmpty() || !harness.Start(rules.constData())) return 1;
   // By its name alone (the harness works in the file's folder), so that the
   // picture shows no temporary path.
-  harness.CopyData(QStringLiteral("coastal_league_2026.csv"));
+  QFile copy(harness.Path(QStringLiteral("coastal_league_2026.csv")));
+  if (!copy.open(QIODevice::WriteOnly) || copy.write(league) != league.size()) return 1;
+  copy.close();
   harness.SetText("-WYBOR_PLIKU_CSV-", QStringLiteral("coastal_league_2026.csv"));
   harness.Click("-TWORZ-TABELE-");
 
   auto& window = harness.window();
+  window.RestoreGeometryOrFit();
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   auto* tabs = harness.Find<QTabWidget>("-TABGROUP-");

@@ -9,6 +9,7 @@
 
 #include "core/output_pane.h"
 #include "run/create_tables.h"
+#include "ui/status_line.h"
 #include "ui/window_controls.h"
 
 namespace rankora::testing {
@@ -44,10 +45,20 @@ bool FakeDesktop::SetUpPrinter(QWidget*, QPrinter& printer) {
   return true;
 }
 
-WindowHarness::WindowHarness() : previous_dir_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+QString FakeDesktop::ChooseRulesFile(QWidget*, RulesFileAction action, const QString&) {
+  rules_actions.append(action);
+  return next_rules_file;
+}
+
+WindowHarness::WindowHarness() : previous_dir_(QDir::currentPath()) {
+  QDir::setCurrent(dir_.path());
+  memory_path = dir_.filePath(QStringLiteral("memory/window.conf"));
+}
 
 WindowHarness::~WindowHarness() {
   window_.reset();
+  memory_.reset();
+  language_.reset();
   QDir::setCurrent(previous_dir_);
 }
 
@@ -61,7 +72,9 @@ bool WindowHarness::Start(const char* settings_file, const WindowLinks& links) {
   std::string error;
   if (!EnsureOutputFolder(settings, error)) return false;
   const SettingsLoadReport report = LoadSettings(settings, image);
-  window_ = BuildWindow({settings, image, state, widths, *files, desktop}, links);
+  language_ = std::make_unique<WindowLanguage>(locale, QStringList{QStringLiteral(RANKORA_TRANSLATIONS_BUILD_DIR)});
+  memory_ = std::make_unique<QSettings>(memory_path, QSettings::IniFormat);
+  window_ = BuildWindow({settings, image, state, widths, *files, desktop, *memory_}, links);
   window_->PrintNotes(DescribeLoadReport(report, kSettingsFileName));
   return true;
 }
@@ -93,6 +106,8 @@ Settings WindowHarness::CloseAndReload() {
   LoadSettings(saved, saved_image, "rankora.ini", false);
   return saved;
 }
+
+QString WindowHarness::Status() const { return Find<StatusLine>(kStatusLineName)->message(); }
 
 std::string ReadFile(const QString& path) {
   QFile file(path);

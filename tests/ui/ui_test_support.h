@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 #include <QList>
+#include <QLocale>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@
 #include "output/output_files.h"
 #include "ui/desktop.h"
 #include "ui/main_window.h"
+#include "ui/window_language.h"
 
 namespace rankora::testing {
 
@@ -30,7 +33,11 @@ class FakeDesktop final : public Desktop {
     save_suggestions.append(suggested_path);
     return next_save_path;
   }
-  void OpenUrl(const QUrl& url) override { opened.append(url); }
+  QString ChooseRulesFile(QWidget*, RulesFileAction action, const QString& start_dir) override;
+  bool OpenUrl(const QUrl& url) override {
+    opened.append(url);
+    return browser;
+  }
   void ShowError(QWidget*, const QString& text) override { errors.append(text); }
   /// Prints to `print_to_pdf` without a dialog; cancels when it is empty.
   bool SetUpPrinter(QWidget*, QPrinter& printer) override;
@@ -39,6 +46,9 @@ class FakeDesktop final : public Desktop {
   QStringList chooser_starts;
   QString next_save_path;  // what the save dialog answers; empty means cancelled
   QStringList save_suggestions;
+  QString next_rules_file;  // what the rules chooser answers
+  QList<RulesFileAction> rules_actions;
+  bool browser = true;  // whether a browser opens
   QList<QUrl> opened;
   QStringList errors;
   QString print_to_pdf;
@@ -46,8 +56,10 @@ class FakeDesktop final : public Desktop {
 };
 
 /// One window in a fresh temporary working directory, so that "rankora.ini"
-/// and "Tables" land there. Start() writes the given settings file (when
-/// there is one), loads it and builds the window, as the program does.
+/// and "Tables" land there, and what the window remembers goes to a scratch
+/// file, never the user's. Start() writes the given settings file (when
+/// there is one), loads it and builds the window, as the program does, with
+/// its texts in the language of `locale`.
 class WindowHarness {
  public:
   WindowHarness();
@@ -74,6 +86,8 @@ class WindowHarness {
   /// Closes the window (which saves the settings) and loads the saved file
   /// into fresh records.
   Settings CloseAndReload();
+  /// The full message of the status line.
+  QString Status() const;
 
   Settings settings;
   SettingsImage image;
@@ -82,10 +96,16 @@ class WindowHarness {
   DiskOutputFiles disk_files;
   OutputFiles* files = &disk_files;  // a test may swap it before Start()
   FakeDesktop desktop;
+  /// What the window remembers; a test may point it at another harness's
+  /// file before Start(), as a second start of the program.
+  QString memory_path;
+  QLocale locale = QLocale::c();
 
  private:
   QTemporaryDir dir_;
   QString previous_dir_;
+  std::unique_ptr<WindowLanguage> language_;
+  std::unique_ptr<QSettings> memory_;
   std::unique_ptr<MainWindow> window_;
 };
 

@@ -1,10 +1,12 @@
 // How the window's controls change the settings, and what closing it saves.
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "ui_test_support.h"
 
 using rankora::Settings;
+using rankora::testing::ExpectedPaneText;
 using rankora::testing::WindowHarness;
 using Values = std::vector<std::int64_t>;
 
@@ -25,6 +28,24 @@ namespace {
 Values PointSystem(const Settings& s) {
   return {s.points_for_win, s.polish_system, s.albanian_system, s.bulgarian_system, s.french_system,
           s.greek_system,   s.iraqi_system,  s.irish_system,    s.soviet_system};
+}
+
+// What assistive technology does to choose a radio or tick a box: its
+// "Toggle" action, which changes the button without clicking it.
+void ToggleThroughAccessibility(QWidget* button) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+  QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+  const QString toggle = QAccessibleActionInterface::toggleAction();
+  QVERIFY2(accessible->actionInterface()->actionNames().contains(toggle), qPrintable(button->objectName()));
+  accessible->actionInterface()->doAction(toggle);
+}
+
+// A stored setting as text, whatever its kind.
+QString StoredValue(const Settings& settings, const QString& key) {
+  const rankora::SettingKey* stored = rankora::FindSettingKey(key.toStdString());
+  if (stored == nullptr) return QStringLiteral("no such key");
+  if (const std::int64_t* number = rankora::IntegerField(settings, *stored)) return QString::number(*number);
+  return QString::fromStdString(*rankora::TextField(settings, *stored));
 }
 
 void DropOn(QWidget& window, const QUrl& url) {
@@ -43,6 +64,12 @@ class WindowEventsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void choiceThroughAccessibilityReachesTheRun_data();
+  void choiceThroughAccessibilityReachesTheRun();
+  void radioSetByProgramReachesSettings();
+  void otherChosenAgainByKeyboardTakesTheNewName();
+  void badTeamListMarked_data();
+  void badTeamListMarked();
   void pointSystemRadio_data();
   void pointSystemRadio();
   void basicRuleRadio();
@@ -61,7 +88,131 @@ class WindowEventsTest : public QObject {
   void droppedCsvFileFillsTheInput();
   void missingFileIsMarked();
   void helpAndWebsiteOpenTheirAddresses();
+  void noBrowserShowsTheAddressToCopy();
 };
+
+void WindowEventsTest::choiceThroughAccessibilityReachesTheRun_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("typed_other_name");
+  QTest::addColumn<QString>("league");
+  QTest::addColumn<QString>("setting");
+  QTest::addColumn<QString>("value");
+  const QString four = QStringLiteral("four_teams.csv");
+  const QString polish = QStringLiteral("polish_names_windows_1250.csv");
+  QTest::newRow("Greek") << "-PUNKTACJA_GRECKA-"
+                         << "" << four << "system_grecki"
+                         << "1";
+  QTest::newRow("2-1-0") << "-PUNKTACJA_2-"
+                         << "" << four << "punkty_za_zwyciestwo"
+                         << "2";
+  QTest::newRow("Soviet") << "-PUNKTACJA_RADZIECKA-"
+                          << "" << four << "system_radziecki"
+                          << "1";
+  QTest::newRow("points per game") << "-SREDNIA_PUNKTOW-"
+                                   << "" << four << "srednia_punktow"
+                                   << "1";
+  QTest::newRow("points ratio") << "-ILORAZ_PUNKTOW-"
+                                << "" << four << "iloraz_punktow"
+                                << "1";
+  QTest::newRow("Windows-1250") << "KOD-windows-1250"
+                                << "" << polish << "kodowanie_znakow"
+                                << "windows-1250";
+  QTest::newRow("other") << "-INNY-KOD-"
+                         << "windows 1250" << polish << "kodowanie_znakow"
+                         << "windows-1250";
+  QTest::newRow("check box") << "-POSORTOWANA_TABELA_KRZYZOWA-"
+                             << "" << four << "wynik_jako_posortowana_tabela_krzyzowa"
+                             << "1";
+}
+
+// A screen reader chooses through the accessibility interface; the next
+// "Create table" must use that choice, as it would a click.
+void WindowEventsTest::choiceThroughAccessibilityReachesTheRun() {
+  QFETCH(QString, key);
+  QFETCH(QString, typed_other_name);
+  QFETCH(QString, league);
+  QFETCH(QString, setting);
+  QFETCH(QString, value);
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  QAccessible::setActive(true);
+  harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(league));
+  harness.SetText("-INNY_KOD-WARTOSC-", typed_other_name);
+  const Settings before = harness.settings;
+  auto* button = harness.Find<QAbstractButton>(qPrintable(key));
+  ToggleThroughAccessibility(button);
+  QVERIFY(button->isChecked());
+  QCOMPARE(StoredValue(harness.settings, setting), value);
+  harness.Click("-TWORZ-TABELE-");
+  const QString run = ExpectedPaneText(harness.settings);
+  QCOMPARE(harness.PaneText(), run);
+  QVERIFY2(run != ExpectedPaneText(before), "the choice must change the tables");
+  QCOMPARE(StoredValue(harness.CloseAndReload(), setting), value);
+}
+
+void WindowEventsTest::radioSetByProgramReachesSettings() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.Find<QRadioButton>("-PUNKTACJA_POLSKA-")->setChecked(true);
+  QCOMPARE(PointSystem(harness.settings), (Values{2, 1, 0, 0, 0, 0, 0, 0, 0}));
+  harness.Find<QRadioButton>("-ILORAZ_PUNKTOW-")->setChecked(true);
+  QCOMPARE(harness.settings.rank_by_points_ratio, std::int64_t{1});
+  QCOMPARE(harness.settings.rank_by_points, std::int64_t{0});
+}
+
+// Space on the radio already chosen is a click without a change of state:
+// it takes the name typed since.
+void WindowEventsTest::otherChosenAgainByKeyboardTakesTheNewName() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&harness.window()));
+  harness.Find<QTabWidget>("-TABGROUP-")->setCurrentIndex(2);
+  harness.SetText("-INNY_KOD-WARTOSC-", QStringLiteral("koi8 r"));
+  auto* other = harness.Find<QRadioButton>("-INNY-KOD-");
+  QTest::keyClick(other, Qt::Key_Space);
+  QCOMPARE(harness.settings.input_encoding, std::string("koi8-r"));
+  harness.SetText("-INNY_KOD-WARTOSC-", QStringLiteral("koi8 u"));
+  QCOMPARE(harness.settings.input_encoding, std::string("koi8-r"));
+  QTest::keyClick(other, Qt::Key_Space);
+  QVERIFY(other->isChecked());
+  QCOMPARE(harness.settings.input_encoding, std::string("koi8-u"));
+}
+
+void WindowEventsTest::badTeamListMarked_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("marked");
+  QTest::newRow("list") << "5,18" << false;
+  QTest::newRow("blanks") << " 5 , 18 " << false;
+  QTest::newRow("empty") << "" << false;
+  QTest::newRow("only blanks") << "   " << false;
+  QTest::newRow("doubled comma") << "1,,2" << true;
+  QTest::newRow("trailing comma") << "5," << true;
+  QTest::newRow("semicolon") << "5;18" << true;
+  QTest::newRow("letter") << "5,a" << true;
+}
+
+// The list rankora-cli refuses shows at once in the input, light red with
+// the reason as its tooltip and description.
+void WindowEventsTest::badTeamListMarked() {
+  QFETCH(QString, typed);
+  QFETCH(bool, marked);
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  auto* input = harness.Find<QLineEdit>("-WYKLUCZENI-");
+  const QString description = input->accessibleDescription();
+  const QColor normal = input->palette().color(QPalette::Base);
+  harness.SetText("-WYKLUCZENI-", typed);
+  QCOMPARE(input->property("badList").toBool(), marked);
+  QCOMPARE(input->palette().color(QPalette::Base) != normal, marked);
+  QCOMPARE(input->toolTip().isEmpty(), !marked);
+  QCOMPARE(input->accessibleDescription() != description, marked);
+  // Put right, it is plain again.
+  harness.SetText("-WYKLUCZENI-", QStringLiteral("5"));
+  QVERIFY(!input->property("badList").toBool());
+  QCOMPARE(input->palette().color(QPalette::Base), normal);
+  QCOMPARE(input->accessibleDescription(), description);
+}
 
 void WindowEventsTest::pointSystemRadio_data() {
   QTest::addColumn<QStringList>("clicks");
@@ -409,6 +560,7 @@ void WindowEventsTest::helpAndWebsiteOpenTheirAddresses() {
     harness.Click("-URL_POMOC-");
     harness.Click("-URL_STRONA-");
     QCOMPARE(harness.desktop.opened, (QList<QUrl>{QUrl::fromLocalFile(manual), QUrl(home)}));
+    QCOMPARE(harness.desktop.errors, QStringList());
     QCOMPARE(harness.PaneText(), QString());
   }
   {
@@ -416,8 +568,29 @@ void WindowEventsTest::helpAndWebsiteOpenTheirAddresses() {
     QVERIFY(harness.Start(nullptr, {QString(), home}));
     harness.Click("-URL_POMOC-");
     QCOMPARE(harness.desktop.opened, QList<QUrl>());
-    QCOMPARE(harness.PaneText(), QStringLiteral("\nThe user manual was not found next to the program.\n"));
+    QCOMPARE(harness.Status(),
+             QStringLiteral("The user manual was not found beside the program; “website” leads to it online."));
   }
+}
+
+// Without a browser the user still learns where to go: the path or the
+// address, to copy, in a message and in the status line.
+void WindowEventsTest::noBrowserShowsTheAddressToCopy() {
+  const QString home = QStringLiteral("https://rankora.example.org/en/");
+  WindowHarness harness;
+  const QString manual = harness.Path(QStringLiteral("manual.html"));
+  QFile(manual).open(QIODevice::WriteOnly);
+  harness.desktop.browser = false;
+  QVERIFY(harness.Start(nullptr, {manual, home}));
+  harness.Click("-URL_POMOC-");
+  QCOMPARE(harness.desktop.errors.size(), 1);
+  QVERIFY2(harness.desktop.errors[0].endsWith(QStringLiteral("\n\n") + QDir::toNativeSeparators(manual)),
+           qPrintable(harness.desktop.errors[0]));
+  QVERIFY2(harness.Status().endsWith(QDir::toNativeSeparators(manual)), qPrintable(harness.Status()));
+  harness.Click("-URL_STRONA-");
+  QCOMPARE(harness.desktop.errors.size(), 2);
+  QVERIFY2(harness.desktop.errors[1].endsWith(QStringLiteral("\n\n") + home), qPrintable(harness.desktop.errors[1]));
+  QVERIFY2(harness.Status().endsWith(home), qPrintable(harness.Status()));
 }
 
 QTEST_MAIN(WindowEventsTest)

@@ -1,19 +1,24 @@
 // How the window starts: every control from the loaded settings, the
 // starting rules of the radio groups, the pane, and where the manual is found.
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,10 +26,12 @@
 #include <string>
 #include <vector>
 
+#include "ui/qt_text.h"
 #include "ui/user_manual.h"
 #include "ui/window_controls.h"
 #include "ui_test_support.h"
 
+using rankora::MainWindow;
 using rankora::testing::WindowHarness;
 
 namespace {
@@ -62,14 +69,16 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 // A control as the user meets it: its kind, key and text.
 QString Describe(const QWidget& widget) {
   const QString key = widget.objectName();
-  if (const auto* label = qobject_cast<const QLabel*>(&widget)) return "label '" + label->text() + "'";
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    return "label '" + rankora::WithoutMnemonic(label->text()) + "'";
+  }
   if (const auto* input = qobject_cast<const QLineEdit*>(&widget)) return "input " + input->objectName();
   const auto* button = qobject_cast<const QAbstractButton*>(&widget);
   if (button == nullptr) return {};
   const char* kind = qobject_cast<const QRadioButton*>(button) ? "radio "
                      : qobject_cast<const QCheckBox*>(button)  ? "check "
                                                                : "button ";
-  return kind + key + " '" + button->text() + "'";
+  return kind + key + " '" + rankora::WithoutMnemonic(button->text()) + "'";
 }
 
 QRect RectIn(const QWidget& widget, const QWidget& ancestor) {
@@ -138,6 +147,49 @@ void ShowTabOf(QTabWidget& tabs, const QWidget& widget) {
   }
 }
 
+// Every accessible object under `root`, hidden tabs included.
+void CollectAccessible(QAccessibleInterface* root, QList<QAccessibleInterface*>& all) {
+  if (root == nullptr) return;
+  all.append(root);
+  for (int i = 0; i < root->childCount(); ++i) CollectAccessible(root->child(i), all);
+}
+
+QString Describe(QAccessibleInterface* accessible) {
+  const QObject* object = accessible->object();
+  return QStringLiteral("role %1, object '%2'")
+      .arg(static_cast<int>(accessible->role()))
+      .arg(object == nullptr ? QString() : object->objectName());
+}
+
+// The letter after a single "&", lower case; none when there is none.
+QChar Mnemonic(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toLower();
+  }
+  return {};
+}
+
+// Scrolls whatever holds `widget` so that it shows, as the keyboard focus
+// would, and says whether all of it is then in view in its tab.
+bool ScrolledIntoView(QTabWidget& tabs, QWidget& widget) {
+  ShowTabOf(tabs, widget);
+  QCoreApplication::processEvents();  // lays the tab out
+  QWidget* page = tabs.currentWidget();
+  for (QWidget* up = widget.parentWidget(); up != nullptr && up != page->parentWidget(); up = up->parentWidget()) {
+    if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+      scroll->ensureWidgetVisible(&widget, 0, 0);
+      const QRect shown(widget.mapTo(scroll->viewport(), QPoint(0, 0)), widget.size());
+      if (!scroll->viewport()->rect().contains(shown)) return false;
+    }
+  }
+  return page->rect().contains(QRect(widget.mapTo(page, QPoint(0, 0)), widget.size()));
+}
+
 struct ExpectedFrame {
   const char* title;
   QStringList rows;
@@ -183,7 +235,8 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
        {"Tiebreakers", tiebreakers},
        {"Mini-table for 2 teams", mini("2")},
        {"Mini-table for 3+ teams", mini("3")}},
-      {{"Cross-table", {"label 'choose file' | input -WYBOR_PLIKU_CSV- | button search-csv 'Search'"}},
+      {{"Cross-table",
+        {"label 'choose file' | input -WYBOR_PLIKU_CSV- | button recent-files '' | button search-csv 'Search'"}},
        {"Preferred table", preferred},
        {"Export the result to the Tables subfolder",
         {"check -ZAPIS_DO_PLIKU_TXT- 'as *.txt file'", "check -ZAPIS_DO_PLIKU_CSV- 'as *.csv file'",
@@ -198,10 +251,10 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
          "label 'Character encoding '",
          "label 'popular' | radio KOD-utf-8-sig 'Unicode (UTF-8)' | radio KOD-windows-1250 'Windows-1250' | "
          "radio KOD-mac_latin2 'Mac OS CE' | radio KOD-iso-8859-2 'ISO-8859-2'",
-         "label '' | radio KOD-windows-1251 'Windows-1251' | radio KOD-windows-1252 'Windows-1252' | "
+         "radio KOD-windows-1251 'Windows-1251' | radio KOD-windows-1252 'Windows-1252' | "
          "radio KOD-windows-1257 'Windows-1257' | radio KOD-iso-8859-1 'ISO-8859-1'",
-         "label '' | radio KOD-ascii 'ASCII' | radio -INNY-KOD- 'other' | input -INNY_KOD-WARTOSC-",
-         "label '' | check -WYNIKOWE_KODOWANIE- 'also apply to output files'"}},
+         "radio KOD-ascii 'ASCII' | radio -INNY-KOD- 'other' | input -INNY_KOD-WARTOSC-",
+         "check -WYNIKOWE_KODOWANIE- 'also apply to output files'"}},
        {"Information",
         {"label 'author: The Rankora team'", "label 'contact: rankora@example.org'",
          "label 'version: " RANKORA_VERSION "'", "label 'date: 2026-12-15'", "button -URL_POMOC- 'help'",
@@ -226,6 +279,12 @@ class WindowStartTest : public QObject {
   void labelsRightJustifiedNothingClipped();
   void paneIsMonospaceAndLargeEnough();
   void manualFoundBesideProgramOrInstalled();
+  void everyControlHasANameOfItsOwn();
+  void chosenTabIsKnownToAssistiveTechnology();
+  void mainControlsHaveMnemonics();
+  void fitsSmallScreens_data();
+  void fitsSmallScreens();
+  void startsAtNaturalSizeWhereTheScreenAllows();
 };
 
 void WindowStartTest::freshStart() {
@@ -243,7 +302,7 @@ void WindowStartTest::freshStart() {
   const char* tab_titles[] = {"Criteria", "Tables", "Settings"};
   for (int i = 0; i < 3; ++i) {
     QCOMPARE(tabs->widget(i)->objectName(), QString::fromLatin1(tab_keys[i]));
-    QCOMPARE(tabs->tabText(i), QString::fromLatin1(tab_titles[i]));
+    QCOMPARE(rankora::WithoutMnemonic(tabs->tabText(i)), QString::fromLatin1(tab_titles[i]));
   }
 
   QCOMPARE(CheckedRadios(harness), (QSet<QString>{"-PUNKTACJA_3-", "-LICZBA_PUNKTOW-", "KOD-utf-8-sig"}));
@@ -398,6 +457,7 @@ void WindowStartTest::unreadableValuesNamedInThePane() {
 void WindowStartTest::framesRowsAndLabels() {
   WindowHarness harness;
   QVERIFY(harness.Start());
+  harness.window().resize(harness.window().sizeHint());
   harness.window().show();
   QVERIFY(QTest::qWaitForWindowExposed(&harness.window()));
   auto* tabs = harness.Find<QTabWidget>("-TABGROUP-");
@@ -419,7 +479,8 @@ void WindowStartTest::framesRowsAndLabels() {
   const QWidget& tab = *tabs->widget(1);
   const QRect button = RectIn(*harness.Find<QPushButton>("-TWORZ-TABELE-"), tab);
   const QRect pane = RectIn(*harness.Find<QPlainTextEdit>("-OKIENKO_NOTATNIKA-"), tab);
-  QCOMPARE(harness.Find<QPushButton>("-TWORZ-TABELE-")->text(), QStringLiteral("Create table"));
+  QCOMPARE(rankora::WithoutMnemonic(harness.Find<QPushButton>("-TWORZ-TABELE-")->text()),
+           QStringLiteral("Create table"));
   QVERIFY(button.top() > RectIn(*Frames(tab).back(), tab).bottom());
   QVERIFY(pane.top() > button.bottom());
   QVERIFY(qAbs(button.center().x() - pane.center().x()) <= 1);
@@ -430,6 +491,7 @@ void WindowStartTest::framesRowsAndLabels() {
 void WindowStartTest::sizesInCharacters() {
   WindowHarness harness;
   QVERIFY(harness.Start());
+  harness.window().resize(harness.window().sizeHint());
   harness.window().show();
   QVERIFY(QTest::qWaitForWindowExposed(&harness.window()));
   auto& tabs = *harness.Find<QTabWidget>("-TABGROUP-");
@@ -440,7 +502,10 @@ void WindowStartTest::sizesInCharacters() {
     const auto& input = *harness.Find<QLineEdit>(key);
     ShowTabOf(tabs, input);
     QVERIFY2(TextWidth(input) >= CharsWidth(input, chars), key);
-    QVERIFY2(TextWidth(input) < CharsWidth(input, chars + 1), key);
+    // The path takes what room its row leaves; the others keep their size.
+    if (QString::fromLatin1(key) != QLatin1String(rankora::kCsvPathKey)) {
+      QVERIFY2(TextWidth(input) < CharsWidth(input, chars + 1), key);
+    }
   }
   // A radio's size is that of its text; a longer text widens it.
   for (const QRadioButton* radio : tabs.findChildren<QRadioButton*>()) {
@@ -455,17 +520,22 @@ void WindowStartTest::sizesInCharacters() {
                            style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     QVERIFY2(text_width >= CharsWidth(*radio, chars), qPrintable(key));
   }
-  // Labels that lead a row have a fixed width, not their text's.
+  // Labels that lead a row have a fixed width, not their text's; the rows of
+  // encodings below "popular" start where it ends.
   int row_labels = 0;
   for (const QLabel* label : tabs.findChildren<QLabel*>()) {
-    const QString text = label->text();
-    const int chars = text == "choose file" ? 15 : (text == "popular" || text.isEmpty()) ? 12 : 0;
+    const QString text = rankora::WithoutMnemonic(label->text());
+    const int chars = text == "choose file" ? 15 : text == "popular" ? 12 : 0;
     if (chars == 0) continue;
     ShowTabOf(tabs, *label);
     QCOMPARE(label->width(), CharsWidth(*label, chars));
     ++row_labels;
   }
-  QCOMPARE(row_labels, 5);
+  QCOMPARE(row_labels, 2);
+  const auto* popular_radio = harness.Find<QWidget>("KOD-utf-8-sig");
+  for (const char* key : {"KOD-windows-1251", "KOD-ascii"}) {
+    QCOMPARE(harness.Find<QWidget>(key)->x(), popular_radio->x());
+  }
 }
 
 void WindowStartTest::labelsRightJustifiedNothingClipped() {
@@ -499,8 +569,12 @@ void WindowStartTest::paneIsMonospaceAndLargeEnough() {
   const QFontMetrics metrics(pane->font());
   QCOMPARE(metrics.horizontalAdvance(QChar(0x2014)), metrics.horizontalAdvance(QLatin1Char('0')));
   QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
-  QVERIFY(pane->minimumWidth() > metrics.horizontalAdvance(QString(90, QLatin1Char('0'))));
-  QVERIFY(pane->minimumHeight() > 22 * metrics.lineSpacing());
+  // It asks for 90 x 22 characters and makes do with a few lines where the
+  // screen is small.
+  QVERIFY(pane->sizeHint().width() > metrics.horizontalAdvance(QString(90, QLatin1Char('0'))));
+  QVERIFY(pane->sizeHint().height() > 22 * metrics.lineSpacing());
+  QVERIFY(pane->minimumSizeHint().height() > 6 * metrics.lineSpacing());
+  QVERIFY(pane->minimumSizeHint().height() < 11 * metrics.lineSpacing());
   QCOMPARE(pane->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
@@ -522,6 +596,158 @@ void WindowStartTest::manualFoundBesideProgramOrInstalled() {
   const QString beside = QDir(program_dir).filePath(QStringLiteral("manual.html"));
   WriteFile(beside, "<p>Manual</p>");
   QCOMPARE(rankora::FindUserManual(program_dir), QFileInfo(beside).canonicalFilePath());
+}
+
+// A screen reader names each control by its own label or name, never by the
+// frame around it, and meets no empty label.
+void WindowStartTest::everyControlHasANameOfItsOwn() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&harness.window()));
+  QList<QAccessibleInterface*> all;
+  CollectAccessible(QAccessible::queryAccessibleInterface(&harness.window()), all);
+  const QSet<QAccessible::Role> named = {
+      QAccessible::EditableText, QAccessible::RadioButton, QAccessible::CheckBox,
+      QAccessible::PushButton,   QAccessible::ButtonMenu,  QAccessible::ButtonDropDown,
+      QAccessible::PageTab,      QAccessible::PageTabList, QAccessible::StaticText};
+  int edits = 0;
+  for (QAccessibleInterface* accessible : all) {
+    if (!named.contains(accessible->role())) continue;
+    const QString name = accessible->text(QAccessible::Name);
+    QVERIFY2(!name.trimmed().isEmpty(), qPrintable(Describe(accessible)));
+    if (accessible->role() != QAccessible::EditableText) continue;
+    ++edits;
+    const auto* widget = qobject_cast<const QWidget*>(accessible->object());
+    QVERIFY(widget != nullptr);
+    for (const QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+      if (const auto* frame = qobject_cast<const QGroupBox*>(up)) {
+        QVERIFY2(name != frame->title(), qPrintable(Describe(accessible)));
+      }
+    }
+  }
+  QCOMPARE(edits, 8);  // seven inputs and the pane
+  QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(harness.Find<QWidget>("-OKIENKO_NOTATNIKA-"));
+  QVERIFY(!pane->text(QAccessible::Name).isEmpty());
+  QVERIFY(!pane->text(QAccessible::Description).isEmpty());
+  QCOMPARE(harness.Find<QLineEdit>("-SEPARATOR_WYNIKU-")->accessibleName(), QStringLiteral("result separator"));
+}
+
+void WindowStartTest::chosenTabIsKnownToAssistiveTechnology() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&harness.window()));
+  auto* tabs = harness.Find<QTabWidget>("-TABGROUP-");
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->findChild<QTabBar*>());
+  QVERIFY(bar != nullptr);
+  const QStringList titles = {"Criteria", "Tables", "Settings"};
+  QCOMPARE(bar->childCount(), 3);
+  for (int chosen : {0, 2, 1}) {
+    tabs->setCurrentIndex(chosen);
+    QCOMPARE(bar->text(QAccessible::Name), titles[chosen]);
+    for (int i = 0; i < 3; ++i) {
+      QAccessibleInterface* tab = bar->child(i);
+      QCOMPARE(tab->role(), QAccessible::PageTab);
+      QCOMPARE(tab->text(QAccessible::Name), titles[i]);
+      QVERIFY(tab->state().selectable);
+      QCOMPARE(bool(tab->state().selected), i == chosen);
+      QCOMPARE(tab->parent(), bar);
+      QCOMPARE(bar->indexOfChild(tab), i);
+    }
+    QCOMPARE(tabs->widget(chosen)->accessibleName(), titles[chosen]);
+  }
+  bar->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(tabs->currentIndex(), 2);
+}
+
+// The tabs and the main buttons answer Alt and a letter, each letter once
+// among what one tab shows.
+void WindowStartTest::mainControlsHaveMnemonics() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  auto* tabs = harness.Find<QTabWidget>("-TABGROUP-");
+  QString shared;
+  for (int t = 0; t < tabs->count(); ++t) shared += Mnemonic(tabs->tabText(t));
+  QCOMPARE(shared.size(), 3);
+  const QStringList needed = {"-TWORZ-TABELE-", "search-csv", "-URL_POMOC-",
+                              "-URL_STRONA-",   "save-rules", "load-rules"};
+  for (int t = 0; t < tabs->count(); ++t) {
+    QString letters = shared;
+    for (const QAbstractButton* button : tabs->widget(t)->findChildren<QAbstractButton*>()) {
+      const QChar letter = Mnemonic(button->text());
+      if (needed.contains(button->objectName())) QVERIFY2(!letter.isNull(), qPrintable(button->objectName()));
+      if (!letter.isNull()) letters += letter;
+    }
+    for (const QLabel* label : tabs->widget(t)->findChildren<QLabel*>()) {
+      if (const QChar letter = Mnemonic(label->text()); !letter.isNull()) {
+        QVERIFY2(label->buddy() != nullptr, qPrintable(label->text()));
+        letters += letter;
+      }
+    }
+    for (const QChar letter : letters) QVERIFY2(letters.count(letter) == 1, qPrintable(letters));
+  }
+  harness.window().show();
+  QApplication::setActiveWindow(&harness.window());
+  QVERIFY(QTest::qWaitForWindowActive(&harness.window()));
+  QTest::keyClick(&harness.window(), Qt::Key_S, Qt::AltModifier);
+  QCOMPARE(tabs->currentIndex(), 2);
+}
+
+void WindowStartTest::fitsSmallScreens_data() {
+  QTest::addColumn<QSize>("screen");
+  QTest::addColumn<double>("scale");
+  QTest::newRow("1366 x 768 at 100 %") << QSize(1366, 768) << 1.0;
+  QTest::newRow("1280 x 800 at 150 %") << QSize(1280, 800) << 1.5;
+}
+
+// Sizes are in the window's own pixels: at 150 % a screen of 1280 x 800
+// holds 853 x 533 of them, less a panel and the title bar.
+void WindowStartTest::fitsSmallScreens() {
+  QFETCH(QSize, screen);
+  QFETCH(double, scale);
+  constexpr int kPanelAndTitleBar = 80;
+  const QSize room(static_cast<int>(screen.width() / scale),
+                   static_cast<int>(screen.height() / scale) - kPanelAndTitleBar);
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  MainWindow& window = harness.window();
+  window.resize(room);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCOMPARE(window.size(), room);
+  // Every control can be reached, whole, by scrolling its tab.
+  auto& tabs = *harness.Find<QTabWidget>("-TABGROUP-");
+  for (int t = 0; t < tabs.count(); ++t) {
+    for (QWidget* control : tabs.widget(t)->findChildren<QWidget*>()) {
+      if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QLineEdit*>(control) &&
+          !qobject_cast<QLabel*>(control)) {
+        continue;
+      }
+      QVERIFY2(ScrolledIntoView(tabs, *control), qPrintable(control->objectName()));
+    }
+  }
+  // The pane takes what room is left below the controls, at least a few lines.
+  auto* pane = harness.Find<QPlainTextEdit>("-OKIENKO_NOTATNIKA-");
+  ShowTabOf(tabs, *pane);
+  QVERIFY(pane->height() >= pane->minimumSizeHint().height());
+  const QWidget* status = harness.Find<QWidget>(rankora::kStatusLineName);
+  QVERIFY(status->isVisible());
+  QVERIFY(window.rect().contains(QRect(status->mapTo(&window, QPoint(0, 0)), status->size())));
+}
+
+void WindowStartTest::startsAtNaturalSizeWhereTheScreenAllows() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  MainWindow& window = harness.window();
+  window.RestoreGeometryOrFit();
+  const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+  const QSize natural = window.sizeHint();
+  QVERIFY(window.width() <= available.width() && window.height() <= available.height());
+  if (natural.width() < available.width() - 100) QCOMPARE(window.width(), natural.width());
+  if (natural.height() < available.height() - 100) QCOMPARE(window.height(), natural.height());
+  QVERIFY(window.width() >= natural.width() || window.width() >= available.width() - 100);
+  QVERIFY(window.height() >= natural.height() || window.height() >= available.height() - 100);
 }
 
 QTEST_MAIN(WindowStartTest)

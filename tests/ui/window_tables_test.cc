@@ -1,9 +1,11 @@
 // "Create table" in the window: what the pane shows and the files written,
 // compared with the same run made directly through the engine.
 
+#include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <stdexcept>
 
@@ -32,6 +34,32 @@ QStringList TableFiles(const WindowHarness& harness) {
   return QDir(harness.Path(QStringLiteral("Tables"))).entryList(QDir::Files, QDir::Name);
 }
 
+// The output folder as the status line names it.
+QString TablesFolder(const WindowHarness& harness) {
+  return QDir::toNativeSeparators(QDir::cleanPath(harness.Path(QStringLiteral("Tables"))));
+}
+
+// Notes what the window shows while the run writes its first file.
+class WatchingFiles final : public rankora::OutputFiles {
+ public:
+  explicit WatchingFiles(const WindowHarness& harness) : harness_(harness) {}
+  std::unique_ptr<rankora::OutputFile> Create(const std::string& path, std::string_view encoding,
+                                              std::string& error) override {
+    if (status_during_run.isEmpty()) {
+      status_during_run = harness_.Status();
+      const QCursor* cursor = QApplication::overrideCursor();
+      cursor_during_run = cursor == nullptr ? Qt::ArrowCursor : cursor->shape();
+    }
+    return disk_.Create(path, encoding, error);
+  }
+  QString status_during_run;
+  Qt::CursorShape cursor_during_run = Qt::ArrowCursor;
+
+ private:
+  const WindowHarness& harness_;
+  rankora::DiskOutputFiles disk_;
+};
+
 class ThrowingFiles final : public rankora::OutputFiles {
  public:
   std::unique_ptr<rankora::OutputFile> Create(const std::string&, std::string_view, std::string&) override {
@@ -45,7 +73,12 @@ class WindowTablesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void noFileDoesNothing();
+  void createTableSaysWhyNot_data();
+  void createTableSaysWhyNot();
+  void statusSaysWhatWasMade_data();
+  void statusSaysWhatWasMade();
+  void busyWhileCreating();
+  void enterInPathInputCreatesTables();
   void badFileTwiceReportsTwice();
   void goodFileAfterBadOne();
   void paneHoldsTwoRuns();
@@ -56,14 +89,114 @@ class WindowTablesTest : public QObject {
   void engineFailureStaysInThePane();
 };
 
-void WindowTablesTest::noFileDoesNothing() {
+void WindowTablesTest::createTableSaysWhyNot_data() {
+  QTest::addColumn<QString>("path");  // "@" stands for the working directory
+  QTest::addColumn<QString>("teams");
+  QTest::addColumn<QString>("status");
+  QTest::newRow("no path") << ""
+                           << ""
+                           << "Choose the cross-table file first: type its path on the Tables tab or press “Search”.";
+  QTest::newRow("blank path")
+      << "  "
+      << ""
+      << "Choose the cross-table file first: type its path on the Tables tab or press “Search”.";
+  QTest::newRow("no such file") << "@/absent.csv"
+                                << ""
+                                << "No file at “@/absent.csv”. Check the path, or choose the file with “Search”.";
+  QTest::newRow("a folder") << "@/Tables"
+                            << ""
+                            << "No file at “@/Tables”. Check the path, or choose the file with “Search”.";
+  QTest::newRow("bad list of teams")
+      << "@/four_teams.csv"
+      << "1,,2"
+      << "“1,,2” is no list of team numbers such as 5,18. Correct or empty it on the Settings tab, under “Teams moved "
+         "to the bottom of the table”.";
+}
+
+// "Create table" that cannot run says why in the status line, on every tab,
+// and makes nothing.
+void WindowTablesTest::createTableSaysWhyNot() {
+  QFETCH(QString, path);
+  QFETCH(QString, teams);
+  QFETCH(QString, status);
   WindowHarness harness;
   QVERIFY(harness.Start());
+  harness.CopyData(QStringLiteral("four_teams.csv"));
+  const QString dir = QDir::cleanPath(harness.Path(QString()));
+  harness.SetText("-WYBOR_PLIKU_CSV-", QString(path).replace(QLatin1Char('@'), dir));
+  harness.SetText("-WYKLUCZENI-", teams);
   harness.Click("-TWORZ-TABELE-");
-  harness.SetText("-WYBOR_PLIKU_CSV-", harness.Path(QStringLiteral("absent.csv")));
-  harness.Click("-TWORZ-TABELE-");
+  QCOMPARE(harness.Status(), QString(status).replace(QLatin1Char('@'), dir));
   QCOMPARE(harness.PaneText(), QString());
   QCOMPARE(TableFiles(harness), QStringList());
+}
+
+void WindowTablesTest::statusSaysWhatWasMade_data() {
+  QTest::addColumn<QStringList>("clicks");
+  QTest::addColumn<QString>("league");
+  QTest::addColumn<QString>("status");  // "@" stands for the output folder
+  QTest::newRow("four tables, two files each") << QStringList{} << "four_teams.csv"
+                                               << "four_teams: 4 tables, 8 files in @";
+  QTest::newRow("one table, one file") << QStringList{"-TABELA_STANDARDOWA-", "-TABELA_PELNA-", "-WYJASNIENIE_REMISOW-",
+                                                        "-ZAPIS_DO_PLIKU_CSV-"}
+                                       << "four_teams.csv"
+                                       << "four_teams: 1 table, 1 file in @";
+  QTest::newRow("no file") << QStringList{"-ZAPIS_DO_PLIKU_TXT-", "-ZAPIS_DO_PLIKU_CSV-"} << "four_teams.csv"
+                           << "four_teams: 4 tables in the pane, no file written";
+  QTest::newRow("no table ticked") << QStringList{"-TABELA_ISTOTNA-", "-TABELA_STANDARDOWA-", "-TABELA_PELNA-",
+                                                    "-WYJASNIENIE_REMISOW-"}
+                                   << "four_teams.csv"
+                                   << "four_teams: read, but no table is ticked under “Preferred table”, so nothing "
+                                      "was printed.";
+  QTest::newRow("file not read")
+      << QStringList{} << "result_not_a_number.csv"
+      << "result_not_a_number: the file could not be read; the pane on the Tables tab says where and why.";
+}
+
+void WindowTablesTest::statusSaysWhatWasMade() {
+  QFETCH(QStringList, clicks);
+  QFETCH(QString, league);
+  QFETCH(QString, status);
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  for (const QString& key : clicks) harness.Click(qPrintable(key));
+  harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(league));
+  harness.Click("-TWORZ-TABELE-");
+  QCOMPARE(harness.Status(), QString(status).replace(QLatin1Char('@'), TablesFolder(harness)));
+}
+
+// A run that takes a while shows it: a wait cursor and "Creating tables…".
+void WindowTablesTest::busyWhileCreating() {
+  WindowHarness harness;
+  WatchingFiles watching(harness);
+  harness.files = &watching;
+  QVERIFY(harness.Start());
+  harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("four_teams.csv")));
+  harness.Click("-TWORZ-TABELE-");
+  QCOMPARE(watching.status_during_run, QStringLiteral("Creating tables…"));
+  QCOMPARE(watching.cursor_during_run, Qt::WaitCursor);
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+  QVERIFY(harness.Status().startsWith(QStringLiteral("four_teams: 4 tables")));
+}
+
+// Enter in the path input runs the tables, once, as Ctrl+Return does.
+void WindowTablesTest::enterInPathInputCreatesTables() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("four_teams.csv")));
+  harness.window().show();
+  QApplication::setActiveWindow(&harness.window());
+  QVERIFY(QTest::qWaitForWindowActive(&harness.window()));
+  auto* path = harness.Find<QLineEdit>("-WYBOR_PLIKU_CSV-");
+  harness.Find<QTabWidget>("-TABGROUP-")->setCurrentIndex(1);
+  path->setFocus();
+  const QString run = ExpectedPaneText(harness.settings);
+  QTest::keyClick(path, Qt::Key_Return);
+  QCOMPARE(harness.PaneText(), run);
+  QTest::keyClick(path, Qt::Key_Enter);
+  QCOMPARE(harness.PaneText(), run + run);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+  QCOMPARE(harness.PaneText(), run + run + run);
 }
 
 void WindowTablesTest::badFileTwiceReportsTwice() {
@@ -177,6 +310,8 @@ void WindowTablesTest::engineFailureStaysInThePane() {
   harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("four_teams.csv")));
   harness.Click("-TWORZ-TABELE-");
   QVERIFY2(harness.PaneText().endsWith(QStringLiteral("\nError: disk unplugged\n")), qPrintable(harness.PaneText()));
+  QCOMPARE(harness.Status(),
+           QStringLiteral("That failed: disk unplugged. The pane on the Tables tab has the details."));
   harness.Click("-RANKING-");
   QCOMPARE(harness.settings.by_ranking, std::int64_t{1});
 }

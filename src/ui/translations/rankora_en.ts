@@ -1,0 +1,35 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Window</name>
+    <message numerus="yes">
+        <source>%1: %n table(s) in the pane, no file written</source>
+        <translation>
+            <numerusform>%1: %n table in the pane, no file written</numerusform>
+            <numerusform>%1: %n tables in the pane, no file written</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n table(s), %2 in %3</source>
+        <translation>
+            <numerusform>%1: %n table, %2 in %3</numerusform>
+            <numerusform>%1: %n tables, %2 in %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n file(s) could not be written, see the pane</source>
+        <translation>
+            <numerusform>; %n file could not be written, see the pane</numerusform>
+            <numerusform>; %n files could not be written, see the pane</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,535 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Window</name>
+    <message>
+        <source>S&amp;earch</source>
+        <translation>&amp;Szukaj</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rules files (*.ini);;All files (*)</source>
+        <translation>Pliki reguł (*.ini);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Load rules…</source>
+        <translation>&amp;Wczytaj reguły…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve rules as…</source>
+        <translation>Z&amp;apisz reguły jako…</translation>
+    </message>
+    <message>
+        <source>Builds league tables from a cross-table of results.</source>
+        <translation>Tworzy tabele ligowe z tabeli krzyżowej wyników.</translation>
+    </message>
+    <message>
+        <source>The cross-table (CSV) to start with.</source>
+        <translation>Plik z tabelą krzyżową (CSV), który ma być wybrany po uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>The folder for the tables could not be created.
+%1</source>
+        <translation>Nie udało się utworzyć folderu na tabele.
+%1</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Taki plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>It is far too large to be a rules file.</source>
+        <translation>Jest o wiele za duży jak na plik reguł.</translation>
+    </message>
+    <message>
+        <source>It is not a text file.</source>
+        <translation>To nie jest plik tekstowy.</translation>
+    </message>
+    <message>
+        <source>It holds no setting of Rankora, so it is no rules file.</source>
+        <translation>Nie zawiera żadnego ustawienia programu Rankora, więc nie jest plikiem reguł.</translation>
+    </message>
+    <message>
+        <source>This line needs a whole number: %1</source>
+        <translation>W tym wierszu potrzebna jest liczba całkowita: %1</translation>
+    </message>
+    <message>
+        <source>Choose a cross-table file on the Tables tab, then press “Create table”.</source>
+        <translation>Wybierz plik z tabelą krzyżową na karcie „Tabele”, a potem naciśnij „Utwórz tabelę”.</translation>
+    </message>
+    <message>
+        <source>That failed: %1. The pane on the Tables tab has the details.</source>
+        <translation>Nie powiodło się: %1. Szczegóły są w polu wyników na karcie „Tabele”.</translation>
+    </message>
+    <message>
+        <source>Choose the cross-table file first: type its path on the Tables tab or press “Search”.</source>
+        <translation>Najpierw wybierz plik z tabelą krzyżową: wpisz jego ścieżkę na karcie „Tabele” albo naciśnij „Szukaj”.</translation>
+    </message>
+    <message>
+        <source>No file at “%1”. Check the path, or choose the file with “Search”.</source>
+        <translation>Nie ma pliku „%1”. Sprawdź ścieżkę albo wybierz plik przyciskiem „Szukaj”.</translation>
+    </message>
+    <message>
+        <source>“%1” is no list of team numbers such as 5,18. Correct or empty it on the Settings tab, under “Teams moved to the bottom of the table”.</source>
+        <translation>„%1” to nie jest lista numerów drużyn w rodzaju 5,18. Popraw ją albo wyczyść na karcie „Ustawienia”, w ramce „Drużyny przesunięte na koniec tabeli”.</translation>
+    </message>
+    <message>
+        <source>Creating tables…</source>
+        <translation>Tworzenie tabel…</translation>
+    </message>
+    <message>
+        <source>Not a list of team numbers: write the row numbers separated by commas, such as 5,18.</source>
+        <translation>To nie jest lista numerów drużyn: wpisz numery wierszy oddzielone przecinkami, np. 5,18.</translation>
+    </message>
+    <message>
+        <source>The user manual was not found beside the program; “website” leads to it online.</source>
+        <translation>Nie znaleziono instrukcji obsługi obok programu; przycisk „strona internetowa” prowadzi do niej w sieci.</translation>
+    </message>
+    <message>
+        <source>No browser could be started for the manual; it is at %1</source>
+        <translation>Nie udało się uruchomić przeglądarki z instrukcją; instrukcja jest w pliku %1</translation>
+    </message>
+    <message>
+        <source>No browser could be started to show the user manual.
+Open this file in a browser:
+
+%1</source>
+        <translation>Nie udało się uruchomić przeglądarki, by pokazać instrukcję obsługi.
+Otwórz ten plik w przeglądarce:
+
+%1</translation>
+    </message>
+    <message>
+        <source>No browser could be started; the website is at %1</source>
+        <translation>Nie udało się uruchomić przeglądarki; adres strony: %1</translation>
+    </message>
+    <message>
+        <source>No browser could be started to show the website.
+Copy this address into a browser:
+
+%1</source>
+        <translation>Nie udało się uruchomić przeglądarki, by pokazać stronę internetową.
+Skopiuj ten adres do przeglądarki:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The rules were not saved.</source>
+        <translation>Nie zapisano reguł.</translation>
+    </message>
+    <message>
+        <source>The rules could not be saved to %1.
+%2</source>
+        <translation>Nie udało się zapisać reguł w pliku %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Rules saved to %1</source>
+        <translation>Zapisano reguły w pliku %1</translation>
+    </message>
+    <message>
+        <source>The rules were not loaded; nothing was changed.</source>
+        <translation>Nie wczytano reguł; niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded as rules, and nothing was changed.
+%2</source>
+        <translation>Nie wczytano reguł z pliku %1; niczego nie zmieniono.
+%2</translation>
+    </message>
+    <message>
+        <source>Rules loaded from %1</source>
+        <translation>Wczytano reguły z pliku %1</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Brak ostatnio używanych plików</translation>
+    </message>
+    <message>
+        <source>Clear this list</source>
+        <translation>Wyczyść tę listę</translation>
+    </message>
+    <message>
+        <source>No file at this path.</source>
+        <translation>Pod tą ścieżką nie ma pliku.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.
+%2</source>
+        <translation>Nie udało się zapisać ustawień w pliku %1.
+%2</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read; the pane on the Tables tab says where and why.</source>
+        <translation>%1: nie udało się odczytać pliku; pole wyników na karcie „Tabele” podaje, gdzie i dlaczego.</translation>
+    </message>
+    <message>
+        <source>%1: read, but no table is ticked under “Preferred table”, so nothing was printed.</source>
+        <translation>%1: plik odczytano, ale w ramce „Wybór tabel” nie zaznaczono żadnej tabeli, więc nic nie wypisano.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n table(s) in the pane, no file written</source>
+        <translation>
+            <numerusform>%1: %n tabela w polu wyników, bez zapisu do plików</numerusform>
+            <numerusform>%1: %n tabele w polu wyników, bez zapisu do plików</numerusform>
+            <numerusform>%1: %n tabel w polu wyników, bez zapisu do plików</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n table(s), %2 in %3</source>
+        <translation>
+            <numerusform>%1: %n tabela, %2 w folderze %3</numerusform>
+            <numerusform>%1: %n tabele, %2 w folderze %3</numerusform>
+            <numerusform>%1: %n tabel, %2 w folderze %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n plik</numerusform>
+            <numerusform>%n pliki</numerusform>
+            <numerusform>%n plików</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n file(s) could not be written, see the pane</source>
+        <translation>
+            <numerusform>; nie udało się zapisać %n pliku, zob. pole wyników</numerusform>
+            <numerusform>; nie udało się zapisać %n plików, zob. pole wyników</numerusform>
+            <numerusform>; nie udało się zapisać %n plików, zob. pole wyników</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>head-to-head</source>
+        <translation>mecze bezpośrednie</translation>
+    </message>
+    <message>
+        <source>... after all games have been played</source>
+        <translation>... po rozegraniu wszystkich meczów</translation>
+    </message>
+    <message>
+        <source>... repeat for a smaller subset</source>
+        <translation>... powtarzaj dla mniejszej grupy</translation>
+    </message>
+    <message>
+        <source>goal average</source>
+        <translation>iloraz bramek</translation>
+    </message>
+    <message>
+        <source>goal difference</source>
+        <translation>różnica bramek</translation>
+    </message>
+    <message>
+        <source>goals scored</source>
+        <translation>bramki zdobyte</translation>
+    </message>
+    <message>
+        <source>wins</source>
+        <translation>zwycięstwa</translation>
+    </message>
+    <message>
+        <source>away wins</source>
+        <translation>zwycięstwa na wyjeździe</translation>
+    </message>
+    <message>
+        <source>additional ranking</source>
+        <translation>dodatkowy ranking</translation>
+    </message>
+    <message>
+        <source>drawing lots</source>
+        <translation>losowanie</translation>
+    </message>
+    <message>
+        <source>away goals</source>
+        <translation>bramki na wyjeździe</translation>
+    </message>
+    <message>
+        <source>essential table</source>
+        <translation>tabela istotna</translation>
+    </message>
+    <message>
+        <source>standard table</source>
+        <translation>tabela standardowa</translation>
+    </message>
+    <message>
+        <source>full table</source>
+        <translation>tabela pełna</translation>
+    </message>
+    <message>
+        <source>cross-table sorted by positions</source>
+        <translation>tabela krzyżowa według miejsc</translation>
+    </message>
+    <message>
+        <source>as *.txt file</source>
+        <translation>jako plik *.txt</translation>
+    </message>
+    <message>
+        <source>as *.csv file</source>
+        <translation>jako plik *.csv</translation>
+    </message>
+    <message>
+        <source>explanation of ties</source>
+        <translation>wyjaśnienie remisów w tabeli</translation>
+    </message>
+    <message>
+        <source>as *.html file</source>
+        <translation>jako plik *.html</translation>
+    </message>
+    <message>
+        <source>as *.xlsx file</source>
+        <translation>jako plik *.xlsx</translation>
+    </message>
+    <message>
+        <source>headings in the top row (e.g. names, abbreviations, numbers)</source>
+        <translation>nagłówki w pierwszym wierszu (np. nazwy, skróty, numery)</translation>
+    </message>
+    <message>
+        <source>ranks in the first column, team names in the second column</source>
+        <translation>miejsca w pierwszej kolumnie, nazwy drużyn w drugiej</translation>
+    </message>
+    <message>
+        <source>also apply to output files</source>
+        <translation>stosuj także do plików wynikowych</translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <translation>albańska</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>bułgarska</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>francuska</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>grecka</translation>
+    </message>
+    <message>
+        <source>Iraqi</source>
+        <translation>iracka</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>irlandzka</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>polska</translation>
+    </message>
+    <message>
+        <source>Soviet with limit</source>
+        <translation>radziecka z limitem</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>punkty</translation>
+    </message>
+    <message>
+        <source>points per game</source>
+        <translation>średnia punktów</translation>
+    </message>
+    <message>
+        <source>points ratio</source>
+        <translation>iloraz punktów</translation>
+    </message>
+    <message>
+        <source>result separator</source>
+        <translation>separator wyniku</translation>
+    </message>
+    <message>
+        <source>forfeit indication</source>
+        <translation>oznaczenie walkowera</translation>
+    </message>
+    <message>
+        <source>data separator in a CSV file</source>
+        <translation>separator danych w pliku CSV</translation>
+    </message>
+    <message>
+        <source>Point system</source>
+        <translation>Punktacja</translation>
+    </message>
+    <message>
+        <source>draw limit</source>
+        <translation>limit remisów</translation>
+    </message>
+    <message>
+        <source>Under Soviet points, the draws a team may have that still earn a point.</source>
+        <translation>W punktacji radzieckiej: liczba remisów, za które drużyna jeszcze dostaje punkt.</translation>
+    </message>
+    <message>
+        <source>Basic ranking rule</source>
+        <translation>Podstawowe kryterium kolejności</translation>
+    </message>
+    <message>
+        <source>Keep every setting of this competition in a file of its own, to use again or share.</source>
+        <translation>Zapisuje wszystkie ustawienia tych rozgrywek w osobnym pliku, by użyć ich ponownie albo przekazać innym.</translation>
+    </message>
+    <message>
+        <source>Take every setting from a rules file saved before.</source>
+        <translation>Wczytuje wszystkie ustawienia z zapisanego wcześniej pliku reguł.</translation>
+    </message>
+    <message>
+        <source>Tiebreakers</source>
+        <translation>Kryteria rozstrzygające</translation>
+    </message>
+    <message>
+        <source>Mini-table for 2 teams</source>
+        <translation>Mała tabelka dla 2 drużyn</translation>
+    </message>
+    <message>
+        <source>Mini-table for 3+ teams</source>
+        <translation>Mała tabelka dla 3+ drużyn</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Ostatnie pliki</translation>
+    </message>
+    <message>
+        <source>Cross-table</source>
+        <translation>Tabela krzyżowa</translation>
+    </message>
+    <message>
+        <source>choose &amp;file</source>
+        <translation>wybierz &amp;plik</translation>
+    </message>
+    <message>
+        <source>cross-table file</source>
+        <translation>plik z tabelą krzyżową</translation>
+    </message>
+    <message>
+        <source>The path of the CSV file; Enter creates the tables.</source>
+        <translation>Ścieżka pliku CSV; Enter tworzy tabele.</translation>
+    </message>
+    <message>
+        <source>Preferred table</source>
+        <translation>Wybór tabel</translation>
+    </message>
+    <message>
+        <source>Export the result to the Tables subfolder</source>
+        <translation>Zapis wyniku do podfolderu Tables</translation>
+    </message>
+    <message>
+        <source>&amp;Create table</source>
+        <translation>Utwó&amp;rz tabelę</translation>
+    </message>
+    <message>
+        <source>Ctrl+Return</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Tables and messages</source>
+        <translation>Tabele i komunikaty</translation>
+    </message>
+    <message>
+        <source>Every run prints its tables, or the reason it failed, at the end of this text.</source>
+        <translation>Każde tworzenie tabel dopisuje na końcu tego tekstu tabele albo powód niepowodzenia.</translation>
+    </message>
+    <message>
+        <source>Teams moved to the bottom of the table</source>
+        <translation>Drużyny przesunięte na koniec tabeli</translation>
+    </message>
+    <message>
+        <source>(e.g. 5,18)</source>
+        <translation>(np. 5,18)</translation>
+    </message>
+    <message>
+        <source>teams moved to the bottom</source>
+        <translation>drużyny przesunięte na koniec</translation>
+    </message>
+    <message>
+        <source>Row numbers of the teams in the file, separated by commas, e.g. 5,18.</source>
+        <translation>Numery wierszy drużyn w pliku, oddzielone przecinkami, np. 5,18.</translation>
+    </message>
+    <message>
+        <source>popular</source>
+        <translation>popularne</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>inne</translation>
+    </message>
+    <message>
+        <source>name of the other encoding</source>
+        <translation>nazwa innego kodowania</translation>
+    </message>
+    <message>
+        <source>Cross-table file</source>
+        <translation>Plik z tabelą krzyżową</translation>
+    </message>
+    <message>
+        <source>Character encoding </source>
+        <translation>Kodowanie znaków </translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>author: %1</source>
+        <translation>autor: %1</translation>
+    </message>
+    <message>
+        <source>contact: %1</source>
+        <translation>kontakt: %1</translation>
+    </message>
+    <message>
+        <source>version: %1</source>
+        <translation>wersja: %1</translation>
+    </message>
+    <message>
+        <source>date: %1</source>
+        <translation>data: %1</translation>
+    </message>
+    <message>
+        <source>&amp;help</source>
+        <translation>&amp;pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;website</source>
+        <translation>&amp;strona internetowa</translation>
+    </message>
+    <message>
+        <source>C&amp;riteria</source>
+        <translation>&amp;Kryteria</translation>
+    </message>
+    <message>
+        <source>&amp;Tables</source>
+        <translation>&amp;Tabele</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Ustawienia</translation>
+    </message>
+    <message>
+        <source>It could not be read.</source>
+        <translation>Nie udało się go odczytać.</translation>
+    </message>
+    <message>
+        <source>Work in the folder Rankora of your documents.</source>
+        <translation>Pracuj w folderze Rankora w Twoich dokumentach.</translation>
+    </message>
+    <message>
+        <source>Save as cross-table…</source>
+        <translation>Zapisz jako tabelę krzyżową…</translation>
+    </message>
+    <message>
+        <source>Save the chosen list of matches as a cross-table file</source>
+        <translation>Zapisz wybraną listę meczów jako plik z tabelą krzyżową</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drukuj…</translation>
+    </message>
+    <message>
+        <source>Print the tables of the last run (Ctrl+P)</source>
+        <translation>Drukuj tabele z ostatniego tworzenia (Ctrl+P)</translation>
+    </message>
+</context>
+</TS>
