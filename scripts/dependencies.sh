@@ -4,7 +4,7 @@ rankora_packages=(
   g++ cmake make pkg-config
   libicu-dev
   qt6-base-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev time
   cmark
   fonts-liberation2
 )
