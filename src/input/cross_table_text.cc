@@ -73,10 +73,11 @@ void CheckCellSeparator(const Settings& settings) {
 
 }  // namespace
 
-std::string LoadCrossTableText(const Settings& settings) {
-  std::string text;
+CrossTableText LoadCrossTableText(const Settings& settings) {
+  CrossTableText text;
+  text.buffer = ReadFileBytes(settings.league_file);
   std::string cause;
-  if (!DecodeText(ReadFileBytes(settings.league_file), settings.input_encoding, text, cause)) {
+  if (!DecodeTextInPlace(text.buffer, settings.input_encoding, text.start, cause)) {
     throw ReadError(kWholeFileCell, AsSentence(cause));
   }
   CheckCellSeparator(settings);
