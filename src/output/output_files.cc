@@ -1,9 +1,11 @@
 #include "output/output_files.h"
 
 // Lines are gathered as UTF-8 and encoded a batch at a time, always at a line
-// end. Encoding batch by batch must give the bytes that encoding the whole
-// file at once would, so a byte-order mark that the encoder puts in front of
-// every text it is given (UTF-16 and UTF-32 do) is kept only on the first batch.
+// end; a file in UTF-8 takes the batch as it stands, once it is checked.
+// Encoding batch by batch must give the bytes that encoding the whole file
+// at once would, so a byte-order mark that the encoder puts in front of
+// every text it is given (UTF-16 and UTF-32 do) is kept only on the first
+// batch.
 
 #include <cerrno>
 #include <cstdio>
@@ -44,7 +46,7 @@ bool EncoderPrefix(std::string_view encoding, std::string& prefix, std::string& 
 class DiskOutputFile : public OutputFile {
  public:
   DiskOutputFile(std::FILE* file, std::string encoding, std::string prefix)
-      : file_(file), encoding_(std::move(encoding)), prefix_(std::move(prefix)) {}
+      : file_(file), encoding_(std::move(encoding)), prefix_(std::move(prefix)), utf8_(IsUtf8Encoding(encoding_)) {}
 
   bool WriteLine(std::string_view line, std::string& error) override {
     pending_.append(line);
@@ -66,13 +68,22 @@ class DiskOutputFile : public OutputFile {
  private:
   bool Flush(std::string& error) {
     if (pending_.empty()) return true;
-    std::string bytes;
-    if (!EncodeText(pending_, encoding_, bytes, error)) return false;
-    pending_.clear();
-    std::string_view out = bytes;
-    if (!first_batch_ && out.substr(0, prefix_.size()) == prefix_) out.remove_prefix(prefix_.size());
+    std::string encoded;
+    std::string_view out = pending_;
+    if (utf8_) {
+      if (FindInvalidUtf8(pending_) != std::string_view::npos) {
+        error = "the text could not be written as " + encoding_;
+        return false;
+      }
+    } else {
+      if (!EncodeText(pending_, encoding_, encoded, error)) return false;
+      out = encoded;
+      if (!first_batch_ && out.substr(0, prefix_.size()) == prefix_) out.remove_prefix(prefix_.size());
+    }
     first_batch_ = false;
-    if (std::fwrite(out.data(), 1, out.size(), file_.get()) != out.size()) {
+    const bool written = std::fwrite(out.data(), 1, out.size(), file_.get()) == out.size();
+    pending_.clear();
+    if (!written) {
       error = std::strerror(errno);
       return false;
     }
@@ -83,6 +94,7 @@ class DiskOutputFile : public OutputFile {
   std::string encoding_;
   std::string prefix_;
   std::string pending_;
+  bool utf8_;
   bool first_batch_ = true;
 };
 
