@@ -106,6 +106,13 @@ class PointsTable {
     }
   }
 
+  /// The points of a match of up to kTableGoals - 1 goals a side that is no
+  /// forfeit, or null when some such match cannot be scored.
+  const MatchPoints* Played(std::int64_t x, std::int64_t y) const {
+    const Entry& entry = entries_[0][x][y];
+    return entry.scored ? &entry.points : nullptr;
+  }
+
   /// False when the points cannot be counted: W is too large for the bonus.
   bool Points(std::int64_t x, std::int64_t y, bool forfeit, MatchPoints& points) const {
     if (x >= 0 && y >= 0 && x < kTableGoals && y < kTableGoals) {
@@ -335,6 +342,8 @@ bool FastReading::ReadRow(int team, CsvCursor& cursor) {
 bool FastReading::ReadResultCells(int team, CsvCursor& cursor, TeamSums& host) {
   const char result_separator = settings_.result_separator.empty() ? '\0' : settings_.result_separator.front();
   const char cell_separator = settings_.data_separator.front();
+  std::int64_t* const host_goals = store_ ? &state_.host_goals(team, 0) : nullptr;
+  std::int64_t* const guest_goals = store_ ? &state_.guest_goals(team, 0) : nullptr;
   for (int guest = 0; guest < n_; ++guest) {
     if (guest == team) {
       // The diagonal is never examined; the last row may end before it.
@@ -345,12 +354,35 @@ bool FastReading::ReadResultCells(int team, CsvCursor& cursor, TeamSums& host) {
     std::int64_t x = 0;
     std::int64_t y = 0;
     std::size_t length = 0;
-    if (plain_results_ && ReadPlainResult(cursor.Rest(), result_separator, cell_separator, x, y, length)) {
-      cursor.SkipPlainCell(length);
-      if (!Count(team, guest, x, y, false, host)) return false;
-    } else if (!ReadMarkedCell(team, guest, cursor, host)) {
-      return false;
+    if (!plain_results_ || !ReadPlainResult(cursor.Rest(), result_separator, cell_separator, x, y, length)) {
+      if (!ReadMarkedCell(team, guest, cursor, host)) return false;
+      continue;
     }
+    cursor.SkipPlainCell(length);
+    const MatchPoints* points = store_ && x < kTableGoals && y < kTableGoals ? points_.Played(x, y) : nullptr;
+    if (points == nullptr) {
+      if (!Count(team, guest, x, y, false, host)) return false;
+      continue;
+    }
+    // The common case, counted here: a played match of few goals.
+    const auto g = static_cast<std::size_t>(guest);
+    host_goals[g] = x;
+    guest_goals[g] = y;
+    const auto ux = static_cast<std::uint64_t>(x);
+    const auto uy = static_cast<std::uint64_t>(y);
+    const int outcome = (x <= y) + (x < y);  // the host's: win, draw, loss
+    host.home.goals_for += ux;
+    host.home.goals_against += uy;
+    ++host.home.outcomes[outcome];
+    host.points += static_cast<std::uint64_t>(points->host);
+    TeamSums& away = sums_[g];
+    away.away.goals_for += uy;
+    away.away.goals_against += ux;
+    ++away.away.outcomes[2 - outcome];
+    away.points += static_cast<std::uint64_t>(points->guest);
+    goal_magnitude_ |= ux | uy;
+    point_magnitude_ |= Magnitude(points->host) | Magnitude(points->guest);
+    counted_ = true;
   }
   return true;
 }
@@ -380,7 +412,7 @@ bool FastReading::Count(int host_team, int guest, std::int64_t x, std::int64_t y
   if (!store_) return true;
   state_.host_goals(host_team, guest) = x;
   state_.guest_goals(host_team, guest) = y;
-  const int outcome = x > y ? 0 : x == y ? 1 : 2;  // the host's
+  const int outcome = (x <= y) + (x < y);  // the host's: win, draw, loss
   host.home.goals_for += static_cast<std::uint64_t>(x);
   host.home.goals_against += static_cast<std::uint64_t>(y);
   ++host.home.outcomes[outcome];

@@ -67,7 +67,7 @@ class CsvCursor {
 
   /// The text from the next cell on, for a caller that reads a plain cell
   /// in place.
-  std::string_view Rest() const { return text_.substr(pos_); }
+  std::string_view Rest() const { return std::string_view(text_.data() + pos_, text_.size() - pos_); }
 
   /// Moves past a cell of `length` bytes read from Rest(), which the caller
   /// has seen to end at a separator, a line break or the end of the text,
