@@ -4,6 +4,17 @@
 
 namespace rankora {
 
+namespace {
+
+bool NeedsQuotes(std::string_view cell) {
+  for (const char c : cell) {
+    if (c == ';' || c == '"' || c == '\r' || c == '\n') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void CsvLine::StartCell() {
   if (!empty_) text_ += ';';
   empty_ = false;
@@ -11,7 +22,7 @@ void CsvLine::StartCell() {
 
 void CsvLine::Add(std::string_view cell) {
   StartCell();
-  if (cell.find_first_of(";\"\r\n") == std::string_view::npos) {
+  if (!NeedsQuotes(cell)) {
     text_.append(cell);
     return;
   }
@@ -25,7 +36,7 @@ void CsvLine::Add(std::string_view cell) {
 
 void CsvLine::Add(std::int64_t value) {
   StartCell();
-  text_ += WholeText(value);
+  AppendWholeText(text_, value);
 }
 
 void CsvLine::Clear() {
