@@ -17,11 +17,12 @@ std::size_t LineBreakLength(std::string_view text, std::size_t pos) {
 
 // The next CR or LF from `pos` on, or the end of the text. Each kind is
 // searched for with memchr and remembered until it is passed, so a text
-// without any CR costs one search for it.
+// without any CR costs one search for it; an empty line costs none.
 class LineBreakFinder {
  public:
   explicit LineBreakFinder(std::string_view text) : text_(text), next_lf_(Find('\n', 0)), next_cr_(Find('\r', 0)) {}
   std::size_t Next(std::size_t pos) {
+    if (pos < text_.size() && (text_[pos] == '\n' || text_[pos] == '\r')) return pos;
     if (next_lf_ < pos) next_lf_ = Find('\n', pos);
     if (next_cr_ < pos) next_cr_ = Find('\r', pos);
     return next_lf_ < next_cr_ ? next_lf_ : next_cr_;
