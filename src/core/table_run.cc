@@ -68,7 +68,7 @@ int HeadToHeadLevels(const Settings& settings, int n) {
 }  // namespace
 
 // Levels are only listed here; a level's mini rows are allocated when a
-// mini-table of that level starts.
+// mini-table of that level starts, for the teams of its group.
 void PrepareRunFields(const Settings& settings, LeagueState& state) {
   const std::size_t n = At(state.n);
   const std::size_t levels = At(HeadToHeadLevels(settings, state.n));
@@ -77,6 +77,7 @@ void PrepareRunFields(const Settings& settings, LeagueState& state) {
   state.head_to_head_applied.assign(levels, {});
   const bool head_to_head = On(settings.head_to_head);
   const bool home_away = HomeAwayGames(settings);
+  state.mini_teams.assign(head_to_head ? levels : 0, {});
   for (auto* rows : {&state.mini_games, &state.mini_points, &state.mini_goals_for, &state.mini_goals_against,
                      &state.mini_away_goals_for}) {
     rows->assign(head_to_head ? levels : 0, {});

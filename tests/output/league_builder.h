@@ -20,7 +20,7 @@ inline LeagueState NewLeague(const std::vector<std::string>& names) {
   s.host_goals.Reset(s.n, kNoResult);
   s.guest_goals.Reset(s.n, kNoResult);
   s.forfeit.Reset(s.n, 0);
-  s.forfeit_mark = "*";
+  s.forfeit_mark.assign(1, '*');  // not = "*": GCC 12 warns of a false overlap there in Release builds
   s.ranking.assign(names.size(), 0);
   for (TeamValues* values : BaseStatistics(s)) values->assign(names.size(), 0);
   s.original_points.assign(names.size(), 0);
@@ -80,17 +80,17 @@ struct MiniRecord {
 /// Sets a team's mini-table record at a level (home and away games too when
 /// `home_away`).
 inline void SetMini(LeagueState& s, int level, int team, const MiniRecord& r, bool home_away = false) {
-  EnsureMiniLevel(s, level, home_away);
+  EnterMiniGroup(s, level, {team}, home_away);
   const auto p = static_cast<std::size_t>(level);
-  const auto t = static_cast<std::size_t>(team);
-  s.mini_games[p][t] = r.games;
-  s.mini_points[p][t] = r.points;
-  s.mini_goals_for[p][t] = r.scored;
-  s.mini_goals_against[p][t] = r.conceded;
-  s.mini_away_goals_for[p][t] = r.away_scored;
+  const auto i = static_cast<std::size_t>(MiniIndex(s, level, team));
+  s.mini_games[p][i] = r.games;
+  s.mini_points[p][i] = r.points;
+  s.mini_goals_for[p][i] = r.scored;
+  s.mini_goals_against[p][i] = r.conceded;
+  s.mini_away_goals_for[p][i] = r.away_scored;
   if (home_away) {
-    s.mini_home_games[p][t] = r.home_games;
-    s.mini_away_games[p][t] = r.away_games;
+    s.mini_home_games[p][i] = r.home_games;
+    s.mini_away_games[p][i] = r.away_games;
   }
 }
 
