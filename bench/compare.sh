@@ -9,8 +9,13 @@
 # generated with a fixed seed. Each case runs rankora-cli with all four
 # tables and both file kinds on, alternating with the floor, RUNS times
 # each; a run's time is its user + system CPU time and its memory its peak
-# resident size, both from /usr/bin/time. The medians are printed, then the
-# targets: the script exits 1 when one is missed.
+# resident size, both from /usr/bin/time. The 200-team league is run 40
+# times under each measurement, too quick to time once. The windows-1250
+# copy is held against the floor on the UTF-8 league. A run with no table
+# shows what printing costs; the worst case of repeated head-to-head (one
+# team separated per level) and 30 MB of empty lines are run once. The
+# medians are printed, then the targets: the script exits 1 when one is
+# missed.
 set -euo pipefail
 
 build=$(realpath "${1:-build/rel}")
@@ -95,6 +100,12 @@ compare "2000 teams" 1 league_2000.csv league_2000.csv
 time_2000=$cli_time floor_2000=$floor_time peak_2000=$cli_peak
 compare "2000 teams, windows-1250" 1 league_2000.csv league_2000_cp1250.csv --set kodowanie_znakow=windows-1250
 time_1250=$cli_time
+# The same league with no table printed: reading and ordering alone.
+compare "2000 teams, no tables" 1 league_2000.csv league_2000.csv --set wynik_jako_tabela_istotna=0 \
+  --set wynik_jako_tabela_standardowa=0 --set wynik_jako_tabela_pelna=0 --set wynik_jako_posortowana_tabela_krzyzowa=0
+time_none=$cli_time
+printf '%-28s %s of the time of all four tables and both file kinds\n' "printing" \
+  "$(awk -v all="$time_2000" -v none="$time_none" 'BEGIN { printf "%.0f%%", (all > 0 ? 100 * (all - none) / all : 0) }')"
 
 # The worst case of repetition and the file of empty lines are measured once
 # each: they are about bounds, not about the ratio.
