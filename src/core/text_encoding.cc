@@ -116,6 +116,17 @@ bool CheckUtf8(std::string_view text, std::string_view encoding, std::size_t sta
   return false;
 }
 
+// Whether `words` eight-byte words from `bytes` on are all ASCII.
+bool IsAscii(const unsigned char* bytes, std::size_t words) {
+  std::uint64_t high_bits = 0;
+  for (std::size_t w = 0; w < words; ++w) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + w * sizeof word, sizeof word);
+    high_bits |= word & 0x8080808080808080u;
+  }
+  return high_bits == 0;
+}
+
 std::size_t DroppedMark(std::string_view text, std::string_view encoding) {
   return encoding == "utf-8-sig" && text.substr(0, kBom.size()) == kBom ? kBom.size() : 0;
 }
@@ -132,14 +143,14 @@ std::size_t FindInvalidUtf8(std::string_view text) {
   const std::size_t size = text.size();
   std::size_t i = 0;
   while (i < size) {
-    // Eight ASCII bytes at a time: most of a cross-table is ASCII.
-    std::uint64_t word = 0;
-    if (i + sizeof word <= size) {
-      std::memcpy(&word, bytes + i, sizeof word);
-      if ((word & 0x8080808080808080u) == 0) {
-        i += sizeof word;
-        continue;
-      }
+    // ASCII a block at a time: most of a cross-table is ASCII.
+    if (i + 4 * sizeof(std::uint64_t) <= size && IsAscii(bytes + i, 4)) {
+      i += 4 * sizeof(std::uint64_t);
+      continue;
+    }
+    if (i + sizeof(std::uint64_t) <= size && IsAscii(bytes + i, 1)) {
+      i += sizeof(std::uint64_t);
+      continue;
     }
     const unsigned char lead = bytes[i];
     if (lead < 0x80) {

@@ -91,8 +91,8 @@ TEST(TextEncoding, Utf8CheckRefusesWhatIcuRefuses) {
     sequences.insert(sequences.end(), longer.begin(), longer.end());
   }
   for (const std::string& sequence : sequences) {
-    // Behind ASCII that the check reads eight bytes at a time.
-    for (const std::string& text : {sequence, "0123456789" + sequence + "xyz"}) {
+    // Behind ASCII that the check reads eight and thirty-two bytes at a time.
+    for (const std::string& text : {sequence, "0123456789" + sequence + "xyz", std::string(37, 'a') + sequence}) {
       const long expected = IcuFirstInvalidByte(text);
       const std::size_t found = FindInvalidUtf8(text);
       ASSERT_EQ(found == std::string::npos ? -1L : static_cast<long>(found), expected) << testing::PrintToString(text);
