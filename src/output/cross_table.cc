@@ -49,12 +49,11 @@ class HostRow {
     host_goals_.resize(n);
     guest_goals_.resize(n);
     forfeit_.resize(n);
-    for (int guest = 0; guest < s.n; ++guest) {
-      const auto g = static_cast<std::size_t>(guest);
-      host_goals_[g] = s.host_goals(host, guest);
-      guest_goals_[g] = s.guest_goals(host, guest);
-      forfeit_[g] = s.forfeit(host, guest);
-    }
+    if (n == 0) return;
+    // A matrix keeps its rows whole, one after the other.
+    std::copy_n(&s.host_goals(host, 0), n, host_goals_.begin());
+    std::copy_n(&s.guest_goals(host, 0), n, guest_goals_.begin());
+    std::copy_n(&s.forfeit(host, 0), n, forfeit_.begin());
   }
   int host() const { return host_; }
   bool HasResult(int guest) const {
@@ -216,6 +215,26 @@ struct GridLayout {
   int mark_width;
 };
 
+// A column of one-digit scores, no mark and a one-byte separator has cells
+// of four characters, which are written without measuring anything.
+bool FourCharacterCells(const GridLayout& layout, const ColumnWidth& w) {
+  return layout.separator.size() == 1 && w.host == 1 && w.guest == 1 && w.forfeit == 0;
+}
+
+char* WriteFourCharacterCell(const HostRow& row, char separator, int guest, char* out) {
+  out[0] = ' ';
+  if (row.HasResult(guest)) {
+    out[1] = static_cast<char>('0' + row.host_goals(guest));
+    out[2] = separator;
+    out[3] = static_cast<char>('0' + row.guest_goals(guest));
+  } else {
+    out[1] = ' ';
+    out[2] = row.host() == guest ? '-' : ' ';
+    out[3] = ' ';
+  }
+  return out + 4;
+}
+
 // Scores are plain digits, so their lengths need no measuring beyond
 // counting them, and a cell never outgrows its column.
 char* WriteGridCell(const HostRow& row, const GridLayout& layout, const ColumnWidth& w, int guest,
@@ -259,9 +278,12 @@ std::string_view RowLine(const LeagueState& s, const GridLayout& layout, int pos
   out = WriteBlanks(out, kRowLabelWidth - label_digits);
   out = WriteWhole(out, position + 1);
   row.Load(s, s.order[static_cast<std::size_t>(position)]);
+  const char separator = layout.separator.front();
   for (int j = 0; j < s.n; ++j) {
     const int guest = s.order[static_cast<std::size_t>(j)];
-    out = WriteGridCell(row, layout, layout.columns[static_cast<std::size_t>(j)], guest, s.forfeit_mark, out);
+    const ColumnWidth& w = layout.columns[static_cast<std::size_t>(j)];
+    out = FourCharacterCells(layout, w) ? WriteFourCharacterCell(row, separator, guest, out)
+                                        : WriteGridCell(row, layout, w, guest, s.forfeit_mark, out);
   }
   return std::string_view(start, static_cast<std::size_t>(out - start));
 }
