@@ -9,13 +9,13 @@
 # generated with a fixed seed. Each case runs rankora-cli with all four
 # tables and both file kinds on, alternating with the floor, RUNS times
 # each; a run's time is its user + system CPU time and its memory its peak
-# resident size, both from /usr/bin/time. The 200-team league is run 40
-# times under each measurement, too quick to time once. The windows-1250
-# copy is held against the floor on the UTF-8 league. A run with no table
-# shows what printing costs; the worst case of repeated head-to-head (one
-# team separated per level) and 30 MB of empty lines are run once. The
-# medians are printed, then the targets: the script exits 1 when one is
-# missed.
+# resident size, both from /usr/bin/time, which counts in hundredths of a
+# second: a measurement therefore times 4 runs of the 2000-team league and
+# 40 of the 200-team one, and divides. The windows-1250 copy is held
+# against the floor on the UTF-8 league. A run with no table shows what
+# printing costs; the worst case of repeated head-to-head (one team
+# separated per level) and 30 MB of empty lines are run once. The medians
+# are printed, then the targets: the script exits 1 when one is missed.
 set -euo pipefail
 
 build=$(realpath "${1:-build/rel}")
@@ -96,12 +96,12 @@ head -c $((30 * 1024 * 1024)) /dev/zero | tr '\0' '\n' > empty_lines_30MB.csv
 echo "Medians of $runs runs, CPU time (user + system) and peak memory:"
 compare "200 teams" 40 league_200.csv league_200.csv
 time_200=$cli_time floor_200=$floor_time
-compare "2000 teams" 1 league_2000.csv league_2000.csv
+compare "2000 teams" 4 league_2000.csv league_2000.csv
 time_2000=$cli_time floor_2000=$floor_time peak_2000=$cli_peak
-compare "2000 teams, windows-1250" 1 league_2000.csv league_2000_cp1250.csv --set kodowanie_znakow=windows-1250
+compare "2000 teams, windows-1250" 4 league_2000.csv league_2000_cp1250.csv --set kodowanie_znakow=windows-1250
 time_1250=$cli_time
 # The same league with no table printed: reading and ordering alone.
-compare "2000 teams, no tables" 1 league_2000.csv league_2000.csv --set wynik_jako_tabela_istotna=0 \
+compare "2000 teams, no tables" 4 league_2000.csv league_2000.csv --set wynik_jako_tabela_istotna=0 \
   --set wynik_jako_tabela_standardowa=0 --set wynik_jako_tabela_pelna=0 --set wynik_jako_posortowana_tabela_krzyzowa=0
 time_none=$cli_time
 printf '%-28s %s of the time of all four tables and both file kinds\n' "printing" \
