@@ -9,6 +9,8 @@
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -86,12 +88,90 @@ std::string InvalidTextCause(std::string_view encoding, std::size_t offset) {
 }
 
 // Decodes with ICU into `out`.
+// Whether `words` eight-byte words from `bytes` on are all ASCII.
+bool IsAscii(const unsigned char* bytes, std::size_t words) {
+  std::uint64_t high_bits = 0;
+  for (std::size_t w = 0; w < words; ++w) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + w * sizeof word, sizeof word);
+    high_bits |= word & 0x8080808080808080u;
+  }
+  return high_bits == 0;
+}
+
+// An encoding of one byte per character, decoded through a table of the
+// 256 bytes that ICU fills once. It is ICU's decoding, only without its
+// per-byte work on the way through a pivot.
+class ByteTable {
+ public:
+  static bool Applies(UConverter* converter) {
+    const UConverterType type = ucnv_getType(converter);
+    return (type == UCNV_SBCS || type == UCNV_LATIN_1 || type == UCNV_US_ASCII) && ucnv_getMaxCharSize(converter) == 1;
+  }
+
+  /// `converter` stops at a byte it lacks.
+  explicit ByteTable(UConverter* converter) {
+    for (int byte = 0; byte < 256; ++byte) {
+      const char source = static_cast<char>(byte);
+      UChar unit[2];
+      UErrorCode status = U_ZERO_ERROR;
+      ucnv_reset(converter);
+      const int32_t units = ucnv_toUChars(converter, unit, 2, &source, 1, &status);
+      Entry& entry = entries_[byte];
+      if (U_FAILURE(status) || units != 1 || U16_IS_SURROGATE(unit[0])) continue;
+      int32_t length = 0;
+      U8_APPEND_UNSAFE(entry.utf8, length, unit[0]);
+      entry.length = static_cast<std::uint8_t>(length);
+    }
+    ucnv_reset(converter);
+    for (int byte = 0; byte < 0x80; ++byte) {
+      const Entry& entry = entries_[byte];
+      ascii_unchanged_ = ascii_unchanged_ && entry.length == 1 && entry.utf8[0] == static_cast<char>(byte);
+    }
+  }
+
+  /// Decodes `bytes` into `out`; false at the first byte the encoding lacks.
+  bool Decode(std::string_view bytes, std::string& out) const {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    out.clear();
+    out.reserve(bytes.size() + bytes.size() / 4);
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+      // Where ASCII stays as it is, a run of it is copied whole.
+      std::size_t run = i;
+      if (ascii_unchanged_) {
+        while (run + sizeof(std::uint64_t) <= bytes.size() && IsAscii(data + run, 1)) run += sizeof(std::uint64_t);
+        while (run < bytes.size() && data[run] < 0x80) ++run;
+      }
+      out.append(bytes.data() + i, run - i);
+      i = run;
+      if (i == bytes.size()) break;
+      const Entry& entry = entries_[data[i]];
+      if (entry.length == 0) return false;
+      out.append(entry.utf8, entry.length);
+      ++i;
+    }
+    return true;
+  }
+
+ private:
+  struct Entry {
+    char utf8[3] = {};
+    std::uint8_t length = 0;  // 0 for a byte the encoding lacks
+  };
+  Entry entries_[256];
+  bool ascii_unchanged_ = true;
+};
+
 bool DecodeWithIcu(UConverter* from, std::string_view bytes, std::string_view encoding, std::string& out,
                    std::string& cause) {
   UErrorCode status = U_ZERO_ERROR;
   ucnv_setToUCallBack(from, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+  if (U_FAILURE(status)) return false;
+  // A byte the table lacks is left to ICU, which names it.
+  if (ByteTable::Applies(from) && ByteTable(from).Decode(bytes, out)) return true;
   Converter to = Open("UTF-8", cause);
-  if (!to || U_FAILURE(status)) return false;
+  if (!to) return false;
   std::size_t consumed = 0;
   if (U_FAILURE(Convert(to.get(), from, bytes, out, consumed))) {
     // ICU stops past the offending sequence; step back over it so the byte
@@ -114,17 +194,6 @@ bool CheckUtf8(std::string_view text, std::string_view encoding, std::size_t sta
   if (invalid == std::string_view::npos) return true;
   cause = InvalidTextCause(encoding, start + invalid);
   return false;
-}
-
-// Whether `words` eight-byte words from `bytes` on are all ASCII.
-bool IsAscii(const unsigned char* bytes, std::size_t words) {
-  std::uint64_t high_bits = 0;
-  for (std::size_t w = 0; w < words; ++w) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes + w * sizeof word, sizeof word);
-    high_bits |= word & 0x8080808080808080u;
-  }
-  return high_bits == 0;
 }
 
 std::size_t DroppedMark(std::string_view text, std::string_view encoding) {

@@ -58,16 +58,18 @@ TEST(TextEncoding, InvalidBytesAndUnknownNamesFail) {
   EXPECT_TRUE(IsKnownEncoding("latin1"));
 }
 
-// ICU's own UTF-8 converter: the offset of the first byte it refuses, or -1.
-long IcuFirstInvalidByte(const std::string& bytes) {
+// ICU's own converter: the offset of the first byte it refuses, or -1;
+// `text` receives what it decodes, in UTF-16.
+long IcuFirstInvalidByte(const std::string& bytes, const char* encoding = "UTF-8", std::u16string* text = nullptr) {
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UConverter, void (*)(UConverter*)> converter(ucnv_open("UTF-8", &status), ucnv_close);
+  std::unique_ptr<UConverter, void (*)(UConverter*)> converter(ucnv_open(encoding, &status), ucnv_close);
   ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
   std::vector<UChar> out(bytes.size() + 1);
   UChar* target = out.data();
   const char* source = bytes.data();
   ucnv_toUnicode(converter.get(), &target, out.data() + out.size(), &source, bytes.data() + bytes.size(), nullptr, true,
                  &status);
+  if (text != nullptr) text->assign(out.data(), target);
   if (U_SUCCESS(status)) return -1;
   char invalid[32];
   int8_t invalid_length = sizeof(invalid);
@@ -101,6 +103,35 @@ TEST(TextEncoding, Utf8CheckRefusesWhatIcuRefuses) {
       if (expected >= 0) {
         ASSERT_EQ(cause, "the file is not valid utf-8 text (byte " + std::to_string(expected + 1) + ")");
       }
+    }
+  }
+}
+
+// One-byte encodings are decoded through a table that ICU fills; every
+// byte, alone and among others, must come out as ICU's converter has it.
+TEST(TextEncoding, OneByteEncodingsDecodeAsIcuDoes) {
+  std::string every_byte;
+  for (int byte = 1; byte < 256; ++byte) every_byte += static_cast<char>(byte);
+  for (const char* encoding : {"windows-1250", "iso-8859-2", "x-mac-centraleurroman", "iso-8859-1", "windows-1251",
+                               "windows-1252", "windows-1257", "ascii", "koi8-r", "ibm-852"}) {
+    SCOPED_TRACE(encoding);
+    std::vector<std::string> texts = {every_byte, "ok" + every_byte.substr(0, 126)};
+    for (int byte = 0; byte < 256; ++byte) texts.push_back("abc" + std::string(1, static_cast<char>(byte)) + "d");
+    for (const std::string& bytes : texts) {
+      std::u16string expected;
+      const long invalid = IcuFirstInvalidByte(bytes, encoding, &expected);
+      std::string decoded, cause;
+      const bool read = DecodeText(bytes, encoding, decoded, cause);
+      ASSERT_EQ(read, invalid < 0) << testing::PrintToString(bytes);
+      if (!read) {
+        ASSERT_EQ(cause, "the file is not valid " + std::string(encoding) + " text (byte " +
+                             std::to_string(invalid + 1) + ")");
+        continue;
+      }
+      std::string from_utf16, ignored;
+      ASSERT_TRUE(DecodeText(std::string(reinterpret_cast<const char*>(expected.data()), expected.size() * 2),
+                             U_IS_BIG_ENDIAN ? "utf-16be" : "utf-16le", from_utf16, ignored));
+      ASSERT_EQ(decoded, from_utf16) << testing::PrintToString(bytes);
     }
   }
 }
