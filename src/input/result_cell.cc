@@ -1,7 +1,6 @@
 #include "input/result_cell.h"
 
 #include "core/league_state.h"
-#include "core/settings.h"
 #include "input/message_text.h"
 
 namespace rankora {
@@ -42,6 +41,18 @@ bool ReadResultCell(std::string_view cell, std::string_view mark, std::string_vi
   if (!Goals(text.substr(at + separator.size()), "guest's", result.guest, fault)) return false;
   result.counts = true;
   return true;
+}
+
+bool PlainResultsApply(const Settings& settings) {
+  const std::string& result_separator = settings.result_separator;
+  const std::string& cell_separator = settings.data_separator;
+  if (result_separator.size() != 1 || cell_separator.size() != 1) return false;
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  const char r = result_separator.front();
+  const char c = cell_separator.front();
+  if (is_digit(r) || is_digit(c) || r == c || r == '\n' || r == '\r') return false;
+  const std::string& mark = settings.forfeit_mark;
+  return mark.empty() || mark.find_first_not_of(std::string("0123456789") + r) != std::string::npos;
 }
 
 std::string GoalsFaultCause(const GoalsFault& fault, std::string_view cell_name, std::string_view cell) {

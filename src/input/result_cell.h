@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/settings.h"
+
 namespace rankora {
 
 struct ResultCell {
@@ -34,5 +36,41 @@ bool ReadResultCell(std::string_view cell, std::string_view mark, std::string_vi
 
 /// The cause of a fault in the cell named `cell_name` that holds `cell`.
 std::string GoalsFaultCause(const GoalsFault& fault, std::string_view cell_name, std::string_view cell);
+
+/// Whether a cell of plain digits around a one-byte result separator, such
+/// as "2-1", reads through ReadPlainResult as through ReadResultCell: the
+/// cells end at a one-byte separator, neither separator is a digit, and the
+/// forfeit mark cannot stand in digits and the result separator alone.
+bool PlainResultsApply(const Settings& settings);
+
+/// Reads "digits, separator, digits" at the start of `rest`, 1 to 18 digits
+/// a side (a number that always fits in 64 bits), where the cell then ends:
+/// at `cell_separator`, a line break or the end of the text. `length` is
+/// the cell's length. Returns false for any other cell, which is left to
+/// ReadResultCell. Inline: it reads nearly every cell of a large league.
+inline bool ReadPlainResult(std::string_view rest, char result_separator, char cell_separator, std::int64_t& x,
+                            std::int64_t& y, std::size_t& length) {
+  const auto read_digits = [](const char*& p, const char* end, std::int64_t& value) {
+    constexpr int kMaxDigits = 18;
+    std::int64_t number = 0;
+    int digits = 0;
+    while (p != end && static_cast<unsigned char>(*p - '0') < 10) {
+      if (++digits > kMaxDigits) return false;
+      number = number * 10 + (*p - '0');
+      ++p;
+    }
+    value = number;
+    return digits > 0;
+  };
+  const char* const begin = rest.data();
+  const char* const end = begin + rest.size();
+  const char* p = begin;
+  if (!read_digits(p, end, x) || p == end || *p != result_separator) return false;
+  ++p;
+  if (!read_digits(p, end, y)) return false;
+  if (p != end && *p != cell_separator && *p != '\n' && *p != '\r') return false;
+  length = static_cast<std::size_t>(p - begin);
+  return true;
+}
 
 }  // namespace rankora
