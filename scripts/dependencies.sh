@@ -5,7 +5,7 @@ rankora_packages=(
   libicu-dev
   qt6-base-dev
   qt6-l10n-tools qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev time
   libxlsxwriter-dev
   python3-html5lib python3-openpyxl locales poppler-utils
   cmark-gfm

@@ -77,6 +77,12 @@ struct TieStep {
   std::vector<WideInt> keys;           ///< criteria.size() parts per position, from `start` on
 };
 
+/// The teams one head-to-head level holds values for.
+struct MiniTeams {
+  TeamList teams;            // in the order their groups were entered
+  std::vector<int> by_team;  // indices into `teams`, in ascending team order
+};
+
 /// Per-team sequences are indexed by team number: the 0-based index of the
 /// team's data row (a dropped heading row not counted). Positions are the
 /// 0-based places in the table.
@@ -111,9 +117,13 @@ struct LeagueState {
   /// the teams its mini-table was applied to (empty when it was not).
   std::vector<TeamList> tied_teams;
   std::vector<TeamList> head_to_head_applied;
-  /// Mini-table records per level, per team. A level's rows stay empty until
-  /// a mini-table of that level is entered (EnsureMiniLevel), so repetition
-  /// on a large league does not allocate n x n values per record.
+  /// Mini-table records per level, only for the teams of that level's
+  /// mini-tables: each row holds a team's value at the team's index in
+  /// mini_teams[level].teams, in the order the level's groups were entered. A
+  /// level stays empty until a mini-table of that level is entered
+  /// (EnterMiniGroup), so repetition on a large league allocates no more than
+  /// its tied groups hold. Read them with MiniValue.
+  std::vector<MiniTeams> mini_teams;
   std::vector<TeamValues> mini_games, mini_points, mini_goals_for, mini_goals_against, mini_away_goals_for;
   std::vector<TeamValues> mini_home_games, mini_away_games;  ///< Irish and Albanian systems only
   TeamList order;                                            ///< order[position] is the team standing there
@@ -139,29 +149,23 @@ inline std::vector<TeamValues*> BaseStatistics(LeagueState& s) {
           &s.away_draws, &s.away_losses};
 }
 
-/// Allocates the mini records of `level` (n zeros each) unless already there.
-/// The home/away rows are allocated only when `home_away` is set.
-inline void EnsureMiniLevel(LeagueState& s, int level, bool home_away) {
-  auto ensure = [&](std::vector<TeamValues>& rows) {
-    if (rows.size() <= static_cast<std::size_t>(level)) rows.resize(static_cast<std::size_t>(level) + 1);
-    if (rows[static_cast<std::size_t>(level)].empty()) rows[static_cast<std::size_t>(level)].assign(s.n, 0);
-  };
-  ensure(s.mini_games);
-  ensure(s.mini_points);
-  ensure(s.mini_goals_for);
-  ensure(s.mini_goals_against);
-  ensure(s.mini_away_goals_for);
-  if (home_away) {
-    ensure(s.mini_home_games);
-    ensure(s.mini_away_games);
-  }
+/// The index of `team` in the rows of `level`, or -1 where the level holds
+/// no values for it.
+int MiniIndex(const LeagueState& s, int level, int team);
+
+/// Gives the teams of `group` places in the rows of `level`, each value 0,
+/// unless they have them already. The home/away rows get them only with
+/// `home_away`.
+void EnterMiniGroup(LeagueState& s, int level, const TeamList& group, bool home_away);
+
+/// The value at `index` (from MiniIndex) in a level's row, 0 for index -1.
+inline std::int64_t MiniValueAt(const std::vector<TeamValues>& rows, int level, int index) {
+  const auto p = static_cast<std::size_t>(level);
+  if (index < 0 || level < 0 || p >= rows.size() || static_cast<std::size_t>(index) >= rows[p].size()) return 0;
+  return rows[p][static_cast<std::size_t>(index)];
 }
 
-/// A mini value of a level, 0 where the level was never entered.
-inline std::int64_t MiniValue(const std::vector<TeamValues>& rows, int level, int team) {
-  if (level < 0 || static_cast<std::size_t>(level) >= rows.size()) return 0;
-  const TeamValues& row = rows[static_cast<std::size_t>(level)];
-  return row.empty() ? 0 : row[static_cast<std::size_t>(team)];
-}
+/// A mini value of a level, 0 where the level holds none for the team.
+std::int64_t MiniValue(const LeagueState& s, const std::vector<TeamValues>& rows, int level, int team);
 
 }  // namespace rankora

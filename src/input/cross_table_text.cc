@@ -66,16 +66,17 @@ std::int64_t CountCharacters(std::string_view text) {
 
 }  // namespace
 
-std::string LoadCrossTableText(const Settings& settings) {
-  std::string text = LoadLeagueText(settings);
+CrossTableText LoadCrossTableText(const Settings& settings) {
+  CrossTableText text = LoadLeagueText(settings);
   CheckCellSeparator(settings);
   return text;
 }
 
-std::string LoadLeagueText(const Settings& settings) {
-  std::string text;
+CrossTableText LoadLeagueText(const Settings& settings) {
+  CrossTableText text;
+  text.buffer = ReadFileBytes(settings.league_file);
   std::string cause;
-  if (!DecodeText(ReadFileBytes(settings.league_file), settings.input_encoding, text, cause)) {
+  if (!DecodeTextInPlace(text.buffer, settings.input_encoding, text.start, cause)) {
     throw ReadError(kWholeFileCell, AsSentence(cause));
   }
   return text;

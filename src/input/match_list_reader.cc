@@ -70,14 +70,17 @@ class ListParser {
       : mark_(settings.forfeit_mark), heading_(heading) {}
 
   ListMatches Read(std::string_view text) {
-    const std::vector<CsvRecord> records = FindCsvRecords(text, heading_.separator);
-    list_.lines = records.size();
+    CsvCursor cursor(text, heading_.separator);
     CsvCells buffer;
-    for (std::size_t record = 1; record < records.size(); ++record) {
-      SplitCsvRecord(records[record].text, heading_.separator, buffer);
-      line_ = record + 1;
+    std::size_t records = 0;
+    // The heading is the first record; the cursor passes over what is left of it.
+    for (; cursor.StartRecord(); ++records) {
+      if (records == 0) continue;
+      cursor.ReadRestOfRecord(buffer);
+      line_ = records + 1;
       ReadLine(buffer.cells);
     }
+    list_.lines = records;
     return std::move(list_);
   }
 

@@ -85,39 +85,60 @@ void MeasureGoalsAndResults(const LeagueState& s, ColumnWidths& w) {
   w.essential_away_wins = std::max(kGoalWidth, w.away_wins);
 }
 
-// A level that no mini-table entered has no rows; its values count as zeros.
-int WidestOfLevel(const std::vector<TeamValues>& rows, int level, int n) {
-  return Widest(static_cast<std::size_t>(n),
-                [&](std::size_t t) { return WholeTextLength(MiniValue(rows, level, static_cast<int>(t))); });
+// The teams a level holds values for, in the order of its rows; every
+// other team counts as 0 there, and a level that no mini-table entered holds
+// none.
+std::size_t HeldAt(const LeagueState& s, int level) {
+  const auto p = static_cast<std::size_t>(level);
+  return p < s.mini_teams.size() ? s.mini_teams[p].teams.size() : 0;
+}
+
+std::int64_t HeldValue(const std::vector<TeamValues>& rows, int level, std::size_t index) {
+  const auto p = static_cast<std::size_t>(level);
+  return p < rows.size() && index < rows[p].size() ? rows[p][index] : 0;
+}
+
+// The widest of the values a level holds, and of the 0 of a team it holds none for.
+template <typename Length>
+int WidestOfLevel(const LeagueState& s, int level, Length length) {
+  const std::size_t held = HeldAt(s, level);
+  const int widest = Widest(held, length);
+  return held < static_cast<std::size_t>(s.n) ? std::max(widest, WholeTextLength(0)) : widest;
+}
+
+int WidestOfLevel(const LeagueState& s, const std::vector<TeamValues>& rows, int level) {
+  return WidestOfLevel(s, level, [&](std::size_t i) { return WholeTextLength(HeldValue(rows, level, i)); });
 }
 
 void MeasureLevel(const LeagueState& s, int level, ColumnWidths& w) {
   const auto p = static_cast<std::size_t>(level);
-  w.mini_games[p] = WidestOfLevel(s.mini_games, level, s.n);
-  w.mini_points[p] = WidestOfLevel(s.mini_points, level, s.n);
-  const int widest_difference = Widest(static_cast<std::size_t>(s.n), [&](std::size_t t) {
-    const int team = static_cast<int>(t);
+  w.mini_games[p] = WidestOfLevel(s, s.mini_games, level);
+  w.mini_points[p] = WidestOfLevel(s, s.mini_points, level);
+  // A difference of 0 and 0 is "0", as wide as the 0 of a whole number.
+  const int widest_difference = WidestOfLevel(s, level, [&](std::size_t i) {
     return static_cast<int>(
-        DifferenceText(MiniValue(s.mini_goals_for, level, team), MiniValue(s.mini_goals_against, level, team), true)
-            .size());
+        DifferenceText(HeldValue(s.mini_goals_for, level, i), HeldValue(s.mini_goals_against, level, i), true).size());
   });
   w.mini_goal_difference[p] = std::max(kGoalWidth, widest_difference);
-  w.mini_goals_for[p] = std::max(kGoalWidth, WidestOfLevel(s.mini_goals_for, level, s.n));
-  w.mini_away_goals_for[p] = std::max(kMiniAwayGoalsWidth, WidestOfLevel(s.mini_away_goals_for, level, s.n));
+  w.mini_goals_for[p] = std::max(kGoalWidth, WidestOfLevel(s, s.mini_goals_for, level));
+  w.mini_away_goals_for[p] = std::max(kMiniAwayGoalsWidth, WidestOfLevel(s, s.mini_away_goals_for, level));
 }
 
-// The smallest mini quotient over every level used and every team with mini
-// games at that level, each pair flattened into one index.
+// The width for the smallest mini quotient over every level used and every
+// team with mini games at that level (a team a level holds nothing for has
+// none there): the widest of the levels' widths, since a smaller quotient
+// never takes fewer characters.
 template <typename Denominator>
 int MiniQuotientWidth(const Settings& settings, const LeagueState& s, int levels, Denominator denominator) {
-  const auto n = static_cast<std::size_t>(s.n);
-  return PolishQuotientWidth(settings, n * static_cast<std::size_t>(levels), [&](std::size_t i, double& q, double& d) {
-    const int level = static_cast<int>(i / n);
-    const int team = static_cast<int>(i % n);
-    const std::int64_t games = MiniValue(s.mini_games, level, team);
-    q = static_cast<double>(MiniValue(s.mini_points, level, team));
-    d = games == 0 ? 0.0 : denominator(static_cast<double>(games));
-  });
+  int widest = kQuotientWidth;
+  for (int level = 0; level < levels; ++level) {
+    widest = std::max(widest, PolishQuotientWidth(settings, HeldAt(s, level), [&](std::size_t i, double& q, double& d) {
+                        const std::int64_t games = HeldValue(s.mini_games, level, i);
+                        q = static_cast<double>(HeldValue(s.mini_points, level, i));
+                        d = games == 0 ? 0.0 : denominator(static_cast<double>(games));
+                      }));
+  }
+  return widest;
 }
 
 void MeasureHeadToHead(const Settings& settings, const LeagueState& s, ColumnWidths& w) {

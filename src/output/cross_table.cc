@@ -8,6 +8,8 @@
 // result stand where the separator's first character would.
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,9 @@ namespace {
 // Row labels are right-aligned in two characters; 100 and up push the row.
 constexpr int kRowLabelWidth = 2;
 
+// The longest text of a 64-bit whole number, "-9223372036854775808".
+constexpr std::size_t kLongestWhole = 20;
+
 struct ColumnWidth {
   int host = 0;     // zj
   int guest = 0;    // sj
@@ -32,6 +37,70 @@ struct ColumnWidth {
 
 bool HasResult(const LeagueState& s, int host, int guest) {
   return host != guest && s.host_goals(host, guest) != kNoResult && s.guest_goals(host, guest) != kNoResult;
+}
+
+// One host's results in team order. A row is visited in table order, which
+// jumps about a row too large for the cache to hold unless it is brought in
+// first; copied in one sweep, which the processor prefetches, it is.
+class HostRow {
+ public:
+  void Load(const LeagueState& s, int host) {
+    const auto n = static_cast<std::size_t>(s.n);
+    host_ = host;
+    host_goals_.resize(n);
+    guest_goals_.resize(n);
+    forfeit_.resize(n);
+    if (n == 0) return;
+    // A matrix keeps its rows whole, one after the other.
+    std::copy_n(&s.host_goals(host, 0), n, host_goals_.begin());
+    std::copy_n(&s.guest_goals(host, 0), n, guest_goals_.begin());
+    std::copy_n(&s.forfeit(host, 0), n, forfeit_.begin());
+  }
+  int host() const { return host_; }
+  bool HasResult(int guest) const {
+    const auto g = static_cast<std::size_t>(guest);
+    return guest != host_ && host_goals_[g] != kNoResult && guest_goals_[g] != kNoResult;
+  }
+  std::int64_t host_goals(int guest) const { return host_goals_[static_cast<std::size_t>(guest)]; }
+  std::int64_t guest_goals(int guest) const { return guest_goals_[static_cast<std::size_t>(guest)]; }
+  bool forfeit(int guest) const { return forfeit_[static_cast<std::size_t>(guest)] == 1; }
+
+ private:
+  int host_ = 0;
+  std::vector<std::int64_t> host_goals_;
+  std::vector<std::int64_t> guest_goals_;
+  std::vector<std::uint8_t> forfeit_;
+};
+
+// A league's rows run to thousands of cells, so they are written in place
+// into a buffer sized once for the longest row, a piece at a time.
+// Most scores, separators and paddings are a character or two: those are
+// written without a call.
+char* WriteWhole(char* out, std::int64_t value) {
+  if (value >= 0 && value < 10) {
+    *out = static_cast<char>('0' + value);
+    return out + 1;
+  }
+  if (value >= 10 && value < 100) {
+    out[0] = static_cast<char>('0' + value / 10);
+    out[1] = static_cast<char>('0' + value % 10);
+    return out + 2;
+  }
+  return std::to_chars(out, out + kLongestWhole, value).ptr;
+}
+
+char* WriteText(char* out, std::string_view text) {
+  if (text.size() == 1) {
+    *out = text.front();
+    return out + 1;
+  }
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+char* WriteBlanks(char* out, int count) {
+  for (; count > 0; --count) *out++ = ' ';
+  return out;
 }
 
 std::string ResultText(const LeagueState& s, int host, int guest, std::string_view separator) {
@@ -92,19 +161,35 @@ void WriteNamedRows(const Settings& settings, const LeagueState& s, NamedRows& o
   }
 }
 
+// The longest text of the values between `low` and `high`.
+int WidestBetween(std::int64_t low, std::int64_t high) { return std::max(WholeTextLength(low), WholeTextLength(high)); }
+
 // Widths per guest team, over every host of the league; the diagonal and a
-// missing result count as a score of 0.
+// missing result count as a score of 0. The longest text of a column is
+// that of its largest or of its smallest value.
 std::vector<ColumnWidth> MeasureColumns(const LeagueState& s) {
-  const int mark_length = CodePoints(s.forfeit_mark);
-  std::vector<ColumnWidth> widths(static_cast<std::size_t>(s.n));
+  const auto n = static_cast<std::size_t>(s.n);
+  std::vector<std::int64_t> host_low(n, 0), host_high(n, 0), guest_low(n, 0), guest_high(n, 0);
+  std::vector<char> marked(n, 0);
   for (int host = 0; host < s.n; ++host) {
     for (int guest = 0; guest < s.n; ++guest) {
-      ColumnWidth& w = widths[static_cast<std::size_t>(guest)];
-      const bool result = HasResult(s, host, guest);
-      w.host = std::max(w.host, WholeTextLength(result ? s.host_goals(host, guest) : 0));
-      w.guest = std::max(w.guest, WholeTextLength(result ? s.guest_goals(host, guest) : 0));
-      if (s.forfeit(host, guest) == 1) w.forfeit = mark_length;
+      const auto g = static_cast<std::size_t>(guest);
+      if (s.forfeit(host, guest) == 1) marked[g] = 1;
+      if (!HasResult(s, host, guest)) continue;
+      const std::int64_t x = s.host_goals(host, guest);
+      const std::int64_t y = s.guest_goals(host, guest);
+      host_low[g] = std::min(host_low[g], x);
+      host_high[g] = std::max(host_high[g], x);
+      guest_low[g] = std::min(guest_low[g], y);
+      guest_high[g] = std::max(guest_high[g], y);
     }
+  }
+  const int mark_length = CodePoints(s.forfeit_mark);
+  std::vector<ColumnWidth> widths(n);
+  for (std::size_t g = 0; g < n; ++g) {
+    widths[g].host = WidestBetween(host_low[g], host_high[g]);
+    widths[g].guest = WidestBetween(guest_low[g], guest_high[g]);
+    widths[g].forfeit = marked[g] ? mark_length : 0;
   }
   return widths;
 }
@@ -128,51 +213,79 @@ struct GridLayout {
   std::string_view separator;  // as shown in the grid: never empty
   int separator_width;
   int mark_width;
-  std::size_t row_bytes;  // a guess at a row's length, to build it in one allocation
 };
 
-void AppendGridCell(const LeagueState& s, const GridLayout& layout, const ColumnWidth& w, int host, int guest,
-                    std::string& line) {
-  line += ' ';
-  if (!HasResult(s, host, guest)) {
-    AppendBlanks(line, w.host);
-    line += host == guest ? '-' : ' ';
-    AppendBlanks(line, layout.separator_width - 1 + w.guest + w.forfeit);
-    return;
+// A column of one-digit scores, no mark and a one-byte separator has cells
+// of four characters, which are written without measuring anything.
+bool FourCharacterCells(const GridLayout& layout, const ColumnWidth& w) {
+  return layout.separator.size() == 1 && w.host == 1 && w.guest == 1 && w.forfeit == 0;
+}
+
+char* WriteFourCharacterCell(const HostRow& row, char separator, int guest, char* out) {
+  out[0] = ' ';
+  if (row.HasResult(guest)) {
+    out[1] = static_cast<char>('0' + row.host_goals(guest));
+    out[2] = separator;
+    out[3] = static_cast<char>('0' + row.guest_goals(guest));
+  } else {
+    out[1] = ' ';
+    out[2] = row.host() == guest ? '-' : ' ';
+    out[3] = ' ';
   }
-  // Scores are plain digits, so their lengths need no measuring.
-  const std::int64_t host_goals = s.host_goals(host, guest);
-  AppendBlanks(line, w.host - WholeTextLength(host_goals));
-  AppendWholeText(line, host_goals);
-  line.append(layout.separator);
-  const std::int64_t guest_goals = s.guest_goals(host, guest);
-  AppendWholeText(line, guest_goals);
-  int guest_part = WholeTextLength(guest_goals);
-  if (s.forfeit(host, guest) == 1) {
-    line += s.forfeit_mark;
+  return out + 4;
+}
+
+// Scores are plain digits, so their lengths need no measuring beyond
+// counting them, and a cell never outgrows its column.
+char* WriteGridCell(const HostRow& row, const GridLayout& layout, const ColumnWidth& w, int guest,
+                    std::string_view mark, char* out) {
+  *out++ = ' ';
+  if (!row.HasResult(guest)) {
+    out = WriteBlanks(out, w.host);
+    *out++ = row.host() == guest ? '-' : ' ';
+    return WriteBlanks(out, layout.separator_width - 1 + w.guest + w.forfeit);
+  }
+  const std::int64_t host_goals = row.host_goals(guest);
+  out = WriteBlanks(out, w.host - WholeTextLength(host_goals));
+  out = WriteWhole(out, host_goals);
+  out = WriteText(out, layout.separator);
+  char* const guest_start = out;
+  out = WriteWhole(out, row.guest_goals(guest));
+  int guest_part = static_cast<int>(out - guest_start);
+  if (row.forfeit(guest)) {
+    out = WriteText(out, mark);
     guest_part += layout.mark_width;
   }
-  AppendBlanks(line, w.guest + w.forfeit - guest_part);
+  return WriteBlanks(out, w.guest + w.forfeit - guest_part);
 }
 
-std::string RowLine(const LeagueState& s, const GridLayout& layout, int position) {
-  std::string line;
-  line.reserve(layout.row_bytes);
-  AppendPadLeft(line, WholeText(position + 1), kRowLabelWidth);
-  const int host = s.order[static_cast<std::size_t>(position)];
-  for (int j = 0; j < s.n; ++j) {
-    const int guest = s.order[static_cast<std::size_t>(j)];
-    AppendGridCell(s, layout, layout.columns[static_cast<std::size_t>(j)], host, guest, line);
-  }
-  return line;
-}
-
-std::size_t RowBytes(const std::vector<ColumnWidth>& columns, std::string_view separator, std::string_view mark) {
-  std::size_t bytes = kRowLabelWidth + 1;
+// Room for the longest row: each cell takes at most its widths, the
+// separator and the mark in bytes.
+std::size_t RowBound(const std::vector<ColumnWidth>& columns, std::string_view separator, std::string_view mark) {
+  std::size_t bytes = kLongestWhole + kRowLabelWidth;
   for (const ColumnWidth& w : columns) {
-    bytes += static_cast<std::size_t>(1 + w.host + w.guest) + separator.size() + (w.forfeit > 0 ? mark.size() : 0);
+    bytes += static_cast<std::size_t>(1 + w.host + w.guest + w.forfeit) + separator.size() + mark.size();
   }
   return bytes;
+}
+
+// Writes the grid row at `position` into `buffer`, which holds RowBound bytes.
+std::string_view RowLine(const LeagueState& s, const GridLayout& layout, int position, HostRow& row,
+                         std::string& buffer) {
+  char* const start = buffer.data();
+  char* out = start;
+  const int label_digits = WholeTextLength(position + 1);
+  out = WriteBlanks(out, kRowLabelWidth - label_digits);
+  out = WriteWhole(out, position + 1);
+  row.Load(s, s.order[static_cast<std::size_t>(position)]);
+  const char separator = layout.separator.front();
+  for (int j = 0; j < s.n; ++j) {
+    const int guest = s.order[static_cast<std::size_t>(j)];
+    const ColumnWidth& w = layout.columns[static_cast<std::size_t>(j)];
+    out = FourCharacterCells(layout, w) ? WriteFourCharacterCell(row, separator, guest, out)
+                                        : WriteGridCell(row, layout, w, guest, s.forfeit_mark, out);
+  }
+  return std::string_view(start, static_cast<std::size_t>(out - start));
 }
 
 // The grid's columns in table order.
@@ -190,6 +303,7 @@ std::vector<ColumnWidth> ColumnsByPosition(const LeagueState& s) {
 void PrintCrossTable(const Settings& settings, const LeagueState& state, const ColumnWidths&, OutputPane& pane,
                      OutputFiles& files, TableSink& published) {
   const std::string& encoding = settings.output_encoding;
+  const std::vector<ColumnWidth> columns = ColumnsByPosition(state);
   {
     FileSink csv_file(pane);
     const bool csv_wanted = On(settings.write_csv_files);
@@ -205,16 +319,16 @@ void PrintCrossTable(const Settings& settings, const LeagueState& state, const C
   }
   pane.Print("");
 
-  const std::vector<ColumnWidth> columns = ColumnsByPosition(state);
   const std::string shown_separator = settings.result_separator.empty() ? " " : settings.result_separator;
-  const GridLayout layout{columns, shown_separator, CodePoints(shown_separator), CodePoints(state.forfeit_mark),
-                          RowBytes(columns, shown_separator, state.forfeit_mark)};
-  const auto emit = [&](const std::string& line) {
+  const GridLayout layout{columns, shown_separator, CodePoints(shown_separator), CodePoints(state.forfeit_mark)};
+  const auto emit = [&](std::string_view line) {
     pane.Print(line);
     txt_file.Write(line);
   };
   emit(HeadingLine(columns, layout.separator_width));
-  for (int position = 0; position < state.n; ++position) emit(RowLine(state, layout, position));
+  std::string buffer(RowBound(columns, shown_separator, state.forfeit_mark), ' ');
+  HostRow row;
+  for (int position = 0; position < state.n; ++position) emit(RowLine(state, layout, position, row, buffer));
   txt_file.Close();
 }
 

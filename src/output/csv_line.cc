@@ -9,6 +9,13 @@ namespace {
 // The first characters that make a spreadsheet evaluate a cell.
 constexpr std::string_view kFormulaStarts = "=+-@\t\r";
 
+bool NeedsQuotes(std::string_view cell) {
+  for (const char c : cell) {
+    if (c == ';' || c == '"' || c == '\r' || c == '\n') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void CsvLine::StartCell() {
@@ -17,7 +24,7 @@ void CsvLine::StartCell() {
 }
 
 void CsvLine::AppendCell(std::string_view cell) {
-  if (cell.find_first_of(";\"\r\n") == std::string_view::npos) {
+  if (!NeedsQuotes(cell)) {
     text_.append(cell);
     return;
   }
@@ -36,7 +43,7 @@ void CsvLine::Add(std::string_view cell) {
 
 void CsvLine::Add(std::int64_t value) {
   StartCell();
-  text_ += WholeText(value);
+  AppendWholeText(text_, value);
 }
 
 void CsvLine::AddName(std::string_view name) {

@@ -196,27 +196,28 @@ void AddLevelHeading(const Shown& shown, const ColumnWidths& w, int level, bool 
 
 void AddLevelCells(const Shown& shown, const LeagueState& s, const ColumnWidths& w, int level, bool applied, int team,
                    TableLine& line) {
-  const std::int64_t games = MiniValue(s.mini_games, level, team);
+  // The team's place in the level's rows is looked up once for all its values.
+  const int index = MiniIndex(s, level, team);
+  const auto value = [&](const std::vector<TeamValues>& rows) { return MiniValueAt(rows, level, index); };
+  const std::int64_t games = value(s.mini_games);
   line.txt += ' ';
   AddWholeCell(line, games, WidthAt(w.mini_games, level));
   if (!applied) return;
-  const std::int64_t points = MiniValue(s.mini_points, level, team);
-  const std::int64_t scored = MiniValue(s.mini_goals_for, level, team);
+  const std::int64_t points = value(s.mini_points);
+  const std::int64_t scored = value(s.mini_goals_for);
   AddWholeCell(line, points, WidthAt(w.mini_points, level));
   if (shown.ppg) {
     AddQuotientCell(line, static_cast<double>(points), static_cast<double>(games), w.mini_points_per_game);
   }
   if (shown.ratio) {
-    const double denominator = RatioDenominator(shown, games, MiniValue(s.mini_home_games, level, team),
-                                                MiniValue(s.mini_away_games, level, team));
+    const double denominator = RatioDenominator(shown, games, value(s.mini_home_games), value(s.mini_away_games));
     AddQuotientCell(line, static_cast<double>(points), denominator, w.mini_points_ratio);
   }
   if (shown.mini_difference) {
-    AddDifferenceCell(line, scored, MiniValue(s.mini_goals_against, level, team),
-                      WidthAt(w.mini_goal_difference, level));
+    AddDifferenceCell(line, scored, value(s.mini_goals_against), WidthAt(w.mini_goal_difference, level));
   }
   if (shown.mini_away) {
-    AddWholeCell(line, MiniValue(s.mini_away_goals_for, level, team), WidthAt(w.mini_away_goals_for, level));
+    AddWholeCell(line, value(s.mini_away_goals_for), WidthAt(w.mini_away_goals_for, level));
   }
   if (shown.mini_scored) AddWholeCell(line, scored, WidthAt(w.mini_goals_for, level));
 }

@@ -75,6 +75,8 @@ void AppendWholeText(std::string& line, std::int64_t value) {
 }
 
 int WholeTextLength(std::int64_t value) {
+  // Scores and table figures are mostly one or two digits.
+  if (value >= 0 && value < 100) return value < 10 ? 1 : 2;
   int length = value < 0 ? 2 : 1;
   // Work on the negative side: it holds the smallest value too.
   std::int64_t rest = value < 0 ? value : -value;

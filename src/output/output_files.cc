@@ -1,12 +1,13 @@
 #include "output/output_files.h"
 
 // Lines are gathered as UTF-8 and encoded a batch at a time, always at a line
-// end. Encoding batch by batch must give the bytes that encoding the whole
-// file at once would, so a byte-order mark that the encoder puts in front of
-// every text it is given (UTF-16 and UTF-32 do) is kept only on the first batch.
-// A file is written under a temporary name and renamed over the table's
-// path only when it is complete, so a full disk or a killed run never leaves
-// a cut table where a whole one stood.
+// end; a file in UTF-8 takes the batch as it stands, once it is checked.
+// Encoding batch by batch must give the bytes that encoding the whole file
+// at once would, so a byte-order mark that the encoder puts in front of
+// every text it is given (UTF-16 and UTF-32 do) is kept only on the first
+// batch. A file is written under a temporary name and renamed over the
+// table's path only when it is complete, so a full disk or a killed run
+// never leaves a cut table where a whole one stood.
 
 #include <sys/stat.h>
 
@@ -44,7 +45,11 @@ bool EncoderPrefix(std::string_view encoding, std::string& prefix, std::string& 
 class DiskOutputFile : public OutputFile {
  public:
   DiskOutputFile(std::unique_ptr<AtomicFile> file, std::string encoding, std::string prefix, std::size_t batch_bytes)
-      : file_(std::move(file)), encoding_(std::move(encoding)), prefix_(std::move(prefix)), batch_bytes_(batch_bytes) {}
+      : file_(std::move(file)),
+        encoding_(std::move(encoding)),
+        prefix_(std::move(prefix)),
+        batch_bytes_(batch_bytes),
+        utf8_(IsUtf8Encoding(encoding_)) {}
 
   bool WriteLine(std::string_view line, std::string& error) override {
     pending_.append(line);
@@ -71,13 +76,21 @@ class DiskOutputFile : public OutputFile {
 
   bool Flush(std::string& error) {
     if (pending_.empty()) return true;
-    std::string bytes;
-    if (!EncodeText(pending_, encoding_, bytes, error)) return Failed(error, "the text could not be encoded");
-    pending_.clear();
-    std::string_view out = bytes;
-    if (!first_batch_ && out.substr(0, prefix_.size()) == prefix_) out.remove_prefix(prefix_.size());
+    std::string encoded;
+    std::string_view out = pending_;
+    if (utf8_) {
+      if (FindInvalidUtf8(pending_) != std::string_view::npos) {
+        return Failed(error, "the text could not be written as " + encoding_);
+      }
+    } else {
+      if (!EncodeText(pending_, encoding_, encoded, error)) return Failed(error, "the text could not be encoded");
+      out = encoded;
+      if (!first_batch_ && out.substr(0, prefix_.size()) == prefix_) out.remove_prefix(prefix_.size());
+    }
     first_batch_ = false;
-    if (const int failure = file_->Write(out); failure != 0) return Failed(error, std::strerror(failure));
+    const int failure = file_->Write(out);
+    pending_.clear();
+    if (failure != 0) return Failed(error, std::strerror(failure));
     return true;
   }
 
@@ -86,6 +99,7 @@ class DiskOutputFile : public OutputFile {
   std::string prefix_;
   std::size_t batch_bytes_;
   std::string pending_;
+  bool utf8_;
   bool first_batch_ = true;
   bool failed_ = false;  // a write failed: the file must not replace the old one
 };

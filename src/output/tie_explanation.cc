@@ -175,7 +175,7 @@ Quotient PointsQuotient(const Context& c, const TieStep& step, int position) {
   const int team = TeamAt(c, position);
   const bool mini = step.kind == TieStepKind::kHeadToHead;
   const auto value = [&](const TeamValues& season, const std::vector<TeamValues>& levels) {
-    if (mini) return MiniValue(levels, step.level, team);
+    if (mini) return MiniValue(s, levels, step.level, team);
     return At(team) < season.size() ? season[At(team)] : std::int64_t{0};
   };
   const auto points = static_cast<double>(value(s.points, s.mini_points));

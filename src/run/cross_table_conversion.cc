@@ -19,7 +19,8 @@ namespace {
 constexpr char kCrossTableEncoding[] = "utf-8";
 
 std::optional<ListCrossTable> LayOutFile(const Settings& settings, OutputPane& pane) {
-  const std::string text = LoadLeagueText(settings);
+  const CrossTableText league_text = LoadLeagueText(settings);
+  const std::string_view text = league_text.text();
   const std::optional<MatchListHeading> heading = FindMatchListHeading(text);
   if (!heading) {
     pane.Print("");

@@ -28,7 +28,8 @@ bool IsExistingFile(const std::string& path) {
 std::optional<ListCrossTable> ReadLeagueFile(const Settings& settings, LeagueState& state) {
   state.reading_team = -1;
   state.reading_cell = -1;
-  const std::string text = LoadLeagueText(settings);
+  const CrossTableText league_text = LoadLeagueText(settings);
+  const std::string_view text = league_text.text();
   if (const std::optional<MatchListHeading> heading = FindMatchListHeading(text)) {
     return ReadMatchList(settings, text, *heading, state);
   }
@@ -90,7 +91,7 @@ void PrintReadError(const Settings& settings, OutputPane& pane, const std::strin
 }
 
 // Levels are only listed here; a level's mini rows are allocated when a
-// mini-table of that level starts.
+// mini-table of that level starts, for the teams of its group.
 void PrepareRunFields(const Settings& settings, LeagueState& state) {
   const std::size_t n = At(state.n);
   const std::size_t levels = At(HeadToHeadLevels(settings, state.n));
@@ -99,6 +100,7 @@ void PrepareRunFields(const Settings& settings, LeagueState& state) {
   state.head_to_head_applied.assign(levels, {});
   const bool head_to_head = On(settings.head_to_head);
   const bool home_away = HomeAwayGames(settings);
+  state.mini_teams.assign(head_to_head ? levels : 0, {});
   for (auto* rows : {&state.mini_games, &state.mini_points, &state.mini_goals_for, &state.mini_goals_against,
                      &state.mini_away_goals_for}) {
     rows->assign(head_to_head ? levels : 0, {});

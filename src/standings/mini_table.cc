@@ -1,8 +1,17 @@
 #include "standings/mini_table.h"
 
+// A smaller group that repetition hands to the next level plays its
+// mini-table among fewer teams: its sums are those of the group it left,
+// less the matches against the teams that went. When few went, that costs
+// far less than gathering its matches again, so a repetition that sends one
+// team down per level costs time in proportion to the matches, not to their
+// number times the levels. The sums are exact, so both ways give the same.
+
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "core/match_scoring.h"
@@ -17,6 +26,18 @@ namespace {
 // the file unchecked, and only the stored totals are bounded.
 struct MiniSums {
   WideInt games = 0, points = 0, scored = 0, conceded = 0, scored_away = 0, games_home = 0, games_away = 0;
+};
+
+void Subtract(MiniSums& from, const MiniSums& part) {
+  from.games -= part.games, from.points -= part.points;
+  from.scored -= part.scored, from.conceded -= part.conceded, from.scored_away -= part.scored_away;
+  from.games_home -= part.games_home, from.games_away -= part.games_away;
+}
+
+// The sums of a group's mini-table, by team in ascending order.
+struct GroupSums {
+  TeamList teams;
+  std::vector<MiniSums> sums;
 };
 
 void CountMiniMatch(const Settings& settings, const LeagueState& state, int host, int guest, MiniSums& h, MiniSums& g) {
@@ -40,39 +61,79 @@ std::int64_t Bounded(WideInt value) {
 
 void StoreMiniSums(const Settings& settings, LeagueState& state, int level, int team, const MiniSums& sums) {
   const std::size_t l = At(level);
-  const std::size_t t = At(team);
-  state.mini_games[l][t] = Bounded(sums.games);
-  state.mini_points[l][t] = Bounded(sums.points);
-  state.mini_goals_for[l][t] = Bounded(sums.scored);
-  state.mini_goals_against[l][t] = Bounded(sums.conceded);
-  state.mini_away_goals_for[l][t] = Bounded(sums.scored_away);
+  const std::size_t i = At(MiniIndex(state, level, team));
+  state.mini_games[l][i] = Bounded(sums.games);
+  state.mini_points[l][i] = Bounded(sums.points);
+  state.mini_goals_for[l][i] = Bounded(sums.scored);
+  state.mini_goals_against[l][i] = Bounded(sums.conceded);
+  state.mini_away_goals_for[l][i] = Bounded(sums.scored_away);
   if (HomeAwayGames(settings)) {
-    state.mini_home_games[l][t] = Bounded(sums.games_home);
-    state.mini_away_games[l][t] = Bounded(sums.games_away);
+    state.mini_home_games[l][i] = Bounded(sums.games_home);
+    state.mini_away_games[l][i] = Bounded(sums.games_away);
   }
 }
 
 // Every result between two teams of the group counts once, both legs of a
-// pair included; results against teams outside it never count.
-void GatherMiniMatches(const Settings& settings, LeagueState& state, int level, int start, int stop) {
-  std::vector<MiniSums> sums(At(stop - start));
-  for (int i = start; i < stop; ++i) {
-    const int host = state.order[At(i)];
-    for (int j = start; j < stop; ++j) {
-      const int guest = state.order[At(j)];
-      if (j != i && state.host_goals(host, guest) != kNoResult) {
-        CountMiniMatch(settings, state, host, guest, sums[At(i - start)], sums[At(j - start)]);
+// pair included; results against teams outside it never count. The teams
+// are visited in team order, so that the matrices are read row after row
+// rather than at random.
+GroupSums GatherMiniMatches(const Settings& settings, const LeagueState& state, TeamList teams) {
+  std::sort(teams.begin(), teams.end());
+  std::vector<MiniSums> sums(teams.size());
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    for (std::size_t j = 0; j < teams.size(); ++j) {
+      if (j != i && state.host_goals(teams[i], teams[j]) != kNoResult) {
+        CountMiniMatch(settings, state, teams[i], teams[j], sums[i], sums[j]);
       }
     }
   }
-  EnsureMiniLevel(state, level, HomeAwayGames(settings));
-  for (int p = start; p < stop; ++p) StoreMiniSums(settings, state, level, state.order[At(p)], sums[At(p - start)]);
+  return {std::move(teams), std::move(sums)};
+}
+
+// The sums of `teams`, part of the group `wider`: its sums less the matches
+// against the teams that left it.
+GroupSums NarrowMiniMatches(const Settings& settings, const LeagueState& state, const GroupSums& wider,
+                            TeamList teams) {
+  std::sort(teams.begin(), teams.end());
+  TeamList gone;
+  std::set_difference(wider.teams.begin(), wider.teams.end(), teams.begin(), teams.end(), std::back_inserter(gone));
+  std::vector<MiniSums> sums(teams.size());
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    const int team = teams[i];
+    const auto found = std::lower_bound(wider.teams.begin(), wider.teams.end(), team);
+    sums[i] = wider.sums[static_cast<std::size_t>(found - wider.teams.begin())];
+    for (const int other : gone) {
+      MiniSums host;
+      MiniSums guest;
+      if (state.host_goals(team, other) != kNoResult) CountMiniMatch(settings, state, team, other, host, guest);
+      Subtract(sums[i], host);
+      host = guest = MiniSums();
+      if (state.host_goals(other, team) != kNoResult) CountMiniMatch(settings, state, other, team, host, guest);
+      Subtract(sums[i], guest);
+    }
+  }
+  return {std::move(teams), std::move(sums)};
+}
+
+// The sums of a smaller group: narrowed from the wider one when fewer
+// matches go than stay, gathered again otherwise.
+GroupSums SmallerGroupSums(const Settings& settings, const LeagueState& state, const GroupSums& wider, TeamList teams) {
+  const std::size_t gone = wider.teams.size() - teams.size();
+  if (2 * gone < teams.size()) return NarrowMiniMatches(settings, state, wider, std::move(teams));
+  return GatherMiniMatches(settings, state, std::move(teams));
+}
+
+void StoreGroupSums(const Settings& settings, LeagueState& state, int level, const GroupSums& group) {
+  EnterMiniGroup(state, level, group.teams, HomeAwayGames(settings));
+  for (std::size_t i = 0; i < group.teams.size(); ++i) {
+    StoreMiniSums(settings, state, level, group.teams[i], group.sums[i]);
+  }
 }
 
 // Whether every pair of the group has met at both grounds.
 bool AllMiniMatchesPlayed(const LeagueState& state, int level, int start, int stop) {
   WideInt games = 0;
-  for (int p = start; p < stop; ++p) games += state.mini_games[At(level)][At(state.order[At(p)])];
+  for (int p = start; p < stop; ++p) games += MiniValue(state, state.mini_games, level, state.order[At(p)]);
   const WideInt k = stop - start;
   return games == 2 * k * (k - 1);
 }
@@ -81,72 +142,114 @@ void EnsureLevels(std::vector<TeamList>& lists, int level) {
   if (lists.size() <= At(level)) lists.resize(At(level) + 1);
 }
 
-// Hands on every stretch of the group that the keys leave level.
-void WalkMiniGroups(const Settings& settings, LeagueState& state, int level, int start, int stop,
-                    const std::vector<TieKey>& keys) {
-  const int k = stop - start;
-  int p = start;
-  while (p < stop - 1) {
+// A stretch of positions whose keys are level: its first position and size.
+struct Stretch {
+  int start = 0;
+  int count = 0;
+};
+
+// The stretches of two teams or more, in order, once the keys are sorted.
+std::vector<Stretch> LevelStretches(const std::vector<TieKey>& keys, int start, int stop) {
+  std::vector<Stretch> stretches;
+  for (int p = start; p < stop - 1;) {
     const int c = EqualRun(keys, p - start);
-    if (c >= 2) {
-      if (On(settings.repeat_head_to_head) && c < k) {
-        // Recompute on the smaller group: a team leaving the tie changes the
-        // others' results among themselves.
-        EnsureLevels(state.tied_teams, level + 1);
-        TeamList& tied = state.tied_teams[At(level + 1)];
-        for (int q = p; q < p + c; ++q) tied.push_back(state.order[At(q)]);
-        OrderByMiniTable(settings, state, level + 1, p, p + c);
-      } else {
-        ApplyRemainingCriteria(settings, state, p, p + c);
-      }
-    }
+    if (c >= 2) stretches.push_back({p, c});
     p += c;
+  }
+  return stretches;
+}
+
+void OrderGroup(const Settings& settings, LeagueState& state, int level, int start, int stop, GroupSums group);
+
+// Hands on every stretch of a group that the keys leave level: to the next
+// level's mini-table, with its sums worked out from `group`'s, or to the
+// remaining criteria. The stretches' sums are all worked out first, so that
+// the group's own go before the walk, which may go as deep as there are teams.
+void WalkMiniGroups(const Settings& settings, LeagueState& state, int level, GroupSums group,
+                    const std::vector<Stretch>& stretches) {
+  const int k = static_cast<int>(group.teams.size());
+  const bool repeat = On(settings.repeat_head_to_head);
+  std::vector<GroupSums> smaller(stretches.size());
+  for (std::size_t i = 0; i < stretches.size(); ++i) {
+    const Stretch& stretch = stretches[i];
+    if (!repeat || stretch.count >= k) continue;
+    TeamList teams(state.order.begin() + stretch.start, state.order.begin() + stretch.start + stretch.count);
+    smaller[i] = SmallerGroupSums(settings, state, group, std::move(teams));
+  }
+  group = GroupSums();
+  for (std::size_t i = 0; i < stretches.size(); ++i) {
+    const int p = stretches[i].start;
+    const int c = stretches[i].count;
+    if (repeat && c < k) {
+      // Recompute on the smaller group: a team leaving the tie changes the
+      // others' results among themselves.
+      EnsureLevels(state.tied_teams, level + 1);
+      TeamList& tied = state.tied_teams[At(level + 1)];
+      for (int q = p; q < p + c; ++q) tied.push_back(state.order[At(q)]);
+      OrderGroup(settings, state, level + 1, p, p + c, std::move(smaller[i]));
+    } else {
+      ApplyRemainingCriteria(settings, state, p, p + c);
+    }
   }
 }
 
 }  // namespace
 
 TieKey MiniTableKey(const Settings& settings, const LeagueState& state, int level, int team, int slot) {
+  const int index = MiniIndex(state, level, team);
+  const auto value = [&](const std::vector<TeamValues>& rows) { return MiniValueAt(rows, level, index); };
   PointsRecord record;
-  record.points = MiniValue(state.mini_points, level, team);
-  record.games = MiniValue(state.mini_games, level, team);
-  record.games_home = MiniValue(state.mini_home_games, level, team);
-  record.games_away = MiniValue(state.mini_away_games, level, team);
-  const WideInt scored = MiniValue(state.mini_goals_for, level, team);
-  const WideInt conceded = MiniValue(state.mini_goals_against, level, team);
+  record.points = value(state.mini_points);
+  record.games = value(state.mini_games);
+  record.games_home = value(state.mini_home_games);
+  record.games_away = value(state.mini_away_games);
+  const WideInt scored = value(state.mini_goals_for);
+  const WideInt conceded = value(state.mini_goals_against);
   const std::size_t s = At(slot);
   TieKey key;
   key.Add(TieCriterion::kMiniBasicValue, BasicValue(settings, record));
   if (On(settings.mini_by_goal_difference[s])) key.Add(TieCriterion::kMiniGoalDifference, 500 + scored - conceded);
-  if (On(settings.mini_by_away_goals[s])) {
-    key.Add(TieCriterion::kMiniAwayGoals, MiniValue(state.mini_away_goals_for, level, team));
-  }
+  if (On(settings.mini_by_away_goals[s])) key.Add(TieCriterion::kMiniAwayGoals, value(state.mini_away_goals_for));
   if (On(settings.mini_by_goals_scored[s])) key.Add(TieCriterion::kMiniGoalsScored, scored);
   return key;
 }
 
-void OrderByMiniTable(const Settings& settings, LeagueState& state, int level, int start, int stop) {
+namespace {
+
+// OrderByMiniTable with the group's sums worked out already.
+void OrderGroup(const Settings& settings, LeagueState& state, int level, int start, int stop, GroupSums group) {
   state.head_to_head_levels = std::max(state.head_to_head_levels, level + 1);
   const int k = stop - start;
   const int slot = k == 2 ? 0 : 1;
-  GatherMiniMatches(settings, state, level, start, stop);
+  StoreGroupSums(settings, state, level, group);
   const bool applied = !On(settings.head_to_head_only_when_complete) || AllMiniMatchesPlayed(state, level, start, stop);
   // A mini-table that is not applied leaves every key equal, so the walk
-  // hands the whole group on at once.
-  std::vector<TieKey> keys(At(k));
-  if (applied) {
-    EnsureLevels(state.head_to_head_applied, level);
-    for (int p = start; p < stop; ++p) {
-      const int team = state.order[At(p)];
-      state.head_to_head_applied[At(level)].push_back(team);
-      keys[At(p - start)] = MiniTableKey(settings, state, level, team, slot);
+  // hands the whole group on at once. The keys go before the walk.
+  std::vector<Stretch> stretches;
+  {
+    std::vector<TieKey> keys(At(k));
+    if (applied) {
+      EnsureLevels(state.head_to_head_applied, level);
+      for (int p = start; p < stop; ++p) {
+        const int team = state.order[At(p)];
+        state.head_to_head_applied[At(level)].push_back(team);
+        keys[At(p - start)] = MiniTableKey(settings, state, level, team, slot);
+      }
+      SelectionOrder(state.order, keys, start, stop);
+      RecordTieStep(state, TieStepKind::kHeadToHead, level, start, stop, keys);
+    } else {
+      RecordSetAsideStep(state, level, start, stop);
     }
-    SelectionOrder(state.order, keys, start, stop);
-    RecordTieStep(state, TieStepKind::kHeadToHead, level, start, stop, keys);
-  } else {
-    RecordSetAsideStep(state, level, start, stop);
+    stretches = LevelStretches(keys, start, stop);
   }
-  WalkMiniGroups(settings, state, level, start, stop, keys);
+  WalkMiniGroups(settings, state, level, std::move(group), stretches);
+}
+
+}  // namespace
+
+void OrderByMiniTable(const Settings& settings, LeagueState& state, int level, int start, int stop) {
+  TeamList teams(state.order.begin() + start, state.order.begin() + stop);
+  OrderGroup(settings, state, level, start, stop, GatherMiniMatches(settings, state, std::move(teams)));
 }
 
 }  // namespace rankora

@@ -11,8 +11,13 @@ bool Greater(const TieKey& a, const TieKey& b) {
   return false;
 }
 
-void SelectionOrder(TeamList& order, std::vector<TieKey>& keys, int start, int stop) {
-  const int count = stop - start;
+namespace {
+
+// Below this many positions the plain selection is as quick as any.
+constexpr int kTournamentFrom = 32;
+
+// The selection rule, kept as it is for short stretches.
+void PlainSelection(TeamList& order, std::vector<TieKey>& keys, int start, int count) {
   for (int p = 0; p + 1 < count; ++p) {
     int best = p;
     for (int j = p + 1; j < count; ++j) {
@@ -21,6 +26,70 @@ void SelectionOrder(TeamList& order, std::vector<TieKey>& keys, int start, int s
     if (best != p) {
       std::swap(order[static_cast<std::size_t>(start + p)], order[static_cast<std::size_t>(start + best)]);
       std::swap(keys[static_cast<std::size_t>(p)], keys[static_cast<std::size_t>(best)]);
+    }
+  }
+}
+
+// The same rule in O(k log k) comparisons: a tournament over the positions
+// still to be filled, in which every match is won by the left side unless
+// the right side's key is strictly greater. Its winner is the first strictly
+// greatest key, the one the plain selection finds.
+class Tournament {
+ public:
+  Tournament(const std::vector<TieKey>& keys, int count) : keys_(keys) {
+    while (leaves_ < count) leaves_ *= 2;
+    nodes_.assign(2 * static_cast<std::size_t>(leaves_), kNone);
+    for (int p = 0; p < count; ++p) nodes_[Leaf(p)] = p;
+    for (std::size_t node = static_cast<std::size_t>(leaves_) - 1; node > 0; --node) Play(node);
+  }
+
+  int winner() const { return nodes_[1]; }
+
+  /// Takes a position out, or replays it after its key changed.
+  void Remove(int position) { Replay(position, kNone); }
+  void Update(int position) { Replay(position, position); }
+
+ private:
+  static constexpr int kNone = -1;
+
+  std::size_t Leaf(int position) const { return static_cast<std::size_t>(leaves_ + position); }
+
+  void Play(std::size_t node) {
+    const int left = nodes_[2 * node];
+    const int right = nodes_[2 * node + 1];
+    const bool right_wins = left == kNone || (right != kNone && Greater(keys_[static_cast<std::size_t>(right)],
+                                                                        keys_[static_cast<std::size_t>(left)]));
+    nodes_[node] = right_wins ? right : left;
+  }
+
+  void Replay(int position, int leaf_value) {
+    std::size_t node = Leaf(position);
+    nodes_[node] = leaf_value;
+    for (node /= 2; node > 0; node /= 2) Play(node);
+  }
+
+  const std::vector<TieKey>& keys_;
+  int leaves_ = 1;
+  std::vector<int> nodes_;
+};
+
+}  // namespace
+
+void SelectionOrder(TeamList& order, std::vector<TieKey>& keys, int start, int stop) {
+  const int count = stop - start;
+  if (count < kTournamentFrom) {
+    PlainSelection(order, keys, start, count);
+    return;
+  }
+  Tournament tournament(keys, count);
+  for (int p = 0; p + 1 < count; ++p) {
+    const int best = tournament.winner();
+    tournament.Remove(p);
+    if (best != p) {
+      std::swap(order[static_cast<std::size_t>(start + p)], order[static_cast<std::size_t>(start + best)]);
+      std::swap(keys[static_cast<std::size_t>(p)], keys[static_cast<std::size_t>(best)]);
+      // The key that stood at p now stands at best, still in the game.
+      tournament.Update(best);
     }
   }
 }

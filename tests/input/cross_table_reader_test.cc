@@ -1,12 +1,16 @@
 #include "input/cross_table_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -550,7 +554,7 @@ TEST(CrossTableReader, ErrorCellNamesInLargeLeagues) {
   } cases[] = {{26, "AA1"}, {51, "AZ1"}, {52, "BA1"}, {701, "ZZ1"}, {702, "AAA1"}};
   constexpr int kTeams = 703;
   std::string others;
-  for (int team = 1; team < kTeams; ++team) others += "T" + std::to_string(team) + "\n";
+  for (int team = 1; team < kTeams; ++team) others.append("T").append(std::to_string(team)).append("\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
     std::string row = "T0;";
@@ -566,7 +570,7 @@ TEST(CrossTableReader, ErrorInAFullLeagueNamesRowAndColumn) {
   constexpr int kTeams = 30;
   std::string csv;
   for (int host = 0; host < kTeams; ++host) {
-    csv += "T" + std::to_string(host);
+    csv.append("T").append(std::to_string(host));
     for (int guest = 0; guest < kTeams; ++guest)
       csv += host == guest ? ";" : (host == 27 && guest == 28 ? ";1-?" : ";1-0");
     csv += "\n";
@@ -616,6 +620,151 @@ TEST(CrossTableReader, SumsThatLeaveTheRangeFailAtTheirCell) {
   failure = ReadFails("A;;0-0;0;0;" + std::to_string(std::numeric_limits<std::int64_t>::min()) + "\nB;1-1\n", soviet);
   EXPECT_EQ(failure.cell, "C1");
   EXPECT_NE(failure.cause.find("the points of team 1"), std::string::npos) << failure.cause;
+}
+
+TEST(CrossTableReader, OverflowBeforeALaterFaultIsReportedFirst) {
+  // Row 1 counts a goal for C, whose base goals (in row 3) are at the limit;
+  // row 2 holds a bad cell. The sum of row 1 fails first.
+  const std::string big = std::to_string(kMax);
+  const Failure failure = ReadFails("A;;1-0;0-1\nB;0-0;;x-1\nC;0-0;0-0;;0;0;0;" + big + "\n");
+  EXPECT_EQ(failure.cell, "D1");
+  EXPECT_EQ(failure.cause,
+            "Counting the result in cell D1 (\"0-1\") takes the goals for of team 3 (\"C\") out of the range of whole "
+            "numbers the program can hold.");
+  EXPECT_EQ(failure.reading_team, 0);
+  EXPECT_EQ(failure.reading_cell, 3);
+
+  // Without the overflow the bad cell is the fault.
+  const Failure bad = ReadFails("A;;1-0;0-1\nB;0-0;;x-1\nC;0-0;0-0;;0;0;0;" + std::to_string(kMax - 1) + "\n");
+  EXPECT_EQ(bad.cell, "D2");
+}
+
+TEST(CrossTableReader, RowsThatCannotHoldTheResultsFailAtTheFirstShortRow) {
+  // A full first row, then empty lines: far too short a file for its teams.
+  constexpr int kTeams = 20000;
+  std::string csv = "A;";
+  for (int guest = 1; guest < kTeams; ++guest) csv += ";1-0";
+  csv += "\n" + std::string(kTeams - 1, '\n');
+  const Failure failure = ReadFails(csv);
+  EXPECT_EQ(failure.cell, "A2");
+  EXPECT_EQ(failure.cause, "Row 2 of the file is empty, but a row must begin with a team name.");
+  EXPECT_EQ(failure.reading_team, 1);
+}
+
+// Results are summed without checks where the magnitudes in the file prove
+// that no sum can leave 64 bits, and with a check at every step otherwise.
+// A base value near the limit sends the reading to the checked sums, so one
+// league read with it and without it holds the two ways against each other.
+TEST(CrossTableReader, CheckedAndUncheckedSumsAgree) {
+  const char* cells[] = {"2-1", "0-0", "3-0*", "*", "x", "", " 4 - 4 ", "\"1-1\"", "17-16", "1*-*1", "0-3", "5-0"};
+  struct System {
+    const char* name;
+    std::int64_t Settings::*flag;
+    std::int64_t win;
+  } systems[] = {{"3-1-0", nullptr, 3},
+                 {"Polish", &Settings::polish_system, 2},
+                 {"Soviet", &Settings::soviet_system, 2},
+                 {"Irish", &Settings::irish_system, 3},
+                 {"Greek", &Settings::greek_system, 3},
+                 {"French", &Settings::french_system, 2},
+                 {"Bulgarian", &Settings::bulgarian_system, 2}};
+  constexpr int kTeams = 9;
+  std::mt19937 random(11);
+  for (const System& system : systems) {
+    SCOPED_TRACE(system.name);
+    std::string plain;
+    std::string near_limit;
+    for (int host = 0; host < kTeams; ++host) {
+      std::string row = "T";
+      row += std::to_string(host);
+      for (int guest = 0; guest < kTeams; ++guest) {
+        row += ";";
+        if (guest != host) row += cells[random() % std::size(cells)];
+      }
+      // Ranking, games, points, goals for, goals against, wins, then draws.
+      const std::string draws = std::to_string(random() % 4);
+      plain += row + ";0;0;0;0;0;0;" + draws + "\n";
+      near_limit += row + ";0;" + (host == 0 ? std::to_string(kMax / 2) : "0") + ";0;0;0;0;" + draws + "\n";
+    }
+    Settings settings;
+    settings.points_for_win = system.win;
+    if (system.flag != nullptr) settings.*system.flag = 1;
+    settings.draw_limit = 3;
+    const LeagueState unchecked = Read(plain, settings);
+    LeagueState checked = Read(near_limit, settings);
+    checked.games[0] -= kMax / 2;
+    EXPECT_EQ(checked.names, unchecked.names);
+    EXPECT_EQ(checked.ranking, unchecked.ranking);
+    for (int team = 0; team < kTeams; ++team) {
+      for (int other = 0; other < kTeams; ++other) {
+        EXPECT_EQ(checked.host_goals(team, other), unchecked.host_goals(team, other));
+        EXPECT_EQ(checked.guest_goals(team, other), unchecked.guest_goals(team, other));
+        EXPECT_EQ(checked.forfeit(team, other), unchecked.forfeit(team, other));
+      }
+    }
+    const std::vector<TeamValues*> checked_values = BaseStatistics(checked);
+    LeagueState copy = unchecked;
+    const std::vector<TeamValues*> unchecked_values = BaseStatistics(copy);
+    for (std::size_t i = 0; i < checked_values.size(); ++i) {
+      EXPECT_EQ(*checked_values[i], *unchecked_values[i]) << "statistic " << i;
+    }
+    EXPECT_EQ(checked.home_games, unchecked.home_games);
+    EXPECT_EQ(checked.away_games, unchecked.away_games);
+  }
+}
+
+// Memory is limited by the address space, so the checks only hold without
+// a sanitizer, which reserves far more than the program uses.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSpaceIsOurs = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSpaceIsOurs = false;
+#else
+constexpr bool kAddressSpaceIsOurs = true;
+#endif
+#else
+constexpr bool kAddressSpaceIsOurs = true;
+#endif
+
+// The address space this process uses now, from /proc/self/statm (Linux);
+// 0 where it cannot be read.
+std::uint64_t AddressSpaceInUse() {
+  std::ifstream statm("/proc/self/statm");
+  std::uint64_t pages = 0;
+  if (!(statm >> pages)) return 0;
+  return pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Reads `path` with `budget` bytes of address space beyond what the process
+// uses; exits with 0 when the cause of the failure is `cause`.
+void ReadWithin(const std::string& path, std::uint64_t budget, const std::string& cause) {
+  const rlimit limit{AddressSpaceInUse() + budget, RLIM_INFINITY};
+  if (::setrlimit(RLIMIT_AS, &limit) != 0) std::exit(2);
+  Settings settings;
+  settings.league_file = path;
+  LeagueState state;
+  try {
+    ReadCrossTable(settings, state);
+  } catch (const ReadError& error) {
+    std::exit(error.cell_name() == "A1" && error.cause() == cause ? 0 : 1);
+  }
+  std::exit(3);
+}
+
+TEST(CrossTableReaderDeathTest, MemoryStaysInProportionToTheFile) {
+  if (!kAddressSpaceIsOurs || AddressSpaceInUse() == 0) GTEST_SKIP() << "address space not measurable here";
+  constexpr std::uint64_t kFileBytes = 30 << 20;
+  ScratchDir dir;
+  const std::string path = dir.Write("empty_lines.csv", std::string(kFileBytes, '\n'));
+  // The file once, and a little more; not a row per line.
+  EXPECT_EXIT(ReadWithin(path, 3 * kFileBytes, "Row 1 of the file is empty, but a row must begin with a team name."),
+              ::testing::ExitedWithCode(0), "");
+  // Too little room for the file itself: a plain message, no crash.
+  EXPECT_EXIT(ReadWithin(path, kFileBytes / 4,
+                         "The file \"" + path + "\" is too large to be read: it takes " + std::to_string(kFileBytes) +
+                             " bytes."),
+              ::testing::ExitedWithCode(0), "");
 }
 
 // The real seasons: every team's figures as earned on the pitch under 3-1-0.

@@ -35,7 +35,7 @@ TEST(CrossTableText, DecodedTextReadsAsItsFile) {
   LeagueState from_file;
   ReadCrossTable(settings, from_file);
   LeagueState from_text;
-  ReadCrossTableText(settings, LoadLeagueText(settings), from_text);
+  ReadCrossTableText(settings, LoadLeagueText(settings).text(), from_text);
   EXPECT_EQ(from_text.names, from_file.names);
   EXPECT_EQ(from_text.points, from_file.points);
   EXPECT_EQ(from_text.goals_for, from_file.goals_for);
@@ -49,7 +49,7 @@ TEST(CrossTableText, DecodedTextReadsAsItsFile) {
   };
   const auto from_bad_text = [](const Settings& s) {
     LeagueState state;
-    ReadCrossTableText(s, LoadLeagueText(s), state);
+    ReadCrossTableText(s, LoadLeagueText(s).text(), state);
   };
   EXPECT_EQ(CauseOf(from_bad_text, bad), CauseOf(from_bad_file, bad));
   bad.data_separator = "";

@@ -10,15 +10,32 @@ namespace {
 
 using Records = std::vector<std::vector<std::string>>;
 
+// Every record read whole, checked against the same text read cell by cell
+// and against the count of its records.
 Records Split(std::string_view text, std::string_view separator = ";") {
-  Records out;
+  Records whole;
+  CsvCursor cursor(text, separator);
   CsvCells cells;
-  for (const CsvRecord& record : FindCsvRecords(text, separator)) {
-    SplitCsvRecord(record.text, separator, cells);
-    EXPECT_EQ(record.cell_count, cells.cells.size()) << record.text;
-    out.emplace_back(cells.cells.begin(), cells.cells.end());
+  while (cursor.StartRecord()) {
+    cursor.ReadRestOfRecord(cells);
+    whole.emplace_back(cells.cells.begin(), cells.cells.end());
   }
-  return out;
+
+  Records one_by_one;
+  CsvCursor again(text, separator);
+  std::string copy;
+  std::size_t first_empty = std::string_view::npos;
+  while (again.StartRecord()) {
+    if (!again.HasCell() && first_empty == std::string_view::npos) first_empty = one_by_one.size();
+    std::vector<std::string>& record = one_by_one.emplace_back();
+    while (again.HasCell()) record.emplace_back(again.NextCell(copy));
+  }
+  EXPECT_EQ(one_by_one, whole);
+
+  const CsvRecordCount count = CountCsvRecords(text, separator, 0);
+  EXPECT_EQ(count.records, whole.size());
+  EXPECT_EQ(count.first_empty, first_empty);
+  return whole;
 }
 
 TEST(CsvSplitter, SplitsRecordsAndCells) {
@@ -68,15 +85,75 @@ TEST(CsvSplitter, SeparatorMayBeAnyOneCharacter) {
   EXPECT_EQ(Split("a\"b\"\"", "\""), (Records{{"a", "b", "", ""}}));
 }
 
-TEST(CsvSplitter, RecordsAreViewsIntoTheText) {
+TEST(CsvSplitter, CellsAreViewsIntoTheText) {
   const std::string text = "a;\"b\nc\"\r\n\nd";
-  const std::vector<CsvRecord> records = FindCsvRecords(text, ";");
-  ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0].text, "a;\"b\nc\"");
-  EXPECT_EQ(records[0].text.data(), text.data());
-  EXPECT_EQ(records[1].text, "");
-  EXPECT_EQ(records[1].cell_count, 0u);
-  EXPECT_EQ(records[2].text, "d");
+  CsvCursor cursor(text, ";");
+  std::string copy;
+  ASSERT_TRUE(cursor.StartRecord());
+  EXPECT_EQ(cursor.NextCell(copy).data(), text.data());
+  const std::string_view quoted = cursor.NextCell(copy);
+  EXPECT_EQ(quoted, "b\nc");
+  EXPECT_EQ(quoted.data(), text.data() + 3);
+  EXPECT_TRUE(copy.empty());
+  ASSERT_TRUE(cursor.StartRecord());
+  EXPECT_FALSE(cursor.HasCell());
+  ASSERT_TRUE(cursor.StartRecord());
+  EXPECT_EQ(cursor.NextCell(copy).data(), text.data() + 10);
+  EXPECT_FALSE(cursor.StartRecord());
+}
+
+TEST(CsvSplitter, RecordsMayBeLeftPartlyRead) {
+  // The next record starts after the rest of this one, quoted line breaks included.
+  const std::string text = "a;b;\"c\nd\";e\nf;\"\"\"g\"\r\nh";
+  CsvCursor cursor(text, ";");
+  std::string copy;
+  ASSERT_TRUE(cursor.StartRecord());
+  EXPECT_EQ(cursor.NextCell(copy), "a");
+  ASSERT_TRUE(cursor.StartRecord());
+  cursor.SkipCell();
+  EXPECT_EQ(cursor.NextCell(copy), "\"g");
+  EXPECT_FALSE(cursor.HasCell());
+  ASSERT_TRUE(cursor.StartRecord());
+  EXPECT_EQ(cursor.NextCell(copy), "h");
+  EXPECT_FALSE(cursor.StartRecord());
+}
+
+TEST(CsvSplitter, PlainCellsReadInPlace) {
+  const std::string text = "12-3;;4-5\n6";
+  CsvCursor cursor(text, ";");
+  std::string copy;
+  ASSERT_TRUE(cursor.StartRecord());
+  EXPECT_EQ(cursor.Rest(), text);
+  cursor.SkipPlainCell(4);
+  EXPECT_TRUE(cursor.HasCell());
+  cursor.SkipPlainCell(0);
+  EXPECT_EQ(cursor.Rest().substr(0, 3), "4-5");
+  cursor.SkipPlainCell(3);
+  EXPECT_FALSE(cursor.HasCell());
+  ASSERT_TRUE(cursor.StartRecord());
+  EXPECT_EQ(cursor.NextCell(copy), "6");
+}
+
+TEST(CsvSplitter, CountsRecordsAndFindsTheFirstEmptyOne) {
+  struct Case {
+    const char* text;
+    std::size_t empty_from;
+    std::size_t records;
+    std::size_t first_empty;
+  } cases[] = {
+      {"\n\n\n", 0, 3, 0},
+      {"\n\n\n", 1, 3, 1},
+      {"a\r\n\r\nb\r\n", 0, 3, 1},
+      {"a\r\rb", 2, 3, std::string_view::npos},
+      {"a\n\"x\n\n\"\n\nb", 0, 4, 2},
+      {"\"a\nb", 0, 1, std::string_view::npos},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+    const CsvRecordCount count = CountCsvRecords(c.text, ";", c.empty_from);
+    EXPECT_EQ(count.records, c.records);
+    EXPECT_EQ(count.first_empty, c.first_empty);
+  }
 }
 
 }  // namespace

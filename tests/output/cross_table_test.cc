@@ -115,6 +115,31 @@ TEST(CrossTable, LongAndEmptySeparators) {
   EXPECT_EQ(narrow.csv[1], "Alpha;;21;00;30*");
 }
 
+// A column is as wide as its longest score, negative ones included, and a
+// mark of several bytes takes one column per character.
+TEST(CrossTable, NegativeScoresAndMarksOfSeveralBytes) {
+  LeagueState state = NewLeague({"A", "B", "C"}, {{0, 1, -3, 12, true}, {1, 0, 0, 0}, {2, 0, 7, -10}});
+  state.forfeit_mark = "\xC2\xA7";  // one character, two bytes
+  Settings colon = PrintingSettings();
+  colon.result_separator = ":";
+  const auto printed = PrintCross(colon, state);
+  const Lines txt = {
+      "    1      2     3 ",
+      " 1  -    -3:12\xC2\xA7    ",
+      " 2 0:0     -       ",
+      " 3 7:-10         - ",
+  };
+  EXPECT_EQ(printed.txt, txt);
+  EXPECT_EQ(printed.csv, (Lines{"host\\guest;A;B;C", "A;;-3:12\xC2\xA7;", "B;0:0;;", "C;7:-10;;"}));
+
+  // A separator that is the CSV's own puts the result cells in quotes.
+  Settings semicolon = PrintingSettings();
+  semicolon.result_separator = ";";
+  const auto quoted = PrintCross(semicolon, state);
+  EXPECT_EQ(quoted.txt[1], " 1  -    -3;12\xC2\xA7    ");
+  EXPECT_EQ(quoted.csv, (Lines{"host\\guest;A;B;C", "A;;\"-3;12\xC2\xA7\";", "B;\"0;0\";;", "C;\"7;-10\";;"}));
+}
+
 TEST(CrossTable, FileSwitches) {
   Settings csv_only = PrintingSettings();
   csv_only.write_txt_files = 0;

@@ -85,6 +85,27 @@ TEST(DiskOutputFiles, ByteOrderMarkOnlyAtTheStartOfALargeFile) {
   EXPECT_EQ(bytes.find(bom, 2), std::string::npos);
 }
 
+// UTF-8 is written as it stands, batch after batch, with no byte-order mark.
+TEST(DiskOutputFiles, LargeUtf8FilesKeepTheirBytes) {
+  ScratchDir dir;
+  std::vector<std::string> lines;
+  std::string expected;
+  // "Łódź " in UTF-8.
+  const std::string town =
+      "\xC5\x81\xC3\xB3"
+      "d\xC5\xBA ";
+  for (int i = 0; i < 100000; ++i) {  // well over one batch
+    lines.push_back(town + std::to_string(i));
+    expected += lines.back() + "\n";
+  }
+  for (const char* encoding : {"utf-8", "utf-8-sig", "UTF8"}) {
+    SCOPED_TRACE(encoding);
+    const std::string path = (dir.path() / "big.txt").string();
+    ASSERT_EQ(WriteFile(path, encoding, lines), "");
+    EXPECT_EQ(ReadFileBytes(path), expected);
+  }
+}
+
 TEST(DiskOutputFiles, FailuresSayWhy) {
   ScratchDir dir;
   std::filesystem::create_directory(dir.path() / "folder.txt");
@@ -133,6 +154,16 @@ TEST(DiskOutputFiles, FullDiskLeavesTheEarlierFileWhole) {
     } else {
       EXPECT_TRUE(Names(dir.path()).empty());
     }
+  }
+}
+
+TEST(DiskOutputFiles, LinesThatAreNotUtf8AreRefused) {
+  ScratchDir dir;
+  // Lines that are not UTF-8 cannot be written, whether or not they need converting.
+  for (const char* encoding : {"utf-8", "utf-8-sig", "windows-1250"}) {
+    SCOPED_TRACE(encoding);
+    EXPECT_EQ(WriteFile((dir.path() / "b.txt").string(), encoding, {"ok", "a\xC3"}),
+              std::string("close: the text could not be written as ") + encoding);
   }
 }
 

@@ -52,7 +52,7 @@ TEST(MiniTable, RepeatsOnSmallerTiedGroup) {
   // Only A and C's two matches count at level 1.
   EXPECT_EQ(Parts(MiniTableKey(settings, s, 1, kA, 0)), (std::vector<std::int64_t>{3, 501}));
   EXPECT_EQ(Parts(MiniTableKey(settings, s, 1, kC, 0)), (std::vector<std::int64_t>{3, 499}));
-  EXPECT_EQ(s.mini_games[1][kB], 0);
+  EXPECT_EQ(MiniValue(s, s.mini_games, 1, kB), 0);
   EXPECT_TRUE(s.shared_positions.empty());
 }
 
@@ -271,7 +271,7 @@ TEST(MiniTable, BaseValueFollowsTheBasicRule) {
     settings.rank_by_points_per_game = c.per_game;
     settings.rank_by_points_ratio = c.ratio;
     LeagueState s = MakeLeague(settings, 1, {});
-    EnsureMiniLevel(s, 0, false);
+    EnterMiniGroup(s, 0, {0}, false);
     s.mini_points[0][0] = c.points;
     s.mini_games[0][0] = c.games;
     EXPECT_EQ(Parts(MiniTableKey(settings, s, 0, 0, 1))[0], c.value);
@@ -284,7 +284,7 @@ TEST(MiniTable, CriteriaFollowTheirPrecedence) {
   settings.mini_by_away_goals = {1, 1};
   settings.mini_by_goals_scored = {1, 1};
   LeagueState s = MakeLeague(settings, 1, {});
-  EnsureMiniLevel(s, 0, false);
+  EnterMiniGroup(s, 0, {0}, false);
   s.mini_points[0][0] = 7;
   s.mini_goals_for[0][0] = 1500;
   s.mini_goals_against[0][0] = 400;
@@ -321,13 +321,13 @@ TEST(MiniTable, ExtremeScoresStayWithinRange) {
   }
   OrderStandings(settings, s);
   // Exact sums, bounded only when stored: kMax + kMax + kMin + kMax is kMax.
-  EXPECT_EQ(s.mini_goals_for[0][kA], kMax);
-  EXPECT_EQ(s.mini_goals_against[0][kA], kMin);
-  EXPECT_EQ(s.mini_goals_for[0][kC], kMin);
+  EXPECT_EQ(MiniValue(s, s.mini_goals_for, 0, kA), kMax);
+  EXPECT_EQ(MiniValue(s, s.mini_goals_against, 0, kA), kMin);
+  EXPECT_EQ(MiniValue(s, s.mini_goals_for, 0, kC), kMin);
   EXPECT_EQ(s.order[0], kA);
 }
 
-TEST(MiniTable, LevelsAreAllocatedOnlyWhenEntered) {
+TEST(MiniTable, LevelsAreAllocatedOnlyWhenEnteredAndOnlyForTheGroup) {
   Settings settings;
   settings.repeat_head_to_head = 1;
   // Six teams: 0 and 1 level on points with a decisive head-to-head, the
@@ -336,9 +336,49 @@ TEST(MiniTable, LevelsAreAllocatedOnlyWhenEntered) {
   s.points = {10, 10, 8, 6, 4, 2};
   OrderStandings(settings, s);
   EXPECT_EQ(s.mini_points.size(), 5u);
-  EXPECT_EQ(s.mini_points[0].size(), 6u);
+  EXPECT_EQ(s.mini_teams[0].teams, (TeamList{0, 1}));
+  EXPECT_EQ(s.mini_points[0].size(), 2u);
   for (std::size_t level = 1; level < 5; ++level) EXPECT_TRUE(s.mini_points[level].empty()) << level;
+  EXPECT_EQ(MiniValue(s, s.mini_points, 0, 0), 4);
+  EXPECT_EQ(MiniValue(s, s.mini_points, 0, 3), 0);
   EXPECT_EQ(Order(s).front(), "T0");
+}
+
+// Every pair splits its games, so all stay level on points in every group;
+// team t + 1 wins its home game against t by n - t goals, which leaves team
+// t alone behind on goal difference in the group of teams t to n - 1. Each
+// level therefore sends one team down and hands the rest to the next, and
+// each level holds values for its own group only.
+TEST(MiniTable, RepetitionThatSeparatesOneTeamPerLevel) {
+  constexpr int kTeams = 6;
+  std::vector<Result> results;
+  for (int host = 0; host < kTeams; ++host) {
+    for (int guest = 0; guest < kTeams; ++guest) {
+      if (host == guest) continue;
+      results.push_back({host, guest, host == guest + 1 ? kTeams - guest : 1, 0});
+    }
+  }
+  Settings settings;
+  settings.repeat_head_to_head = 1;
+  LeagueState s = MakeLeague(settings, kTeams, results);
+  OrderStandings(settings, s);
+  EXPECT_EQ(Order(s), (std::vector<std::string>{"T5", "T4", "T3", "T2", "T1", "T0"}));
+  EXPECT_EQ(s.head_to_head_levels, kTeams - 1);
+  for (int level = 0; level < kTeams - 1; ++level) {
+    SCOPED_TRACE(level);
+    TeamList group;
+    for (int team = level; team < kTeams; ++team) group.push_back(team);
+    EXPECT_EQ(s.mini_teams[static_cast<std::size_t>(level)].teams, group);
+    EXPECT_EQ(s.mini_games[static_cast<std::size_t>(level)].size(), group.size());
+    // Team `level` trails the group by its goal difference alone.
+    const int size = kTeams - level;
+    EXPECT_EQ(MiniValue(s, s.mini_games, level, level), 2 * (size - 1));
+    EXPECT_EQ(MiniValue(s, s.mini_points, level, level), 3 * (size - 1));
+    EXPECT_EQ(MiniValue(s, s.mini_goals_for, level, level) - MiniValue(s, s.mini_goals_against, level, level),
+              -(size - 1));
+    EXPECT_EQ(MiniValue(s, s.mini_goals_for, level, kTeams - 1) - MiniValue(s, s.mini_goals_against, level, kTeams - 1),
+              1);
+  }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ std::string CrossTableText(const std::vector<std::string>& names, const std::vec
   std::vector<std::string> cells(n * n);
   for (const Result& r : results) {
     cells[At(r.host) * n + At(r.guest)] =
-        std::to_string(r.host_goals) + "-" + std::to_string(r.guest_goals) + (r.forfeit ? "*" : "");
+        std::to_string(r.host_goals) + ":" + std::to_string(r.guest_goals) + (r.forfeit ? "*" : "");
   }
   std::string text;
   for (std::size_t host = 0; host < n; ++host) {
@@ -30,7 +30,8 @@ LeagueState ReadLeague(const Settings& settings, const std::vector<std::string>&
   const Settings layout;
   Settings reading = settings;
   reading.data_separator = layout.data_separator;
-  reading.result_separator = layout.result_separator;
+  // A colon keeps negative goals apart from the separator.
+  reading.result_separator = ":";
   reading.forfeit_mark = layout.forfeit_mark;
   reading.input_encoding = layout.input_encoding;
   reading.skip_first_row = 0;
@@ -155,17 +156,17 @@ void AddLevel(LeagueState& s, const TeamList& tied, const TeamList& applied) {
 }
 
 void SetMini(LeagueState& s, int level, int team, const MiniRecord& r, bool home_away) {
-  EnsureMiniLevel(s, level, home_away);
+  EnterMiniGroup(s, level, {team}, home_away);
   const std::size_t p = At(level);
-  const std::size_t t = At(team);
-  s.mini_games[p][t] = r.games;
-  s.mini_points[p][t] = r.points;
-  s.mini_goals_for[p][t] = r.scored;
-  s.mini_goals_against[p][t] = r.conceded;
-  s.mini_away_goals_for[p][t] = r.away_scored;
+  const std::size_t i = At(MiniIndex(s, level, team));
+  s.mini_games[p][i] = r.games;
+  s.mini_points[p][i] = r.points;
+  s.mini_goals_for[p][i] = r.scored;
+  s.mini_goals_against[p][i] = r.conceded;
+  s.mini_away_goals_for[p][i] = r.away_scored;
   if (home_away) {
-    s.mini_home_games[p][t] = r.home_games;
-    s.mini_away_games[p][t] = r.away_games;
+    s.mini_home_games[p][i] = r.home_games;
+    s.mini_away_games[p][i] = r.away_games;
   }
 }
 

@@ -25,7 +25,8 @@ struct Result {
 };
 
 /// The cross-table file of the named teams holding `results`, in the
-/// default layout: ";" between cells, "x-y" results, "*" after a forfeit.
+/// default layout but for the result separator: ";" between cells, "x:y"
+/// results (negative goals stay apart), "*" after a forfeit.
 std::string CrossTableText(const std::vector<std::string>& names, const std::vector<Result>& results);
 
 /// The league as the reader leaves it after reading that file, scored under
