@@ -20,6 +20,7 @@
 #include "input/cell_name.h"
 #include "input/checked_reading.h"
 #include "input/cross_table_text.h"
+#include "input/csv_splitter.h"
 #include "input/data_rows.h"
 #include "input/unchecked_reading.h"
 
@@ -102,7 +103,27 @@ std::string TooLargeCause(const std::string& path) {
   return error ? opening + "." : opening + ": it takes " + std::to_string(size) + " bytes.";
 }
 
+// A NUL byte is no text a cell can hold; the first one fails the reading at
+// its cell, counted in the file as it stands, before any cell is read.
+void FailOnNulByte(const Settings& settings, std::string_view text) {
+  const std::size_t nul = text.find('\0');
+  if (nul == std::string_view::npos) return;
+  const auto fail = [](const std::string& cell) {
+    throw ReadError(cell, "Cell " + cell + " holds a NUL byte, which a cross-table cannot hold.");
+  };
+  CsvCursor cursor(text, settings.data_separator);
+  for (std::uint64_t record = 1; cursor.StartRecord(); ++record) {
+    for (std::uint64_t column = 0; cursor.HasCell(); ++column) {
+      const std::size_t start = cursor.offset();
+      cursor.SkipCell();
+      if (nul >= start && nul < cursor.offset()) fail(CellName(column, record));
+    }
+  }
+  fail(CellName(0, 1));
+}
+
 void ReadDecodedText(const Settings& settings, std::string_view text, LeagueState& state) {
+  FailOnNulByte(settings, text);
   try {
     const DataRows rows(text, settings);
     ReadRows(settings, rows, state);

@@ -815,7 +815,6 @@ TEST(CrossTableReader, RealSeasonsMatchTheirOfficialFigures) {
 // first NUL of the file fails the reading at its cell, counted in the file
 // as it stands, as the other cell faults are.
 TEST(CrossTableReader, NulByteFailsAtItsCell) {
-  GTEST_SKIP() << "Needs the reader to name the cell of the first NUL; left to the reader's rewrite.";
   using namespace std::string_literals;
   struct Case {
     const char* name;
