@@ -26,24 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NullPane : public OutputPane {
- public:
-  void Print(std::string_view) override {}
-};
-
-class NullFile : public OutputFile {
- public:
-  bool WriteLine(std::string_view, std::string&) override { return true; }
-  bool Close(std::string&) override { return true; }
-};
-
-class NullFiles : public OutputFiles {
- public:
-  std::unique_ptr<OutputFile> Create(const std::string&, std::string_view, std::string&) override {
-    return std::make_unique<NullFile>();
-  }
-};
-
 // The goals of table_run_bench.cc's leagues, listed in round order rather
 // than by team, with the names a results site would give.
 std::string GenerateList(int n) {
@@ -88,7 +70,7 @@ void BM_ListTableRun(benchmark::State& state) {
   Settings settings;
   settings.league_file = file.path();
   LeagueState league;
-  NullPane pane;
+  SilentPane pane;
   for (auto _ : state) {
     if (!RunTable(settings, league, pane)) state.SkipWithError("the list was not read");
   }
@@ -99,8 +81,8 @@ void BM_ListToCrossTable(benchmark::State& state) {
   const ListFile file(static_cast<int>(state.range(0)));
   Settings settings;
   settings.league_file = file.path();
-  NullPane pane;
-  NullFiles files;
+  SilentPane pane;
+  DiscardedFiles files;
   for (auto _ : state) {
     const std::optional<ListCrossTable> list = ReadListToConvert(settings, pane);
     std::string error;

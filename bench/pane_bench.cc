@@ -30,19 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NullFile : public OutputFile {
- public:
-  bool WriteLine(std::string_view, std::string&) override { return true; }
-  bool Close(std::string&) override { return true; }
-};
-
-class NullFiles : public OutputFiles {
- public:
-  std::unique_ptr<OutputFile> Create(const std::string&, std::string_view, std::string&) override {
-    return std::make_unique<NullFile>();
-  }
-};
-
 // A double round robin with a result in every match, the goals from a fixed
 // formula, in a file of its own that is removed afterwards.
 class LeagueFile {
@@ -97,7 +84,7 @@ void BM_RunOnly(benchmark::State& state) {
   const Settings settings = file.EveryTable();
   LeagueState league;
   ColumnWidths widths;
-  NullFiles files;
+  DiscardedFiles files;
   RecordingPane pane;
   for (auto _ : state) {
     pane.lines.clear();
@@ -113,7 +100,7 @@ void BM_RunIntoPane(benchmark::State& state) {
   const Settings settings = file.EveryTable();
   LeagueState league;
   ColumnWidths widths;
-  NullFiles files;
+  DiscardedFiles files;
   for (auto _ : state) {
     state.PauseTiming();
     auto shown = std::make_unique<ShownPane>();
@@ -134,7 +121,7 @@ void BM_PaneOnly(benchmark::State& state) {
   const Settings settings = file.EveryTable();
   LeagueState league;
   ColumnWidths widths;
-  NullFiles files;
+  DiscardedFiles files;
   RecordingPane recorded;
   CreateTables(settings, league, widths, recorded, files);
   const bool second_run = state.range(1) != 0;

@@ -15,6 +15,12 @@ class OutputPane {
   virtual void Print(std::string_view line) = 0;
 };
 
+/// A pane that keeps nothing, for a run whose lines are not wanted.
+class SilentPane final : public OutputPane {
+ public:
+  void Print(std::string_view) override {}
+};
+
 /// A pane that keeps its lines, for tests and for callers that want them.
 class RecordingPane : public OutputPane {
  public:

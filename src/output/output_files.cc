@@ -157,4 +157,18 @@ std::unique_ptr<OutputFile> DiskOutputFiles::Create(const std::string& path, std
   return std::make_unique<DiskOutputFile>(std::move(file), std::string(encoding), std::move(prefix), batch_bytes_);
 }
 
+namespace {
+
+class DiscardedFile final : public OutputFile {
+ public:
+  bool WriteLine(std::string_view, std::string&) override { return true; }
+  bool Close(std::string&) override { return true; }
+};
+
+}  // namespace
+
+std::unique_ptr<OutputFile> DiscardedFiles::Create(const std::string&, std::string_view, std::string&) {
+  return std::make_unique<DiscardedFile>();
+}
+
 }  // namespace rankora

@@ -33,6 +33,13 @@ class OutputFiles {
                                              std::string& error) = 0;
 };
 
+/// Files that take every line and keep none: for a run whose tables are
+/// wanted only in the pane, and for measuring a run without the disk.
+class DiscardedFiles final : public OutputFiles {
+ public:
+  std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
+};
+
 /// Real files on disk. Each is written under a temporary name in its folder
 /// and renamed over its path when closed, so the path holds the complete
 /// earlier file, or the complete new one; a symbolic link at the path is

@@ -99,11 +99,6 @@ class RunFiles {
   TableSinks sinks_;
 };
 
-class SilentPane final : public OutputPane {
- public:
-  void Print(std::string_view) override {}
-};
-
 // Asked for nothing: the settings it serves have every file switched off.
 class NoFiles final : public OutputFiles {
  public:

@@ -14,24 +14,6 @@
 
 namespace rankora::testing {
 
-namespace {
-
-// Takes every line and keeps none, so the expected run touches no disk.
-class DiscardedFile final : public OutputFile {
- public:
-  bool WriteLine(std::string_view, std::string&) override { return true; }
-  bool Close(std::string&) override { return true; }
-};
-
-class DiscardedFiles final : public OutputFiles {
- public:
-  std::unique_ptr<OutputFile> Create(const std::string&, std::string_view, std::string&) override {
-    return std::make_unique<DiscardedFile>();
-  }
-};
-
-}  // namespace
-
 QString FakeDesktop::ChooseCsvFile(QWidget*, const QString& start_path) {
   chooser_starts.append(start_path);
   return next_file;
