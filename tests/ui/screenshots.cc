@@ -13,8 +13,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
 #include <cstdio>
 
 #include "ui_test_support.h"
@@ -54,6 +59,11 @@ int main(int argc, char* argv[]) {
   window.RestoreGeometryOrFit();
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  // The pane shows the explanation of ties, just after the essential table,
+  // rather than the end of the cross-table.
+  auto* pane = harness.Find<QPlainTextEdit>("-OKIENKO_NOTATNIKA-");
+  const QTextBlock explanation = pane->document()->find(QStringLiteral("Order: ")).block();
+  if (explanation.isValid()) pane->verticalScrollBar()->setValue(std::max(0, explanation.blockNumber() - 3));
   auto* tabs = harness.Find<QTabWidget>("-TABGROUP-");
   const char* names[] = {"criteria", "tables", "settings"};
   for (int i = 0; i < tabs->count(); ++i) {
