@@ -111,29 +111,67 @@ std::string ResultText(const LeagueState& s, int host, int guest, std::string_vi
   return text;
 }
 
-// The rows with team names, for the CSV file and the published table.
+// A result cell needs no quotes when neither the separator nor the mark
+// could need them: its digits never do. The CSV rows are written in place,
+// a row at a time, since a large league has millions of cells.
+bool NeedsCsvQuotes(std::string_view cell) { return cell.find_first_of(";\"\r\n") != std::string_view::npos; }
+
+void WriteCsvRow(const Settings& settings, const LeagueState& s, const std::vector<ColumnWidth>& columns, int position,
+                 CsvLine& line, HostRow& row, std::string& buffer) {
+  const std::string_view separator = settings.result_separator;
+  const int host = s.order[static_cast<std::size_t>(position)];
+  line.Clear();
+  line.AddName(s.names[static_cast<std::size_t>(host)]);
+  if (NeedsCsvQuotes(separator) || NeedsCsvQuotes(s.forfeit_mark)) {
+    for (int j = 0; j < s.n; ++j) {
+      const int guest = s.order[static_cast<std::size_t>(j)];
+      line.Add(HasResult(s, host, guest) ? ResultText(s, host, guest, separator) : std::string());
+    }
+    buffer = line.text();
+    return;
+  }
+  std::size_t bound = line.text().size();
+  for (const ColumnWidth& w : columns) {
+    bound += 1 + static_cast<std::size_t>(w.host + w.guest) + separator.size() + s.forfeit_mark.size();
+  }
+  if (buffer.size() < bound) buffer.resize(bound);
+  row.Load(s, host);
+  char* out = WriteText(buffer.data(), line.text());
+  for (int j = 0; j < s.n; ++j) {
+    const int guest = s.order[static_cast<std::size_t>(j)];
+    *out++ = ';';
+    if (!row.HasResult(guest)) continue;
+    out = WriteWhole(out, row.host_goals(guest));
+    out = WriteText(out, separator);
+    out = WriteWhole(out, row.guest_goals(guest));
+    if (row.forfeit(guest)) out = WriteText(out, s.forfeit_mark);
+  }
+  buffer.resize(static_cast<std::size_t>(out - buffer.data()));
+}
+
+void WriteCsv(const Settings& settings, const LeagueState& s, const std::vector<ColumnWidth>& columns,
+              FileSink& csv_file) {
+  CsvLine line;
+  line.Add("host\\guest");
+  for (int j = 0; j < s.n; ++j) line.AddName(s.names[static_cast<std::size_t>(s.order[static_cast<std::size_t>(j)])]);
+  csv_file.Write(line.text());
+  HostRow row;
+  std::string buffer;
+  for (int i = 0; i < s.n; ++i) {
+    WriteCsvRow(settings, s, columns, i, line, row, buffer);
+    csv_file.Write(buffer);
+  }
+}
+
+// The rows with team names as typed cells, for the published table.
 class NamedRows {
  public:
-  NamedRows(FileSink* csv_file, TableSink& published) : csv_file_(csv_file), published_(published) {}
-  void Heading(const TableRow& heads) {
-    WriteCsv(heads);
-    published_.StartTable(TableTitle(TableKind::kCross), heads);
-  }
-  void Row(const TableRow& row) {
-    WriteCsv(row);
-    published_.AddRow(row);
-  }
+  explicit NamedRows(TableSink& published) : published_(published) {}
+  void Heading(const TableRow& heads) { published_.StartTable(TableTitle(TableKind::kCross), heads); }
+  void Row(const TableRow& row) { published_.AddRow(row); }
 
  private:
-  void WriteCsv(const TableRow& row) {
-    if (!csv_file_) return;
-    line_.Clear();
-    line_.Add(row);
-    csv_file_->Write(line_.text());
-  }
-  FileSink* csv_file_;
   TableSink& published_;
-  CsvLine line_;
 };
 
 void WriteNamedRows(const Settings& settings, const LeagueState& s, NamedRows& out) {
@@ -304,13 +342,15 @@ void PrintCrossTable(const Settings& settings, const LeagueState& state, const C
                      OutputFiles& files, TableSink& published) {
   const std::string& encoding = settings.output_encoding;
   const std::vector<ColumnWidth> columns = ColumnsByPosition(state);
-  {
+  if (On(settings.write_csv_files)) {
     FileSink csv_file(pane);
-    const bool csv_wanted = On(settings.write_csv_files);
-    if (csv_wanted) csv_file.Open(files, OutputFilePath(settings, TableKind::kCross, ".csv"), encoding);
-    NamedRows named_rows(csv_wanted ? &csv_file : nullptr, published);
-    WriteNamedRows(settings, state, named_rows);
+    csv_file.Open(files, OutputFilePath(settings, TableKind::kCross, ".csv"), encoding);
+    WriteCsv(settings, state, columns, csv_file);
     csv_file.Close();
+  }
+  if (published.Wanted()) {
+    NamedRows named_rows(published);
+    WriteNamedRows(settings, state, named_rows);
     published.EndTable();
   }
   FileSink txt_file(pane);

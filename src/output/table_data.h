@@ -82,6 +82,9 @@ class TableSink {
   virtual void StartTable(std::string_view title, const TableRow& heads) = 0;
   virtual void AddRow(const TableRow& row) = 0;
   virtual void EndTable() = 0;
+  /// Whether the sink keeps anything: a printer may skip building rows for
+  /// one that does not.
+  virtual bool Wanted() const { return true; }
 };
 
 /// Takes every table and keeps nothing.
@@ -90,6 +93,7 @@ class NoTableSink final : public TableSink {
   void StartTable(std::string_view, const TableRow&) override {}
   void AddRow(const TableRow&) override {}
   void EndTable() override {}
+  bool Wanted() const override { return false; }
 };
 
 /// Hands every table on to each of a list of sinks.
@@ -99,6 +103,7 @@ class TableSinks final : public TableSink {
   void StartTable(std::string_view title, const TableRow& heads) override;
   void AddRow(const TableRow& row) override;
   void EndTable() override;
+  bool Wanted() const override { return !sinks_.empty(); }
 
  private:
   std::vector<TableSink*> sinks_;
