@@ -157,10 +157,10 @@ int MakeTables(const Settings& settings, OutputPane& pane, std::ostream& errors)
   LeagueState state;
   ColumnWidths widths;
   DiskOutputFiles disk;
-  FailureCountingFiles files(disk);
+  CountingFiles files(disk);
   if (!CreateTables(settings, state, widths, pane, files)) return kExitReadingFailed;
   // Each failure is already in the pane; scripts need to see it in the status.
-  return files.failed_files() > 0 ? kExitFilesNotWritten : kExitSuccess;
+  return files.failed() > 0 ? kExitFilesNotWritten : kExitSuccess;
 }
 
 }  // namespace rankora

@@ -104,39 +104,46 @@ class DiskOutputFile : public OutputFile {
   bool failed_ = false;  // a write failed: the file must not replace the old one
 };
 
-// Counts its file once, at the first failure.
+// Counts its file once: as failed at its first failure, or as written
+// when it closes whole.
 class CountedFile : public OutputFile {
  public:
-  CountedFile(std::unique_ptr<OutputFile> file, int& failed_files)
-      : file_(std::move(file)), failed_files_(failed_files) {}
+  CountedFile(std::unique_ptr<OutputFile> file, std::size_t& written, std::size_t& failed)
+      : file_(std::move(file)), written_(written), failed_(failed) {}
 
   bool WriteLine(std::string_view line, std::string& error) override { return Counted(file_->WriteLine(line, error)); }
-  bool Close(std::string& error) override { return Counted(file_->Close(error)); }
+  bool Close(std::string& error) override {
+    const bool closed = Counted(file_->Close(error));
+    if (closed && !counted_) ++written_;
+    counted_ = true;
+    return closed;
+  }
 
  private:
   bool Counted(bool succeeded) {
     if (!succeeded && !counted_) {
-      ++failed_files_;
+      ++failed_;
       counted_ = true;
     }
     return succeeded;
   }
 
   std::unique_ptr<OutputFile> file_;
-  int& failed_files_;
+  std::size_t& written_;
+  std::size_t& failed_;
   bool counted_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<OutputFile> FailureCountingFiles::Create(const std::string& path, std::string_view encoding,
-                                                         std::string& error) {
+std::unique_ptr<OutputFile> CountingFiles::Create(const std::string& path, std::string_view encoding,
+                                                  std::string& error) {
   std::unique_ptr<OutputFile> file = files_.Create(path, encoding, error);
   if (!file) {
-    ++failed_files_;
+    ++failed_;
     return nullptr;
   }
-  return std::make_unique<CountedFile>(std::move(file), failed_files_);
+  return std::make_unique<CountedFile>(std::move(file), written_, failed_);
 }
 
 std::unique_ptr<OutputFile> DiskOutputFiles::Create(const std::string& path, std::string_view encoding,

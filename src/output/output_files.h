@@ -56,17 +56,20 @@ class DiskOutputFiles : public OutputFiles {
   std::size_t batch_bytes_;
 };
 
-/// Passes every file on to `files` and counts those that could not be
-/// created, written or completed.
-class FailureCountingFiles : public OutputFiles {
+/// Passes every file on to `files` and counts those written whole and those
+/// that failed (each once, whether it could not be created, written or
+/// closed); the printers report each failure in the pane.
+class CountingFiles final : public OutputFiles {
  public:
-  explicit FailureCountingFiles(OutputFiles& files) : files_(files) {}
+  explicit CountingFiles(OutputFiles& files) : files_(files) {}
   std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
-  int failed_files() const { return failed_files_; }
+  std::size_t written() const { return written_; }
+  std::size_t failed() const { return failed_; }
 
  private:
   OutputFiles& files_;
-  int failed_files_ = 0;
+  std::size_t written_ = 0;
+  std::size_t failed_ = 0;
 };
 
 }  // namespace rankora

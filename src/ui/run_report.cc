@@ -4,36 +4,6 @@
 
 namespace rankora {
 
-class CountedFile final : public OutputFile {
- public:
-  CountedFile(std::unique_ptr<OutputFile> file, CountingFiles& counts) : file_(std::move(file)), counts_(counts) {}
-  bool WriteLine(std::string_view line, std::string& error) override {
-    const bool written = file_->WriteLine(line, error);
-    ok_ = ok_ && written;
-    return written;
-  }
-  bool Close(std::string& error) override {
-    const bool closed = file_->Close(error);
-    ++(ok_ && closed ? counts_.written_ : counts_.failed_);
-    return closed;
-  }
-
- private:
-  std::unique_ptr<OutputFile> file_;
-  CountingFiles& counts_;
-  bool ok_ = true;
-};
-
-std::unique_ptr<OutputFile> CountingFiles::Create(const std::string& path, std::string_view encoding,
-                                                  std::string& error) {
-  std::unique_ptr<OutputFile> file = files_.Create(path, encoding, error);
-  if (!file) {
-    ++failed_;
-    return nullptr;
-  }
-  return std::make_unique<CountedFile>(std::move(file), *this);
-}
-
 QString RunStatus(const RunOutcome& outcome) {
   if (!outcome.made) {
     return WindowTr::tr("%1: the file could not be read; the pane on the Tables tab says where and why.")

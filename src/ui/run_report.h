@@ -13,22 +13,6 @@
 
 namespace rankora {
 
-/// Passes every file of a run on to `files` and counts those written whole
-/// and those that failed (the printers report each failure in the pane).
-class CountingFiles final : public OutputFiles {
- public:
-  explicit CountingFiles(OutputFiles& files) : files_(files) {}
-  std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
-  std::size_t written() const { return written_; }
-  std::size_t failed() const { return failed_; }
-
- private:
-  friend class CountedFile;
-  OutputFiles& files_;
-  std::size_t written_ = 0;
-  std::size_t failed_ = 0;
-};
-
 struct RunOutcome {
   QString league;
   bool made = false;  ///< the standings were made (the file was read)

@@ -221,11 +221,11 @@ TEST(DiskOutputFiles, ReplacedFileKeepsItsPermissions) {
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(FailureCountingFiles, CountsEachFileThatFailedOnce) {
+TEST(CountingFiles, CountsEachFileThatFailedOnce) {
   testing::RecordingFiles recording;
   recording.refuse_create = {"a.txt"};
   recording.fail_from_line = {{"b.txt", 2}};
-  FailureCountingFiles files(recording);
+  CountingFiles files(recording);
   std::string error;
   EXPECT_EQ(files.Create("a.txt", "utf-8", error), nullptr);
   for (const char* path : {"b.txt", "c.txt"}) {
@@ -234,7 +234,7 @@ TEST(FailureCountingFiles, CountsEachFileThatFailedOnce) {
     for (int line = 0; line < 3; ++line) file->WriteLine("line", error);
     file->Close(error);
   }
-  EXPECT_EQ(files.failed_files(), 2);
+  EXPECT_EQ(files.failed(), 2u);
   EXPECT_EQ(recording.Lines("c.txt").size(), 3u);
 }
 
