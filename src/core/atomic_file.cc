@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -58,32 +59,50 @@ bool IsStale(std::string_view name, std::string_view target_name) {
          ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
-void RemoveStaleTemporaries(const std::filesystem::path& target) {
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  const std::string target_name = target.filename().string();
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    std::error_code ignored;
-    if (IsStale(name, target_name) && it->is_regular_file(ignored)) std::filesystem::remove(it->path(), ignored);
-  }
+// The number in a temporary name: drawn once per process and counted on from
+// there, so names stay hard to guess without asking the kernel for
+// randomness per file.
+std::uint32_t NextTemporaryNumber() {
+  static std::atomic<std::uint32_t> next{std::random_device{}()};
+  return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace
 
+void TemporarySweep::RemoveStaleTemporaries(const std::filesystem::path& target) {
+  const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+  auto [listed, first_time] = temporaries_.try_emplace(folder);
+  if (first_time) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+      std::string name = it->path().filename().string();
+      std::error_code ignored;
+      if (name.find(kMarker) != std::string::npos && it->is_regular_file(ignored)) listed->second.push_back(name);
+    }
+  }
+  const std::string target_name = target.filename().string();
+  std::vector<std::string>& names = listed->second;
+  std::erase_if(names, [&](const std::string& name) {
+    if (!IsStale(name, target_name)) return false;
+    std::error_code ignored;
+    std::filesystem::remove(std::filesystem::path(folder) / name, ignored);
+    return true;
+  });
+}
+
 AtomicFile::~AtomicFile() { Discard(); }
 
-int AtomicFile::Open(const std::string& target) {
+int AtomicFile::Open(const std::string& target, TemporarySweep* sweep) {
   Discard();
   target_ = target;
   done_ = false;
   const std::filesystem::path path(target);
-  RemoveStaleTemporaries(path);
+  TemporarySweep own_sweep;
+  (sweep != nullptr ? *sweep : own_sweep).RemoveStaleTemporaries(path);
   const std::string prefix = (path.has_parent_path() ? path.parent_path().string() + "/" : std::string()) +
                              TemporaryStem(path.filename().string()) + std::to_string(::getpid()) + "-";
-  std::random_device device;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary_ = prefix + std::to_string(device());
+    temporary_ = prefix + std::to_string(NextTemporaryNumber());
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0) break;
     if (errno != EEXIST) {

@@ -157,7 +157,7 @@ std::unique_ptr<OutputFile> DiskOutputFiles::Create(const std::string& path, std
     return nullptr;
   }
   auto file = std::make_unique<AtomicFile>();
-  if (const int failure = file->Open(path); failure != 0) {
+  if (const int failure = file->Open(path, &sweep_); failure != 0) {
     error = std::strerror(failure);
     return nullptr;
   }

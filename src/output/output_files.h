@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/atomic_file.h"
+
 namespace rankora {
 
 /// One output file being written. Lines are UTF-8 without their line end;
@@ -46,6 +48,7 @@ class DiscardedFiles final : public OutputFiles {
 /// replaced, not written through. Lines are encoded and written
 /// `batch_bytes` of text at a time: large enough to make few writes, small
 /// enough that a huge cross-table is never held twice over in memory.
+/// Each folder is looked through once for temporaries left by killed runs.
 class DiskOutputFiles : public OutputFiles {
  public:
   static constexpr std::size_t kDefaultBatchBytes = std::size_t{1} << 20;
@@ -54,6 +57,7 @@ class DiskOutputFiles : public OutputFiles {
 
  private:
   std::size_t batch_bytes_;
+  TemporarySweep sweep_;
 };
 
 /// Passes every file on to `files` and counts those written whole and those

@@ -1,6 +1,8 @@
 #include "output/output_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -219,6 +221,31 @@ TEST(DiskOutputFiles, ReplacedFileKeepsItsPermissions) {
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_EQ(WriteFile(path, "utf-8", {"new"}), "");
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// One set of files lists its folder once, yet still finds the temporaries
+// of every table it writes there, and no others.
+TEST(DiskOutputFiles, RemovesStaleTemporariesOfEachFileItWrites) {
+  ScratchDir dir;
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string ended = std::to_string(child);
+  const std::string running = std::to_string(::getpid());
+  for (const std::string& name : {"lg_essential.txt.tmp-" + ended + "-1", "lg_standard.txt.tmp-" + ended + "-2",
+                                 "lg_standard.txt.tmp-" + running + "-3", "lg_full.txt.tmp-" + ended + "-4"}) {
+    dir.Write(name, "cut table\n");
+  }
+  DiskOutputFiles files;
+  for (const char* name : {"lg_essential.txt", "lg_standard.txt"}) {
+    std::string error;
+    auto file = files.Create((dir.path() / name).string(), "utf-8", error);
+    ASSERT_TRUE(file) << error;
+    ASSERT_TRUE(file->Close(error)) << error;
+  }
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"lg_essential.txt", "lg_standard.txt",
+                                                      "lg_standard.txt.tmp-" + running + "-3",
+                                                      "lg_full.txt.tmp-" + ended + "-4"}));
 }
 
 TEST(CountingFiles, CountsEachFileThatFailedOnce) {
