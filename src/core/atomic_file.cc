@@ -132,8 +132,8 @@ int AtomicFile::Write(std::string_view bytes) {
   return 0;
 }
 
-int AtomicFile::Close() {
-  const int synced = ::fsync(fd_) == 0 ? 0 : errno;
+int AtomicFile::Close(Durability durability) {
+  const int synced = durability == Durability::kHandedToSystem || ::fsync(fd_) == 0 ? 0 : errno;
   const int closed = ::close(fd_) == 0 ? 0 : errno;
   fd_ = -1;
   return synced != 0 ? synced : closed;

@@ -41,8 +41,21 @@ class AtomicFile {
   /// errno of the failure.
   int Open(const std::string& target, TemporarySweep* sweep = nullptr);
   int Write(std::string_view bytes);
-  /// Flushes the file to the disk and closes it.
-  int Close();
+  /// How far a closed file is written before it takes the target's place.
+  enum class Durability {
+    /// On the disk: the file survives a power cut or a crash of the system
+    /// that comes right after. For what cannot be made again.
+    kOnDisk,
+    /// Handed to the system, which writes it when it will. A killed run or
+    /// a full disk still never leaves a part of a file at the target, and
+    /// the usual file systems keep a file renamed over another whole across
+    /// a crash too; for files that a run makes again, such as tables, which
+    /// waiting on the disk would make several times slower to write.
+    kHandedToSystem,
+  };
+
+  /// Closes the file, first writing it to the disk for kOnDisk.
+  int Close(Durability durability = Durability::kOnDisk);
   /// Renames the closed file over the target. A symbolic link at the
   /// target is itself replaced; the file it points to is left alone.
   int Replace();

@@ -5,8 +5,11 @@
 // take the row for a list's heading (and report what it lacks): a data row of
 // a cross-table holds one name and results, so it never names two.
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/settings.h"
 #include "input/csv_splitter.h"
@@ -36,22 +39,51 @@ constexpr std::array<std::string_view, 3> kSeparators = {";", ",", "\t"};
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Lower case without blanks, underscores, hyphens and dots.
-std::string Normalized(std::string_view name) {
+// Lower case without blanks, underscores, hyphens and dots. Stops, with
+// `limit` + 1 characters, once the name is longer than `limit`.
+std::string Normalized(std::string_view name, std::size_t limit = std::string::npos) {
   std::string out;
   for (const char c : name) {
     if (c == ' ' || c == '_' || c == '-' || c == '.' || c == '\t') continue;
     out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    if (out.size() > limit) break;
   }
   return out;
 }
 
-Role RoleOf(std::string_view cell) {
-  const std::string name = Normalized(cell);
-  for (const RoleNames& role : kRoles) {
-    for (const std::string_view accepted : role.names) {
-      if (!accepted.empty() && Normalized(accepted) == name) return role.role;
+struct AcceptedName {
+  std::string normalized;
+  Role role;
+};
+
+struct AcceptedNameList {
+  std::vector<AcceptedName> names;
+  std::size_t longest = 0;  // characters of the longest normalized name
+};
+
+// The accepted names, normalized once: the first line of a large
+// cross-table has thousands of cells to hold against them.
+const AcceptedNameList& AcceptedNames() {
+  static const AcceptedNameList list = [] {
+    AcceptedNameList all;
+    for (const RoleNames& role : kRoles) {
+      for (const std::string_view accepted : role.names) {
+        if (accepted.empty()) continue;
+        all.names.push_back({Normalized(accepted), role.role});
+        all.longest = std::max(all.longest, all.names.back().normalized.size());
+      }
     }
+    return all;
+  }();
+  return list;
+}
+
+Role RoleOf(std::string_view cell) {
+  const AcceptedNameList& accepted = AcceptedNames();
+  // A cell longer than every name is no name, however long it is.
+  const std::string name = Normalized(cell, accepted.longest);
+  for (const AcceptedName& known : accepted.names) {
+    if (known.normalized == name) return known.role;
   }
   return Role::kNone;
 }
@@ -114,7 +146,7 @@ std::string JoinedAsList(const std::vector<std::string>& items) {
   return text;
 }
 
-std::string AcceptedNames() {
+std::string AcceptedNamesText() {
   std::string text;
   for (const RoleNames& role : kRoles) {
     text += role.role == Role::kScore ? "; or, instead of both goals columns, a score such as 2-1: " : "";
@@ -162,7 +194,7 @@ std::string MissingColumnsCause(const MatchListHeading& heading) {
     if (!host_goals && guest_goals) missing.emplace_back("the host's goals");
   }
   return "The heading on line 1 reads as a list of matches, but it has no column for " + JoinedAsList(missing) +
-         ". Accepted names, in any case, blanks and underscores ignored: " + AcceptedNames() + ".";
+         ". Accepted names, in any case, blanks and underscores ignored: " + AcceptedNamesText() + ".";
 }
 
 std::string ColumnLabel(const MatchListHeading& heading, std::size_t column) {

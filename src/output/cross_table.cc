@@ -8,8 +8,11 @@
 // result stand where the separator's first character would.
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -273,28 +276,49 @@ char* WriteFourCharacterCell(const HostRow& row, char separator, int guest, char
   return out + 4;
 }
 
+// One cell of the grid as it is shown.
+struct GridCell {
+  bool result = false;    // a result stands in it
+  bool diagonal = false;  // the team against itself
+  std::int64_t host_goals = 0;
+  std::int64_t guest_goals = 0;
+  bool forfeit = false;
+};
+
 // Scores are plain digits, so their lengths need no measuring beyond
 // counting them, and a cell never outgrows its column.
-char* WriteGridCell(const HostRow& row, const GridLayout& layout, const ColumnWidth& w, int guest,
-                    std::string_view mark, char* out) {
+char* WriteGridCell(const GridCell& cell, const GridLayout& layout, const ColumnWidth& w, std::string_view mark,
+                    char* out) {
   *out++ = ' ';
-  if (!row.HasResult(guest)) {
+  if (!cell.result) {
     out = WriteBlanks(out, w.host);
-    *out++ = row.host() == guest ? '-' : ' ';
+    *out++ = cell.diagonal ? '-' : ' ';
     return WriteBlanks(out, layout.separator_width - 1 + w.guest + w.forfeit);
   }
-  const std::int64_t host_goals = row.host_goals(guest);
-  out = WriteBlanks(out, w.host - WholeTextLength(host_goals));
-  out = WriteWhole(out, host_goals);
+  out = WriteBlanks(out, w.host - WholeTextLength(cell.host_goals));
+  out = WriteWhole(out, cell.host_goals);
   out = WriteText(out, layout.separator);
   char* const guest_start = out;
-  out = WriteWhole(out, row.guest_goals(guest));
+  out = WriteWhole(out, cell.guest_goals);
   int guest_part = static_cast<int>(out - guest_start);
-  if (row.forfeit(guest)) {
+  if (cell.forfeit) {
     out = WriteText(out, mark);
     guest_part += layout.mark_width;
   }
   return WriteBlanks(out, w.guest + w.forfeit - guest_part);
+}
+
+char* WriteGridCell(const HostRow& row, const GridLayout& layout, const ColumnWidth& w, int guest,
+                    std::string_view mark, char* out) {
+  GridCell cell;
+  cell.result = row.HasResult(guest);
+  cell.diagonal = row.host() == guest;
+  if (cell.result) {
+    cell.host_goals = row.host_goals(guest);
+    cell.guest_goals = row.guest_goals(guest);
+    cell.forfeit = row.forfeit(guest);
+  }
+  return WriteGridCell(cell, layout, w, mark, out);
 }
 
 // Room for the longest row: each cell takes at most its widths, the
@@ -336,16 +360,218 @@ std::vector<ColumnWidth> ColumnsByPosition(const LeagueState& s) {
   return by_position;
 }
 
+// A league's scores are nearly always below 100, and it has few distinct
+// results. Its grid is then read from the matrices once, into a code per
+// cell in table order: the results' texts are made once per code, and every
+// CSV and TXT row is a run of copies of them.
+class CodedGrid {
+ public:
+  static constexpr std::uint16_t kMissing = 0;
+  static constexpr std::uint16_t kDiagonal = 1;
+  static constexpr std::uint16_t kFirstResult = 2;
+
+  // Reads the grid and measures its columns; false, with nothing kept, when
+  // a result has goals outside 0..99.
+  bool Build(const LeagueState& s) {
+    const auto n = static_cast<std::size_t>(s.n);
+    std::vector<std::uint16_t> codes_by_key(kKeys, kMissing);
+    std::vector<std::int64_t> host_high(n, 0), guest_high(n, 0);
+    std::vector<std::uint8_t> marked(n, 0);
+    std::vector<std::uint16_t> by_team(n);
+    results_.clear();
+    codes_.resize(n * n);
+    for (std::size_t position = 0; position < n; ++position) {
+      const int host = s.order[position];
+      const std::int64_t* host_goals = &s.host_goals(host, 0);
+      const std::int64_t* guest_goals = &s.guest_goals(host, 0);
+      const std::uint8_t* forfeit = &s.forfeit(host, 0);
+      // In team order, so the matrix rows are read straight through.
+      for (std::size_t guest = 0; guest < n; ++guest) {
+        const bool mark = forfeit[guest] == 1;
+        marked[guest] |= static_cast<std::uint8_t>(mark);
+        const std::int64_t x = host_goals[guest];
+        const std::int64_t y = guest_goals[guest];
+        if (guest == static_cast<std::size_t>(host)) {
+          by_team[guest] = kDiagonal;
+        } else if (x == kNoResult || y == kNoResult) {
+          by_team[guest] = kMissing;
+        } else {
+          if (x < 0 || x >= kLargest || y < 0 || y >= kLargest) {
+            codes_.clear();
+            return false;
+          }
+          host_high[guest] = std::max(host_high[guest], x);
+          guest_high[guest] = std::max(guest_high[guest], y);
+          const auto key = static_cast<std::size_t>((mark ? kLargest * kLargest : 0) + x * kLargest + y);
+          if (codes_by_key[key] == kMissing) {
+            codes_by_key[key] = static_cast<std::uint16_t>(kFirstResult + results_.size());
+            results_.push_back(GridCell{true, false, x, y, mark});
+          }
+          by_team[guest] = codes_by_key[key];
+        }
+      }
+      std::uint16_t* row = &codes_[position * n];
+      for (std::size_t j = 0; j < n; ++j) row[j] = by_team[At(s.order[j])];
+    }
+    const int mark_length = CodePoints(s.forfeit_mark);
+    columns_.assign(n, ColumnWidth{});
+    for (std::size_t j = 0; j < n; ++j) {
+      const std::size_t team = At(s.order[j]);
+      columns_[j] = ColumnWidth{WholeTextLength(host_high[team]), WholeTextLength(guest_high[team]),
+                                marked[team] ? mark_length : 0};
+    }
+    return true;
+  }
+
+  const std::uint16_t* Row(int position) const { return &codes_[At(position) * columns_.size()]; }
+  const std::vector<ColumnWidth>& columns() const { return columns_; }
+  // The cell that a code stands for.
+  GridCell Cell(std::uint16_t code) const {
+    if (code >= kFirstResult) return results_[code - kFirstResult];
+    GridCell cell;
+    cell.diagonal = code == kDiagonal;
+    return cell;
+  }
+  std::size_t code_count() const { return kFirstResult + results_.size(); }
+
+ private:
+  static constexpr std::int64_t kLargest = 100;
+  static constexpr std::size_t kKeys = 2 * kLargest * kLargest;
+
+  std::vector<std::uint16_t> codes_;  // [position][position]
+  std::vector<GridCell> results_;     // by code - kFirstResult
+  std::vector<ColumnWidth> columns_;  // by position
+};
+
+// The texts of a grid's codes, each in a slot of its own whose last byte is
+// its length: a cell is written by copying its whole slot, which the
+// processor does in one or two moves, and stepping on by the length.
+class CodeTexts {
+ public:
+  static constexpr std::size_t kSlot = 32;
+
+  // False when a text does not fit its slot. `make_text` writes the text of
+  // a code and returns its end; no text is longer than `bound`.
+  template <typename MakeText>
+  bool Make(std::size_t codes, std::size_t bound, MakeText make_text) {
+    slots_.assign(codes * kSlot, 0);
+    std::string text(bound, ' ');
+    for (std::size_t code = 0; code < codes; ++code) {
+      const std::size_t length =
+          static_cast<std::size_t>(make_text(static_cast<std::uint16_t>(code), text.data()) - text.data());
+      if (length >= kSlot) return false;
+      std::memcpy(&slots_[code * kSlot], text.data(), length);
+      slots_[code * kSlot + kSlot - 1] = static_cast<char>(length);
+    }
+    return true;
+  }
+  const char* Slot(std::uint16_t code) const { return &slots_[code * kSlot]; }
+
+ private:
+  std::vector<char> slots_;
+};
+
+// Copies the slot of one cell; the buffer has a slot's room past the row.
+char* WriteSlot(char* out, const char* slot) {
+  std::memcpy(out, slot, CodeTexts::kSlot);
+  return out + static_cast<unsigned char>(slot[CodeTexts::kSlot - 1]);
+}
+
+// The CSV rows from the codes; false when the cells need quotes or are too
+// long for their slots, for the cell by cell rows to write instead.
+bool WriteCodedCsv(const Settings& settings, const LeagueState& s, const CodedGrid& grid, FileSink& csv_file) {
+  const std::string_view separator = settings.result_separator;
+  if (NeedsCsvQuotes(separator) || NeedsCsvQuotes(s.forfeit_mark)) return false;
+  CodeTexts texts;
+  const std::size_t bound = 1 + 2 * kLongestWhole + separator.size() + s.forfeit_mark.size();
+  const bool made = texts.Make(grid.code_count(), bound, [&](std::uint16_t code, char* out) {
+    *out++ = ';';
+    const GridCell cell = grid.Cell(code);
+    if (!cell.result) return out;
+    out = WriteWhole(out, cell.host_goals);
+    out = WriteText(out, separator);
+    out = WriteWhole(out, cell.guest_goals);
+    return cell.forfeit ? WriteText(out, s.forfeit_mark) : out;
+  });
+  if (!made) return false;
+  CsvLine line;
+  line.Add("host\\guest");
+  for (int j = 0; j < s.n; ++j) line.AddName(s.names[At(s.order[At(j)])]);
+  csv_file.Write(line.text());
+  std::string buffer;
+  for (int position = 0; position < s.n; ++position) {
+    line.Clear();
+    line.AddName(s.names[At(s.order[At(position)])]);
+    const std::size_t bound = line.text().size() + (At(s.n) + 1) * CodeTexts::kSlot;
+    if (buffer.size() < bound) buffer.resize(bound);
+    char* out = WriteText(buffer.data(), line.text());
+    const std::uint16_t* codes = grid.Row(position);
+    for (int j = 0; j < s.n; ++j) out = WriteSlot(out, texts.Slot(codes[j]));
+    csv_file.Write(std::string_view(buffer.data(), static_cast<std::size_t>(out - buffer.data())));
+  }
+  return true;
+}
+
+// The grid's rows from the codes: one set of texts per kind of column
+// (its widths), made when a column of that kind first comes. Null when a
+// text is too long for its slot.
+class CodedGridRows {
+ public:
+  CodedGridRows(const LeagueState& s, const GridLayout& layout, const CodedGrid& grid) : s_(s), grid_(grid) {
+    const auto n = static_cast<std::size_t>(s.n);
+    column_texts_.resize(n);
+    for (std::size_t j = 0; j < n; ++j) {
+      const ColumnWidth& w = grid.columns()[j];
+      std::unique_ptr<CodeTexts>& texts = kinds_[{w.host, w.guest, w.forfeit}];
+      if (!texts) {
+        texts = std::make_unique<CodeTexts>();
+        const std::size_t bound = RowBound({w}, layout.separator, s.forfeit_mark);
+        const bool made = texts->Make(grid.code_count(), bound, [&](std::uint16_t code, char* out) {
+          return WriteGridCell(grid.Cell(code), layout, w, s.forfeit_mark, out);
+        });
+        if (!made) return;
+      }
+      column_texts_[j] = texts.get();
+    }
+    fits_ = true;
+    buffer_.resize(RowBound(grid.columns(), layout.separator, s.forfeit_mark) + CodeTexts::kSlot);
+  }
+
+  bool fits() const { return fits_; }
+
+  std::string_view Row(int position) {
+    char* const start = buffer_.data();
+    char* out = start;
+    out = WriteBlanks(out, kRowLabelWidth - WholeTextLength(position + 1));
+    out = WriteWhole(out, position + 1);
+    const std::uint16_t* codes = grid_.Row(position);
+    for (int j = 0; j < s_.n; ++j) out = WriteSlot(out, column_texts_[At(j)]->Slot(codes[j]));
+    return std::string_view(start, static_cast<std::size_t>(out - start));
+  }
+
+ private:
+  const LeagueState& s_;
+  const CodedGrid& grid_;
+  std::map<std::array<int, 3>, std::unique_ptr<CodeTexts>> kinds_;
+  std::vector<const CodeTexts*> column_texts_;  // by position
+  std::string buffer_;
+  bool fits_ = false;
+};
+
 }  // namespace
 
-void PrintCrossTable(const Settings& settings, const LeagueState& state, const ColumnWidths&, OutputPane& pane,
-                     OutputFiles& files, TableSink& published) {
+namespace {
+
+void PrintCross(const Settings& settings, const LeagueState& state, OutputPane& pane, OutputFiles& files,
+                TableSink& published, bool coded) {
   const std::string& encoding = settings.output_encoding;
-  const std::vector<ColumnWidth> columns = ColumnsByPosition(state);
+  CodedGrid grid;
+  coded = coded && grid.Build(state);
+  const std::vector<ColumnWidth> columns = coded ? grid.columns() : ColumnsByPosition(state);
   if (On(settings.write_csv_files)) {
     FileSink csv_file(pane);
     csv_file.Open(files, OutputFilePath(settings, TableKind::kCross, ".csv"), encoding);
-    WriteCsv(settings, state, columns, csv_file);
+    if (!coded || !WriteCodedCsv(settings, state, grid, csv_file)) WriteCsv(settings, state, columns, csv_file);
     csv_file.Close();
   }
   if (published.Wanted()) {
@@ -366,10 +592,30 @@ void PrintCrossTable(const Settings& settings, const LeagueState& state, const C
     txt_file.Write(line);
   };
   emit(HeadingLine(columns, layout.separator_width));
+  if (coded) {
+    CodedGridRows rows(state, layout, grid);
+    if (rows.fits()) {
+      for (int position = 0; position < state.n; ++position) emit(rows.Row(position));
+      txt_file.Close();
+      return;
+    }
+  }
   std::string buffer(RowBound(columns, shown_separator, state.forfeit_mark), ' ');
   HostRow row;
   for (int position = 0; position < state.n; ++position) emit(RowLine(state, layout, position, row, buffer));
   txt_file.Close();
+}
+
+}  // namespace
+
+void PrintCrossTable(const Settings& settings, const LeagueState& state, const ColumnWidths&, OutputPane& pane,
+                     OutputFiles& files, TableSink& published) {
+  PrintCross(settings, state, pane, files, published, true);
+}
+
+void PrintCrossTableCellByCell(const Settings& settings, const LeagueState& state, OutputPane& pane,
+                               OutputFiles& files, TableSink& published) {
+  PrintCross(settings, state, pane, files, published, false);
 }
 
 }  // namespace rankora

@@ -19,4 +19,9 @@ namespace rankora {
 void PrintCrossTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths, OutputPane& pane,
                      OutputFiles& files, TableSink& published);
 
+/// The same table made cell by cell from the matrices, as it is for scores
+/// of 100 and more: the table that the fast path must match byte for byte.
+void PrintCrossTableCellByCell(const Settings& settings, const LeagueState& state, OutputPane& pane,
+                               OutputFiles& files, TableSink& published);
+
 }  // namespace rankora

@@ -62,7 +62,11 @@ class DiskOutputFile : public OutputFile {
     const bool written = !failed_ && Flush(error);
     const std::unique_ptr<AtomicFile> file = std::move(file_);
     if (!written) return Failed(error, "the file could not be written");
-    if (const int failure = file->Close(); failure != 0) return Failed(error, std::strerror(failure));
+    // Tables are made again by the next run; the rename alone keeps a
+    // whole file at the path.
+    if (const int failure = file->Close(AtomicFile::Durability::kHandedToSystem); failure != 0) {
+      return Failed(error, std::strerror(failure));
+    }
     if (const int failure = file->Replace(); failure != 0) return Failed(error, std::strerror(failure));
     return true;
   }

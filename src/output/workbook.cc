@@ -5,7 +5,6 @@
 // column widths, measured on the way, are set when a sheet ends.
 
 #include <locale.h>
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +16,7 @@
 
 #include "core/settings.h"
 #include "output/text_layout.h"
+#include "output/xlsx_library.h"
 
 namespace rankora {
 
@@ -45,7 +45,9 @@ std::string CreateError(const std::string& path) {
   return {};
 }
 
-std::string LibraryError(lxw_error error) { return WithoutFinalStop(lxw_strerror(error)); }
+std::string LibraryError(const XlsxLibrary& library, lxw_error error) {
+  return WithoutFinalStop(library.lxw_strerror(error));
+}
 
 // Where Excel breaks a wrapped heading: at blanks. The column needs room for
 // the longest word only.
@@ -145,6 +147,7 @@ struct Workbook::Book {
   Book& operator=(const Book&) = delete;
 
   locale_t c_locale;
+  const XlsxLibrary* library = nullptr;
   lxw_workbook* workbook = nullptr;
   lxw_worksheet* sheet = nullptr;
   lxw_format* heading = nullptr;
@@ -154,19 +157,26 @@ struct Workbook::Book {
 
 Workbook::Workbook(std::string path, const RunDescription& run)
     : path_(std::move(path)), temporary_path_(path_ + ".part"), book_(std::make_unique<Book>()) {
+  std::string why;
+  book_->library = LoadXlsxLibrary(why);
+  if (book_->library == nullptr) {
+    Fail("the workbook could not be started: " + why);
+    return;
+  }
+  const XlsxLibrary& library = *book_->library;
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
-  book_->workbook = workbook_new_opt(temporary_path_.c_str(), &options);
+  book_->workbook = library.workbook_new_opt(temporary_path_.c_str(), &options);
   if (book_->workbook == nullptr) {
     Fail("the workbook could not be started");
     return;
   }
-  book_->heading = workbook_add_format(book_->workbook);
-  format_set_bold(book_->heading);
-  format_set_text_wrap(book_->heading);
-  format_set_align(book_->heading, LXW_ALIGN_VERTICAL_BOTTOM);
-  book_->quotient = workbook_add_format(book_->workbook);
-  format_set_num_format(book_->quotient, "0.000");
+  book_->heading = library.workbook_add_format(book_->workbook);
+  library.format_set_bold(book_->heading);
+  library.format_set_text_wrap(book_->heading);
+  library.format_set_align(book_->heading, LXW_ALIGN_VERTICAL_BOTTOM);
+  book_->quotient = library.workbook_add_format(book_->workbook);
+  library.format_set_num_format(book_->quotient, "0.000");
   book_->title = run.league;
   book_->subject = "League tables";
   book_->comments = MadeLine(run);
@@ -175,7 +185,7 @@ Workbook::Workbook(std::string path, const RunDescription& run)
 // A workbook that was never closed (its run was cut short) is dropped, not
 // written: only Close puts a file in place.
 Workbook::~Workbook() {
-  if (book_->workbook != nullptr) lxw_workbook_free(book_->workbook);
+  if (book_->workbook != nullptr) book_->library->lxw_workbook_free(book_->workbook);
 }
 
 void Workbook::Fail(std::string why) {
@@ -187,7 +197,7 @@ void Workbook::StartTable(std::string_view title, const TableRow& heads) {
   if (!error_.empty()) return;
   const std::string name = SheetName(title, sheet_names_);
   sheet_names_.push_back(name);
-  book_->sheet = workbook_add_worksheet(book_->workbook, name.c_str());
+  book_->sheet = book_->library->workbook_add_worksheet(book_->workbook, name.c_str());
   if (book_->sheet == nullptr) return Fail("the sheet \"" + name + "\" could not be added");
   in_table_ = true;
   row_ = 0;
@@ -199,7 +209,7 @@ void Workbook::StartTable(std::string_view title, const TableRow& heads) {
   for (std::size_t i = 0; i < heads.size(); ++i) {
     if (heads[i].column == CellKind::kName) name_columns = static_cast<lxw_col_t>(i + 1);
   }
-  worksheet_freeze_panes(book_->sheet, 1, name_columns);
+  book_->library->worksheet_freeze_panes(book_->sheet, 1, name_columns);
 }
 
 void Workbook::AddRow(const TableRow& row) {
@@ -212,6 +222,7 @@ void Workbook::WriteRow(const TableRow& row, bool heading) {
   if (row.size() > LXW_COL_MAX) return Fail("the table has more columns than a sheet holds");
   if (column_widths_.size() < row.size()) column_widths_.resize(row.size(), 0);
   lxw_worksheet* sheet = book_->sheet;
+  const XlsxLibrary& library = *book_->library;
   for (std::size_t i = 0; i < row.size(); ++i) {
     const Cell cell = row[i];
     const auto column = static_cast<lxw_col_t>(i);
@@ -222,29 +233,29 @@ void Workbook::WriteRow(const TableRow& row, bool heading) {
         break;
       case CellKind::kWhole:
         if (std::fabs(static_cast<double>(cell.whole)) <= kLargestExactWhole) {
-          error = worksheet_write_number(sheet, row_, column, static_cast<double>(cell.whole), nullptr);
+          error = library.worksheet_write_number(sheet, row_, column, static_cast<double>(cell.whole), nullptr);
         } else {
-          error = worksheet_write_string(sheet, row_, column, std::string(cell.csv).c_str(), nullptr);
+          error = library.worksheet_write_string(sheet, row_, column, std::string(cell.csv).c_str(), nullptr);
         }
         break;
       case CellKind::kQuotient:
         // "+inf" has no number form.
         if (std::isfinite(cell.quotient)) {
-          error = worksheet_write_number(sheet, row_, column, cell.quotient, book_->quotient);
+          error = library.worksheet_write_number(sheet, row_, column, cell.quotient, book_->quotient);
         } else {
-          error = worksheet_write_string(sheet, row_, column, std::string(cell.csv).c_str(), nullptr);
+          error = library.worksheet_write_string(sheet, row_, column, std::string(cell.csv).c_str(), nullptr);
         }
         break;
       case CellKind::kText:
       case CellKind::kName:
       case CellKind::kScore:
         // A string cell is never a formula and never a date, whatever it holds.
-        error = worksheet_write_string(sheet, row_, column, std::string(cell.csv).c_str(),
+        error = library.worksheet_write_string(sheet, row_, column, std::string(cell.csv).c_str(),
                                        heading ? book_->heading : nullptr);
         text = cell.csv;
         break;
     }
-    if (error != LXW_NO_ERROR) return Fail(LibraryError(error));
+    if (error != LXW_NO_ERROR) return Fail(LibraryError(library, error));
     column_widths_[i] = std::max(column_widths_[i], heading ? LongestWord(text) : CodePoints(text));
   }
   ++row_;
@@ -258,7 +269,7 @@ void Workbook::EndTable() {
   for (std::size_t i = 0; i < column_widths_.size(); ++i) {
     const int width = std::min(column_widths_[i] + kColumnMargin, kWidestColumn);
     const auto column = static_cast<lxw_col_t>(i);
-    worksheet_set_column(book_->sheet, column, column, width, nullptr);
+    book_->library->worksheet_set_column(book_->sheet, column, column, width, nullptr);
   }
 }
 
@@ -269,20 +280,21 @@ bool Workbook::Close(std::string& error) {
   }
   EndTable();
   const CNumbers c_numbers(book_->c_locale);
+  const XlsxLibrary& library = *book_->library;
   lxw_doc_properties properties{};
   properties.title = book_->title.data();
   properties.subject = book_->subject.data();
   properties.comments = book_->comments.data();
   properties.author = const_cast<char*>("Rankora");
-  workbook_set_properties(book_->workbook, &properties);
+  library.workbook_set_properties(book_->workbook, &properties);
   // The library would report a file it cannot create on stderr; trying it
   // first gives the same words as for every other file, and nothing there.
   if (error_.empty()) error_ = CreateError(temporary_path_);
   if (error_.empty()) {
-    const lxw_error closed = workbook_close(book_->workbook);
-    if (closed != LXW_NO_ERROR) Fail(LibraryError(closed));
+    const lxw_error closed = library.workbook_close(book_->workbook);
+    if (closed != LXW_NO_ERROR) Fail(LibraryError(library, closed));
   } else {
-    lxw_workbook_free(book_->workbook);
+    library.lxw_workbook_free(book_->workbook);
   }
   book_->workbook = nullptr;
   std::error_code code;

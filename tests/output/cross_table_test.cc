@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "printing.h"
 #include "support/league_builder.h"
 #include "support/worked_example.h"
@@ -164,6 +167,47 @@ TEST(CrossTable, NamesKeepTheirMarkAndAreQuotedWhenNeeded) {
   EXPECT_EQ(printed.csv[0], "host\\guest;Alpha;Bravo;\"Charlie; \"\"Utd\"\"\";Delta*");
   EXPECT_EQ(printed.csv[4], "Delta*;0-2;2-1;;");
   EXPECT_EQ(printed.txt[0], "    1   2   3    4  ");
+}
+
+void CellByCell(const Settings& settings, const LeagueState& state, const ColumnWidths&, OutputPane& pane,
+                OutputFiles& files, TableSink& published) {
+  PrintCrossTableCellByCell(settings, state, pane, files, published);
+}
+
+// Scores below 100 take the coded path, others the cell-by-cell one; both
+// must print the same bytes under every separator and mark, with results
+// missing, marks without results, and teams out of file order.
+TEST(CrossTable, CodedGridMatchesCellByCell) {
+  const std::vector<std::string> separators = {"-", ":", " : ", "", "\xE2\x80\x93", ";", std::string(40, '=')};
+  const std::vector<std::string> marks = {"*", "", "\xC2\xA7", "w.o.", "\"", std::string(30, '#')};
+  std::mt19937 random(20261216);
+  for (int round = 0; round < 120; ++round) {
+    SCOPED_TRACE(round);
+    const int teams = std::uniform_int_distribution<int>(1, 14)(random);
+    const int largest = round % 3 == 0 ? 9 : 99;
+    std::vector<std::string> names;
+    for (int t = 0; t < teams; ++t) names.push_back("Team " + std::to_string(t + 1));
+    std::vector<testing::Result> results;
+    for (int host = 0; host < teams; ++host) {
+      for (int guest = 0; guest < teams; ++guest) {
+        if (host == guest || random() % 5 == 0) continue;
+        results.push_back({host, guest, static_cast<std::int64_t>(random() % (largest + 1)),
+                           static_cast<std::int64_t>(random() % (largest + 1)), random() % 7 == 0});
+      }
+    }
+    LeagueState state = NewLeague(names, results);
+    if (teams > 1 && round % 4 == 1) state.forfeit(0, 1) = 1;  // a mark without its result
+    std::shuffle(state.order.begin(), state.order.end(), random);
+    state.forfeit_mark = marks[static_cast<std::size_t>(round) % marks.size()];
+    Settings settings = PrintingSettings();
+    settings.result_separator = separators[static_cast<std::size_t>(round / 2) % separators.size()];
+    const auto coded = PrintCross(settings, state);
+    const auto cell_by_cell = PrintTable(&CellByCell, settings, state, "cross");
+    EXPECT_EQ(coded.pane, cell_by_cell.pane);
+    EXPECT_EQ(coded.txt, cell_by_cell.txt);
+    EXPECT_EQ(coded.csv, cell_by_cell.csv);
+    EXPECT_EQ(coded.file_events, cell_by_cell.file_events);
+  }
 }
 
 TEST(CrossTable, EmptyLeague) {
