@@ -1,11 +1,14 @@
 // rankora-cli: one "Create table" per call, for scripts.
 
+#include <unistd.h>
+
 #include <exception>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/block_output.h"
 #include "cli/cli_options.h"
 #include "cli/cli_run.h"
 
@@ -16,10 +19,30 @@ int Fail(std::string_view message, int exit_code) {
   return exit_code;
 }
 
+// Standard output goes through `output` while this lives; the stream's own
+// buffer is back before `output` goes.
+class OutputThrough {
+ public:
+  explicit OutputThrough(std::streambuf& output) : previous_(std::cout.rdbuf(&output)) {}
+  ~OutputThrough() {
+    std::cout.flush();
+    std::cout.rdbuf(previous_);
+  }
+  OutputThrough(const OutputThrough&) = delete;
+  OutputThrough& operator=(const OutputThrough&) = delete;
+
+ private:
+  std::streambuf* previous_;
+};
+
 int RealMain(int argc, char** argv) {
   using namespace rankora;
   // A large league prints many megabytes of lines; nothing here uses C stdio.
   std::ios::sync_with_stdio(false);
+  // Standard error is tied to standard output, so a message there still
+  // comes after the lines printed before it.
+  BlockOutput block_output(STDOUT_FILENO);
+  const OutputThrough output_through(block_output);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   CliOptions options;
   std::string error;

@@ -380,38 +380,43 @@ class CodedGrid {
     std::vector<std::uint16_t> by_team(n);
     results_.clear();
     codes_.resize(n * n);
+    // Plain pointers, which the compiler keeps in registers: a byte stored
+    // through a vector could, for all it knows, change the vector itself.
+    std::uint16_t* const codes_of_keys = codes_by_key.data();
+    std::int64_t* const highest_host = host_high.data();
+    std::int64_t* const highest_guest = guest_high.data();
+    std::uint8_t* const any_mark = marked.data();
+    std::uint16_t* const row_by_team = by_team.data();
+    const int* const order = s.order.data();
     for (std::size_t position = 0; position < n; ++position) {
-      const int host = s.order[position];
-      const std::int64_t* host_goals = &s.host_goals(host, 0);
-      const std::int64_t* guest_goals = &s.guest_goals(host, 0);
-      const std::uint8_t* forfeit = &s.forfeit(host, 0);
+      const int host = order[position];
+      const std::int64_t* const host_goals = &s.host_goals(host, 0);
+      const std::int64_t* const guest_goals = &s.guest_goals(host, 0);
+      const std::uint8_t* const forfeit = &s.forfeit(host, 0);
       // In team order, so the matrix rows are read straight through.
       for (std::size_t guest = 0; guest < n; ++guest) {
         const bool mark = forfeit[guest] == 1;
-        marked[guest] |= static_cast<std::uint8_t>(mark);
+        any_mark[guest] |= static_cast<std::uint8_t>(mark);
         const std::int64_t x = host_goals[guest];
         const std::int64_t y = guest_goals[guest];
         if (guest == static_cast<std::size_t>(host)) {
-          by_team[guest] = kDiagonal;
+          row_by_team[guest] = kDiagonal;
         } else if (x == kNoResult || y == kNoResult) {
-          by_team[guest] = kMissing;
+          row_by_team[guest] = kMissing;
         } else {
           if (x < 0 || x >= kLargest || y < 0 || y >= kLargest) {
             codes_.clear();
             return false;
           }
-          host_high[guest] = std::max(host_high[guest], x);
-          guest_high[guest] = std::max(guest_high[guest], y);
+          highest_host[guest] = std::max(highest_host[guest], x);
+          highest_guest[guest] = std::max(highest_guest[guest], y);
           const auto key = static_cast<std::size_t>((mark ? kLargest * kLargest : 0) + x * kLargest + y);
-          if (codes_by_key[key] == kMissing) {
-            codes_by_key[key] = static_cast<std::uint16_t>(kFirstResult + results_.size());
-            results_.push_back(GridCell{true, false, x, y, mark});
-          }
-          by_team[guest] = codes_by_key[key];
+          if (codes_of_keys[key] == kMissing) codes_of_keys[key] = AddResult(GridCell{true, false, x, y, mark});
+          row_by_team[guest] = codes_of_keys[key];
         }
       }
-      std::uint16_t* row = &codes_[position * n];
-      for (std::size_t j = 0; j < n; ++j) row[j] = by_team[At(s.order[j])];
+      std::uint16_t* const row = &codes_[position * n];
+      for (std::size_t j = 0; j < n; ++j) row[j] = row_by_team[order[j]];
     }
     const int mark_length = CodePoints(s.forfeit_mark);
     columns_.assign(n, ColumnWidth{});
@@ -436,6 +441,12 @@ class CodedGrid {
 
  private:
   static constexpr std::int64_t kLargest = 100;
+
+  std::uint16_t AddResult(const GridCell& cell) {
+    results_.push_back(cell);
+    return static_cast<std::uint16_t>(kFirstResult + results_.size() - 1);
+  }
+
   static constexpr std::size_t kKeys = 2 * kLargest * kLargest;
 
   std::vector<std::uint16_t> codes_;  // [position][position]

@@ -88,9 +88,9 @@ void ReadToTheEnd(int out_fd, int err_fd, std::string& out, std::string& err) {
 // Runs the CLI in `work_dir`; its output is caught through pipes, so that
 // it makes no files and no limit on the size of files the run writes
 // touches it. `file_size_limit` makes every write past it fail, as a full
-// disk would.
+// disk would. With `stdout_path`, standard output goes to that file instead.
 RunResult RunCli(const fs::path& work_dir, const std::vector<std::string>& args,
-                 rlim_t file_size_limit = RLIM_INFINITY) {
+                 rlim_t file_size_limit = RLIM_INFINITY, const char* stdout_path = nullptr) {
   std::vector<std::string> argv = {RANKORA_CLI_PATH};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<std::string> environment = FixedEnvironment();
@@ -109,7 +109,8 @@ RunResult RunCli(const fs::path& work_dir, const std::vector<std::string>& args,
       limit.rlim_cur = file_size_limit;
       ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    if (::chdir(work_dir.c_str()) != 0 || ::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0) _exit(125);
+    const int stdout_fd = stdout_path != nullptr ? ::open(stdout_path, O_WRONLY) : out[1];
+    if (::chdir(work_dir.c_str()) != 0 || ::dup2(stdout_fd, 1) < 0 || ::dup2(err[1], 2) < 0) _exit(125);
     ::execve(argv_c[0], argv_c.data(), environment_c.data());
     _exit(126);
   }
@@ -533,6 +534,34 @@ TEST(CliFiles, FilesThatCannotBeWrittenKeepTheirEarlierContentAndExitFour) {
       }
     }
   }
+}
+
+// Standard output leaves in large blocks: a cross-table of megabytes comes
+// whole and in order, and a standard output that takes nothing fails the run
+// with one line, the tables written all the same.
+TEST(CliOutput, LargeOutputWholeAndFailedOutputReported) {
+  ScratchDir work;
+  std::string league;
+  constexpr int kTeams = 600;  // a cross-table of about 1.5 MB
+  for (int host = 0; host < kTeams; ++host) {
+    league += "Club " + std::to_string(host + 1);
+    for (int guest = 0; guest < kTeams; ++guest) {
+      league += host == guest ? ";" : ";" + std::to_string((host + guest) % 4) + "-" + std::to_string(host % 3);
+    }
+    league += "\n";
+  }
+  work.Write("big.csv", league);
+  const RunResult result = RunCli(work.path(), {"--set", "wynik_jako_posortowana_tabela_krzyzowa=1", "big.csv"});
+  EXPECT_EQ(result.exit_code, 0);
+  const std::string cross = ReadFileBytes(work.path() / "Tables" / "big_cross.txt");
+  ASSERT_GT(cross.size(), std::size_t{1} << 20);
+  EXPECT_NE(result.out.find("\n" + cross), std::string::npos);
+
+  work.Write("pair.csv", "Ash;;2-1\nBirch;0-0;\n");
+  const RunResult refused = RunCli(work.path(), {"pair.csv"}, RLIM_INFINITY, "/dev/full");
+  EXPECT_EQ(refused.exit_code, 3);
+  EXPECT_EQ(refused.err, "rankora-cli: could not write to standard output\n");
+  EXPECT_FALSE(ReadFileBytes(work.path() / "Tables" / "pair_essential.txt").empty());
 }
 
 // Lines of a text without their line ends.
