@@ -18,6 +18,7 @@
 #include "core/settings.h"
 #include "input/cross_table_reader.h"
 #include "output/column_widths.h"
+#include "output/cross_table.h"
 #include "output/output_files.h"
 #include "run/create_tables.h"
 #include "run/table_run.h"
@@ -163,11 +164,27 @@ void BM_CreateTablesToDisk(benchmark::State& state) {
   fs::remove_all(folder, ignored);
 }
 
+// The cross-table by positions alone, of a league read and ordered once:
+// the largest of the printed tables, n * n cells in the pane and each file.
+void BM_PrintCrossTable(benchmark::State& state) {
+  const LeagueFile file(static_cast<int>(state.range(0)), Results::kEveryResult);
+  const Settings settings = EveryTable(file);
+  LeagueState league;
+  NullPane pane;
+  if (!RunTable(settings, league, pane)) state.SkipWithError("the league was not read");
+  const ColumnWidths widths;
+  NullFiles files;
+  NoTableSink published;
+  for (auto _ : state) PrintCrossTable(settings, league, widths, pane, files, published);
+  ReportPeakMemory(state);
+}
+
 BENCHMARK(BM_Read)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableRun)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateTables)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateTablesAllLevel)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateTablesToDisk)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintCrossTable)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rankora

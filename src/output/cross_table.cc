@@ -375,55 +375,39 @@ class CodedGrid {
   bool Build(const LeagueState& s) {
     const auto n = static_cast<std::size_t>(s.n);
     std::vector<std::uint16_t> codes_by_key(kKeys, kMissing);
-    std::vector<std::int64_t> host_high(n, 0), guest_high(n, 0);
-    std::vector<std::uint8_t> marked(n, 0);
+    std::vector<std::uint8_t> flags(n, 0);  // per guest team: kWideHost | kWideGuest | kMarked
     std::vector<std::uint16_t> by_team(n);
     results_.clear();
-    codes_.resize(n * n);
-    // Plain pointers, which the compiler keeps in registers: a byte stored
-    // through a vector could, for all it knows, change the vector itself.
+    // Every cell is written below; clearing 8 MB first would only cost.
+    codes_.reset(new std::uint16_t[n * n]);
     std::uint16_t* const codes_of_keys = codes_by_key.data();
-    std::int64_t* const highest_host = host_high.data();
-    std::int64_t* const highest_guest = guest_high.data();
-    std::uint8_t* const any_mark = marked.data();
+    std::uint8_t* const column_flags = flags.data();
     std::uint16_t* const row_by_team = by_team.data();
     const int* const order = s.order.data();
-    for (std::size_t position = 0; position < n; ++position) {
-      const int host = order[position];
-      const std::int64_t* const host_goals = &s.host_goals(host, 0);
-      const std::int64_t* const guest_goals = &s.guest_goals(host, 0);
-      const std::uint8_t* const forfeit = &s.forfeit(host, 0);
-      // In team order, so the matrix rows are read straight through.
-      for (std::size_t guest = 0; guest < n; ++guest) {
-        const bool mark = forfeit[guest] == 1;
-        any_mark[guest] |= static_cast<std::uint8_t>(mark);
-        const std::int64_t x = host_goals[guest];
-        const std::int64_t y = guest_goals[guest];
-        if (guest == static_cast<std::size_t>(host)) {
-          row_by_team[guest] = kDiagonal;
-        } else if (x == kNoResult || y == kNoResult) {
-          row_by_team[guest] = kMissing;
-        } else {
-          if (x < 0 || x >= kLargest || y < 0 || y >= kLargest) {
-            codes_.clear();
-            return false;
-          }
-          highest_host[guest] = std::max(highest_host[guest], x);
-          highest_guest[guest] = std::max(highest_guest[guest], y);
-          const auto key = static_cast<std::size_t>((mark ? kLargest * kLargest : 0) + x * kLargest + y);
-          if (codes_of_keys[key] == kMissing) codes_of_keys[key] = AddResult(GridCell{true, false, x, y, mark});
-          row_by_team[guest] = codes_of_keys[key];
-        }
+    // Hosts in team order, so the matrices are read straight through from
+    // the first cell to the last, as fast as memory gives them.
+    std::vector<std::size_t> position_of(n);
+    for (std::size_t position = 0; position < n; ++position) position_of[At(order[position])] = position;
+    for (std::size_t host = 0; host < n; ++host) {
+      const auto team = static_cast<int>(host);
+      const HostCells cells{&s.host_goals(team, 0), &s.guest_goals(team, 0), &s.forfeit(team, 0)};
+      if (!CodeCells(cells, 0, host, codes_of_keys, column_flags, row_by_team) ||
+          !CodeCells(cells, host + 1, n, codes_of_keys, column_flags, row_by_team)) {
+        codes_.reset();
+        return false;
       }
-      std::uint16_t* const row = &codes_[position * n];
+      // A mark on the diagonal still widens its column.
+      if (cells.forfeit[host] == 1) column_flags[host] |= kMarked;
+      row_by_team[host] = kDiagonal;
+      std::uint16_t* const row = &codes_[position_of[host] * n];
       for (std::size_t j = 0; j < n; ++j) row[j] = row_by_team[order[j]];
     }
     const int mark_length = CodePoints(s.forfeit_mark);
     columns_.assign(n, ColumnWidth{});
     for (std::size_t j = 0; j < n; ++j) {
-      const std::size_t team = At(s.order[j]);
-      columns_[j] = ColumnWidth{WholeTextLength(host_high[team]), WholeTextLength(guest_high[team]),
-                                marked[team] ? mark_length : 0};
+      const std::uint8_t f = flags[At(s.order[j])];
+      columns_[j] = ColumnWidth{(f & kWideHost) != 0 ? 2 : 1, (f & kWideGuest) != 0 ? 2 : 1,
+                                (f & kMarked) != 0 ? mark_length : 0};
     }
     return true;
   }
@@ -440,16 +424,89 @@ class CodedGrid {
   std::size_t code_count() const { return kFirstResult + results_.size(); }
 
  private:
-  static constexpr std::int64_t kLargest = 100;
+  static constexpr std::uint64_t kLargest = 100;
+  static constexpr std::uint8_t kWideHost = 1;   // a host's score of two digits
+  static constexpr std::uint8_t kWideGuest = 2;  // a guest's score of two digits
+  static constexpr std::uint8_t kMarked = 4;     // a cell with the forfeit mark
 
-  std::uint16_t AddResult(const GridCell& cell) {
-    results_.push_back(cell);
+  struct HostCells {
+    const std::int64_t* host_goals;
+    const std::int64_t* guest_goals;
+    const std::uint8_t* forfeit;
+  };
+
+  // Codes one host's cells from `first` to `last`, in team order; false at
+  // a result outside 0..99. Its arrays come as plain pointers, which stay in
+  // registers: a byte stored through a vector could, for all the compiler
+  // knows, change the vector itself. The first sweep has no branch and
+  // stores only the keys, so it runs through a row of thousands of cells
+  // without stalling; what widens a column is gathered for the whole row
+  // and taken apart by column only in the rare row that has any.
+  bool CodeCells(const HostCells& cells, std::size_t first, std::size_t last, std::uint16_t* codes_of_keys,
+                 std::uint8_t* column_flags, std::uint16_t* row_by_team) {
+    const std::int64_t* const host_goals = cells.host_goals;
+    const std::int64_t* const guest_goals = cells.guest_goals;
+    const std::uint8_t* const forfeit = cells.forfeit;
+    std::uint64_t out_of_range = 0;
+    std::uint64_t row_flags = 0;
+    for (std::size_t guest = first; guest < last; ++guest) {
+      const std::uint64_t mark = forfeit[guest] == 1 ? 1 : 0;
+      // Negative goals, and no result, are huge as unsigned numbers.
+      const auto x = static_cast<std::uint64_t>(host_goals[guest]);
+      const auto y = static_cast<std::uint64_t>(guest_goals[guest]);
+      const std::uint64_t in = static_cast<std::uint64_t>(x < kLargest) & static_cast<std::uint64_t>(y < kLargest);
+      const std::uint64_t missing = static_cast<std::uint64_t>(host_goals[guest] == kNoResult) |
+                                    static_cast<std::uint64_t>(guest_goals[guest] == kNoResult);
+      out_of_range |= (in | missing) ^ 1;
+      row_flags |= (in & static_cast<std::uint64_t>(x >= 10)) * kWideHost |
+                   (in & static_cast<std::uint64_t>(y >= 10)) * kWideGuest | mark * kMarked;
+      // Key 0 is no result; a result's key is 1 more than its place.
+      row_by_team[guest] = static_cast<std::uint16_t>(in * (1 + (mark * kLargest + x) * kLargest + y));
+    }
+    if (out_of_range != 0) return false;
+    if (row_flags != 0) {
+      for (std::size_t guest = first; guest < last; ++guest) {
+        column_flags[guest] |= static_cast<std::uint8_t>(CellFlags(cells, guest));
+      }
+    }
+    for (std::size_t guest = first; guest < last; ++guest) {
+      const std::uint16_t key = row_by_team[guest];
+      if (key == 0) {
+        row_by_team[guest] = kMissing;
+        continue;
+      }
+      std::uint16_t code = codes_of_keys[key];
+      if (code == kMissing) [[unlikely]] {
+        code = AddResult(key - 1);
+        codes_of_keys[key] = code;
+      }
+      row_by_team[guest] = code;
+    }
+    return true;
+  }
+
+  // What the cell of `guest` adds to its column: a score of two digits
+  // (of a result in 0..99), the forfeit mark.
+  static std::uint64_t CellFlags(const HostCells& cells, std::size_t guest) {
+    const auto x = static_cast<std::uint64_t>(cells.host_goals[guest]);
+    const auto y = static_cast<std::uint64_t>(cells.guest_goals[guest]);
+    const std::uint64_t in = static_cast<std::uint64_t>(x < kLargest) & static_cast<std::uint64_t>(y < kLargest);
+    return (in & static_cast<std::uint64_t>(x >= 10)) * kWideHost |
+           (in & static_cast<std::uint64_t>(y >= 10)) * kWideGuest |
+           static_cast<std::uint64_t>(cells.forfeit[guest] == 1) * kMarked;
+  }
+
+  // The code of the result with the place `place` among all keys.
+  [[gnu::noinline]] std::uint16_t AddResult(std::uint64_t place) {
+    const auto x = static_cast<std::int64_t>(place / kLargest % kLargest);
+    const auto y = static_cast<std::int64_t>(place % kLargest);
+    results_.push_back(GridCell{true, false, x, y, place >= kLargest * kLargest});
     return static_cast<std::uint16_t>(kFirstResult + results_.size() - 1);
   }
 
-  static constexpr std::size_t kKeys = 2 * kLargest * kLargest;
+  static constexpr std::size_t kKeys = 1 + 2 * kLargest * kLargest;
 
-  std::vector<std::uint16_t> codes_;  // [position][position]
+  std::unique_ptr<std::uint16_t[]> codes_;  // [position][position]
   std::vector<GridCell> results_;     // by code - kFirstResult
   std::vector<ColumnWidth> columns_;  // by position
 };

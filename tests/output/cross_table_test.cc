@@ -197,6 +197,7 @@ TEST(CrossTable, CodedGridMatchesCellByCell) {
     }
     LeagueState state = NewLeague(names, results);
     if (teams > 1 && round % 4 == 1) state.forfeit(0, 1) = 1;  // a mark without its result
+    if (round % 5 == 2) state.forfeit(teams - 1, teams - 1) = 1;  // and one on the diagonal
     std::shuffle(state.order.begin(), state.order.end(), random);
     state.forfeit_mark = marks[static_cast<std::size_t>(round) % marks.size()];
     Settings settings = PrintingSettings();
