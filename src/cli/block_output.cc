@@ -8,7 +8,9 @@
 
 namespace rankora {
 
-BlockOutput::BlockOutput(int fd) : fd_(fd), block_(kBlockBytes) { setp(block_.data(), block_.data() + block_.size()); }
+BlockOutput::BlockOutput(int fd) : fd_(fd), block_(new char[kBlockBytes]) {
+  setp(block_.get(), block_.get() + kBlockBytes);
+}
 
 BlockOutput::~BlockOutput() { Drain(); }
 
@@ -25,7 +27,7 @@ bool BlockOutput::Drain() {
     next += written;
   }
   // What could not be written is dropped: the stream reports the failure.
-  setp(block_.data(), block_.data() + block_.size());
+  setp(block_.get(), block_.get() + kBlockBytes);
   return !failed_;
 }
 

@@ -4,8 +4,8 @@
 // teams is tens of megabytes of lines of several kilobytes each, and the
 // stream's own small buffer hands every such line to the system alone.
 
+#include <memory>
 #include <streambuf>
-#include <vector>
 
 namespace rankora {
 
@@ -29,7 +29,8 @@ class BlockOutput final : public std::streambuf {
   bool Drain();
 
   int fd_;
-  std::vector<char> block_;
+  // Not cleared: the pages of a block are only touched as output fills them.
+  std::unique_ptr<char[]> block_;
   bool failed_ = false;
 };
 

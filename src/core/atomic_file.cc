@@ -11,8 +11,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
-#include <random>
 #include <system_error>
+
+#include "core/system_random.h"
 
 namespace rankora {
 
@@ -63,7 +64,7 @@ bool IsStale(std::string_view name, std::string_view target_name) {
 // there, so names stay hard to guess without asking the kernel for
 // randomness per file.
 std::uint32_t NextTemporaryNumber() {
-  static std::atomic<std::uint32_t> next{std::random_device{}()};
+  static std::atomic<std::uint32_t> next{SystemRandomWords()[0]};
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 

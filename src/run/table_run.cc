@@ -1,11 +1,14 @@
 #include "run/table_run.h"
 
+#include <array>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "core/system_random.h"
 #include "input/cross_table_reader.h"
 #include "input/cross_table_text.h"
 #include "input/match_list_heading.h"
@@ -128,8 +131,8 @@ bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, st
 
 bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane) {
   // Seeded afresh for every run, so that a tie the lots decide is drawn anew.
-  std::random_device device;
-  std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
+  const std::array<std::uint32_t, 8> words = SystemRandomWords();
+  std::seed_seq seed(words.begin(), words.end());
   std::mt19937_64 random(seed);
   return RunTable(settings, state, pane, random);
 }
