@@ -100,12 +100,17 @@ compare "2000 teams" 4 league_2000.csv league_2000.csv
 time_2000=$cli_time floor_2000=$floor_time peak_2000=$cli_peak
 compare "2000 teams, windows-1250" 4 league_2000.csv league_2000_cp1250.csv --set kodowanie_znakow=windows-1250
 time_1250=$cli_time
-# The same league with no table printed: reading and ordering alone.
+# The same league with nothing printed, not even the explanation of ties:
+# reading and ordering alone. The share of printing compares the two runs'
+# ratios to the floor, each measured beside it, so that the machine's speed
+# drifting between the two series does not count as printing.
 compare "2000 teams, no tables" 4 league_2000.csv league_2000.csv --set wynik_jako_tabela_istotna=0 \
-  --set wynik_jako_tabela_standardowa=0 --set wynik_jako_tabela_pelna=0 --set wynik_jako_posortowana_tabela_krzyzowa=0
-time_none=$cli_time
-printf '%-28s %s of the time of all four tables and both file kinds\n' "printing" \
-  "$(awk -v all="$time_2000" -v none="$time_none" 'BEGIN { printf "%.0f%%", (all > 0 ? 100 * (all - none) / all : 0) }')"
+  --set wynik_jako_tabela_standardowa=0 --set wynik_jako_tabela_pelna=0 --set wynik_jako_posortowana_tabela_krzyzowa=0 \
+  --set wynik_jako_wyjasnienie_remisow=0
+ratio_none=$(awk -v a="$cli_time" -v b="$floor_time" 'BEGIN { printf "%.6f", (b > 0 ? a / b : 0) }')
+ratio_all=$(awk -v a="$time_2000" -v b="$floor_2000" 'BEGIN { printf "%.6f", (b > 0 ? a / b : 0) }')
+printing=$(awk -v all="$ratio_all" -v none="$ratio_none" 'BEGIN { printf "%.0f", (all > 0 ? 100 * (all - none) / all : 0) }')
+printf '%-28s %s%% of the run with all four tables and both file kinds\n' "printing" "$printing"
 
 # The worst case of repetition and the file of empty lines are measured once
 # each: they are about bounds, not about the ratio.
@@ -127,5 +132,6 @@ check "2000 teams: at most 3x the floor ($(ratio "$time_2000" "$floor_2000")x)" 
 check "2000 teams: peak at most 150 MiB ($(mib "$peak_2000") MiB)" "$peak_2000 <= 150 * 1024"
 check "200 teams: at most 3x the floor ($(ratio "$time_200" "$floor_200")x)" "$time_200 <= 3 * $floor_200"
 check "windows-1250: at most 1.5x UTF-8 ($(ratio "$time_1250" "$time_2000")x)" "$time_1250 <= 1.5 * $time_2000"
+check "2000 teams: printing under a third of the run ($printing%)" "$printing < 100 / 3"
 check "empty lines: peak under 10x the file ($(ratio "$empty_peak" "$empty_kib")x)" "$empty_peak < 10 * $empty_kib"
 exit "$missed"
