@@ -109,6 +109,28 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${RANKORA_HOME_PAGE}")
 # The libraries the two programs link, with their versions, as dpkg-shlibdeps
 # reads them from the binaries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libxlsxwriter is loaded when a workbook is written, not linked, so
+# dpkg-shlibdeps cannot see it: its dependency is the one its own package
+# declares for programs that link it.
+find_program(RANKORA_DPKG_QUERY dpkg-query)
+if(RANKORA_DPKG_QUERY AND RANKORA_XLSXWRITER_RUNTIME)
+  file(REAL_PATH ${RANKORA_XLSXWRITER_RUNTIME} xlsxwriter_file)
+  execute_process(COMMAND ${RANKORA_DPKG_QUERY} -S ${xlsxwriter_file} OUTPUT_VARIABLE xlsxwriter_owner
+                  RESULT_VARIABLE xlsxwriter_not_owned ERROR_QUIET)
+  string(REGEX MATCH "^[^:]+" xlsxwriter_package "${xlsxwriter_owner}")
+  if(NOT xlsxwriter_not_owned AND xlsxwriter_package)
+    execute_process(COMMAND ${RANKORA_DPKG_QUERY} --control-show ${xlsxwriter_package} shlibs
+                    OUTPUT_VARIABLE xlsxwriter_shlibs ERROR_QUIET)
+    # "libxlsxwriter 4 libxlsxwriter4 (>= 1.1.4)": the library, its soname
+    # version, then the dependency.
+    string(REGEX MATCH "^[^ \n]+ [^ \n]+ ([^\n]+)" xlsxwriter_line "${xlsxwriter_shlibs}")
+    if(CMAKE_MATCH_1)
+      set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1}")
+    else()
+      set(CPACK_DEBIAN_PACKAGE_DEPENDS "${xlsxwriter_package}")
+    endif()
+  endif()
+endif()
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)

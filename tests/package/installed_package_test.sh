@@ -111,6 +111,19 @@ show_difference() {
   diff <(cat -A "$1") <(cat -A "$2") | head -n 6 >&2 || true
 }
 
+# libxlsxwriter is loaded only when a workbook is written: the package must
+# depend on it, and the installed rankora-cli must find it.
+check_cli_workbook() {
+  dpkg-deb -f "$deb" Depends | grep -q 'libxlsxwriter' || fail "the package does not depend on libxlsxwriter"
+  local work="$scratch/cli_workbook"
+  mkdir "$work"
+  printf 'Ash;;2-1\nBirch;0-0;\n' > "$work/pair.csv"
+  (cd "$work" && env -i LANG=C.UTF-8 /usr/bin/rankora-cli --set zapis_wyniku_do_pliku_xlsx=1 pair.csv) \
+    > "$scratch/stdout" 2> "$scratch/stderr" || fail "rankora-cli could not write a workbook: $(cat "$scratch/stderr")"
+  file "$work/Tables/pair.xlsx" | grep -q 'Excel 2007' || fail "the workbook is not one: $(file "$work/Tables/pair.xlsx")"
+  echo "rankora-cli: a workbook written"
+}
+
 check_cli_example() {
   local example="$1"
   local input_dir="$source_dir/examples/$example"
@@ -288,6 +301,7 @@ run_lintian
 install_package
 check_installed_files
 for example in "${kExamples[@]}"; do check_cli_example "$example"; done
+check_cli_workbook
 check_window_finds_its_files
 check_desktop_entry_command
 remove_package
