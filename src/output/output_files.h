@@ -28,6 +28,8 @@ class OutputFile {
 class OutputFiles {
  public:
   virtual ~OutputFiles() = default;
+  /// A run begins: what was learnt of the folders before is looked at again.
+  virtual void StartRun() {}
   /// Starts the file at `path`, to be written in `encoding`, replacing what
   /// stands there once it is closed. Returns null and says why in `error`
   /// when it cannot.
@@ -48,11 +50,13 @@ class DiscardedFiles final : public OutputFiles {
 /// replaced, not written through. Lines are encoded and written
 /// `batch_bytes` of text at a time: large enough to make few writes, small
 /// enough that a huge cross-table is never held twice over in memory.
-/// Each folder is looked through once for temporaries left by killed runs.
+/// Each folder is looked through once a run for temporaries left by killed
+/// runs.
 class DiskOutputFiles : public OutputFiles {
  public:
   static constexpr std::size_t kDefaultBatchBytes = std::size_t{1} << 20;
   explicit DiskOutputFiles(std::size_t batch_bytes = kDefaultBatchBytes) : batch_bytes_(batch_bytes) {}
+  void StartRun() override { sweep_ = TemporarySweep(); }
   std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
 
  private:
@@ -66,6 +70,7 @@ class DiskOutputFiles : public OutputFiles {
 class CountingFiles final : public OutputFiles {
  public:
   explicit CountingFiles(OutputFiles& files) : files_(files) {}
+  void StartRun() override { files_.StartRun(); }
   std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
   std::size_t written() const { return written_; }
   std::size_t failed() const { return failed_; }

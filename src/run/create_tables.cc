@@ -117,6 +117,7 @@ bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& wi
 
 bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
                   OutputFiles& files, std::string_view made_on) {
+  files.StartRun();
   if (!RunTable(settings, state, pane)) return false;
   MeasureColumnWidths(settings, state, widths);
   RunFiles run_files(settings, pane, files, DescribeRun(settings, made_on));

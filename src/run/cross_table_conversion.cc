@@ -52,6 +52,7 @@ std::optional<ListCrossTable> ReadListToConvert(const Settings& settings, Output
 }
 
 bool WriteCrossTable(const ListCrossTable& list, const std::string& path, OutputFiles& files, std::string& error) {
+  files.StartRun();
   const std::unique_ptr<OutputFile> file = files.Create(path, kCrossTableEncoding, error);
   if (!file) return false;
   for (const std::string& line : list.lines) {

@@ -246,6 +246,14 @@ TEST(DiskOutputFiles, RemovesStaleTemporariesOfEachFileItWrites) {
   EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"lg_essential.txt", "lg_standard.txt",
                                                       "lg_standard.txt.tmp-" + running + "-3",
                                                       "lg_full.txt.tmp-" + ended + "-4"}));
+  // A later run of the same files (a window stays open) looks again.
+  dir.Write("lg_essential.txt.tmp-" + ended + "-5", "cut table\n");
+  files.StartRun();
+  std::string error;
+  auto file = files.Create((dir.path() / "lg_essential.txt").string(), "utf-8", error);
+  ASSERT_TRUE(file) << error;
+  ASSERT_TRUE(file->Close(error)) << error;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / ("lg_essential.txt.tmp-" + ended + "-5")));
 }
 
 TEST(CountingFiles, CountsEachFileThatFailedOnce) {
