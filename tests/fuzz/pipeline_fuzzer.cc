@@ -3,21 +3,26 @@
 // file; an input without that line is a cross-table read with the default
 // settings. A foreign key "exclude" in a section "Fuzz" lists the teams
 // moved to the bottom. The run must end in tables or in a reading report,
-// and every line it prints or writes must be valid UTF-8.
+// and every line it prints or writes must be valid UTF-8. The cross-table's
+// coded grid must print what the cell-by-cell one prints.
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/front_end_rules.h"
 #include "core/league_state.h"
 #include "core/settings_file.h"
 #include "fuzz_support.h"
 #include "output/column_widths.h"
-#include "run/create_tables.h"
+#include "output/cross_table.h"
 #include "output/output_files.h"
+#include "output/table_data.h"
+#include "run/create_tables.h"
 
 namespace {
 
@@ -49,6 +54,30 @@ class CheckedFiles : public rankora::OutputFiles {
     if (!rankora::EncodeText("\n", encoding, bytes, error)) return nullptr;
     return std::make_unique<CheckedFile>();
   }
+};
+
+// Every line printed or written, in order, each file's lines after its path.
+class Lines : public rankora::OutputPane, public rankora::OutputFiles {
+ public:
+  class File : public rankora::OutputFile {
+   public:
+    explicit File(std::vector<std::string>& lines) : lines_(lines) {}
+    bool WriteLine(std::string_view line, std::string&) override {
+      lines_.emplace_back(line);
+      return true;
+    }
+    bool Close(std::string&) override { return true; }
+
+   private:
+    std::vector<std::string>& lines_;
+  };
+
+  void Print(std::string_view line) override { lines.emplace_back(line); }
+  std::unique_ptr<rankora::OutputFile> Create(const std::string& path, std::string_view, std::string&) override {
+    lines.push_back("file " + path);
+    return std::make_unique<File>(lines);
+  }
+  std::vector<std::string> lines;
 };
 
 // The reader reads a file; one per process, removed at its end.
@@ -112,6 +141,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rankora::ColumnWidths widths;
   CheckedPane pane;
   CheckedFiles files;
-  rankora::CreateTables(settings, state, widths, pane, files);
+  if (!rankora::CreateTables(settings, state, widths, pane, files)) return 0;
+  Lines coded;
+  Lines cell_by_cell;
+  rankora::NoTableSink no_table;
+  rankora::PrintCrossTable(settings, state, widths, coded, coded, no_table);
+  rankora::PrintCrossTableCellByCell(settings, state, cell_by_cell, cell_by_cell, no_table);
+  Check(coded.lines == cell_by_cell.lines, "the coded cross-table differs from the cell-by-cell one");
   return 0;
 }
