@@ -621,25 +621,21 @@ TEST(EssentialTable, PointsPerGameWithTwoHeadToHeadLevels) {
 
 // Every real season's list of matches converts to its cross-table file.
 TEST(CliConversion, SeasonListsBecomeTheirCrossTables) {
-  const fs::path seasons = testing::SeasonsDir();
+  const std::vector<fs::path> seasons = testing::SeasonFolders();
   if (seasons.empty()) GTEST_SKIP() << "no seasons folder";
-  int checked = 0;
-  for (const fs::directory_entry& season : fs::directory_iterator(seasons)) {
-    if (!season.is_directory()) continue;
-    SCOPED_TRACE(season.path().filename().string());
+  for (const fs::path& season : seasons) {
+    SCOPED_TRACE(season.filename().string());
     ScratchDir work;
     const RunResult result =
-        RunCli(work.path(), {"--write-cross-table", "league.csv", (season.path() / "results.txt").string()});
+        RunCli(work.path(), {"--write-cross-table", "league.csv", (season / "results.txt").string()});
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out.rfind("\nRead as a list of ", 0), 0u) << result.out;
-    const std::string difference = FirstDifference("league.csv", ReadFileBytes(season.path() / "league.csv"),
+    const std::string difference = FirstDifference("league.csv", ReadFileBytes(season / "league.csv"),
                                                    ReadFileBytes(work.path() / "league.csv"));
     EXPECT_TRUE(difference.empty()) << difference;
     EXPECT_EQ(Joined(FileNames(work.path())), "league.csv");
-    ++checked;
   }
-  EXPECT_GT(checked, 0);
 }
 
 TEST(CliConversion, OnlyAListIsConvertedAndAFailedWriteIsReported) {

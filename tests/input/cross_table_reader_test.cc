@@ -769,20 +769,18 @@ TEST(CrossTableReaderDeathTest, MemoryStaysInProportionToTheFile) {
 
 // The real seasons: every team's figures as earned on the pitch under 3-1-0.
 TEST(CrossTableReader, RealSeasonsMatchTheirOfficialFigures) {
-  const std::filesystem::path seasons = testing::SeasonsDir();
+  const std::vector<std::filesystem::path> seasons = testing::SeasonFolders();
   if (seasons.empty()) GTEST_SKIP() << "no seasons folder";
-  int read = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(seasons)) {
-    if (!std::filesystem::exists(entry.path() / "league.csv")) continue;
-    SCOPED_TRACE(entry.path().filename().string());
+  for (const std::filesystem::path& folder : seasons) {
+    SCOPED_TRACE(folder.filename().string());
     Settings settings;
-    settings.league_file = (entry.path() / "league.csv").string();
+    settings.league_file = (folder / "league.csv").string();
     LeagueState s;
     ReadCrossTable(settings, s);
     std::map<std::string, int> team_of;
     for (int t = 0; t < s.n; ++t) team_of[s.names[static_cast<std::size_t>(t)]] = t;
 
-    std::istringstream expected(testing::ReadFileBytes(entry.path() / "expected.csv"));
+    std::istringstream expected(testing::ReadFileBytes(folder / "expected.csv"));
     std::string line;
     std::getline(expected, line);  // heading
     int rows = 0;
@@ -805,9 +803,7 @@ TEST(CrossTableReader, RealSeasonsMatchTheirOfficialFigures) {
       ++rows;
     }
     EXPECT_EQ(rows, s.n);
-    ++read;
   }
-  EXPECT_GT(read, 0);
 }
 
 // A NUL byte is no text: a file of NULs read as a one-team league. Wherever

@@ -78,16 +78,12 @@ TEST(CreateTables, WorkedExampleFromItsFile) {
 // Every table of a real season's list of matches equals, to the byte, the
 // table of its cross-table; the pane only adds the account of the list.
 TEST(CreateTables, SeasonListsGiveTheTablesOfTheirCrossTables) {
-  const std::filesystem::path seasons = testing::SeasonsDir();
+  const std::vector<std::filesystem::path> seasons = testing::SeasonFolders();
   if (seasons.empty()) GTEST_SKIP() << "no seasons folder";
-  int checked = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(seasons)) {
-    if (!entry.is_directory()) continue;
-    const std::filesystem::path folder = entry.path();
+  for (const std::filesystem::path& folder : seasons) {
     SCOPED_TRACE(folder.filename().string());
     Settings settings;
-    ASSERT_TRUE(testing::ApplySeasonArguments(testing::ReadFileBytes(folder / "args.txt"), settings));
-    settings.league = folder.filename().string();
+    ASSERT_TRUE(testing::SeasonSettings(folder, settings));
     for (std::int64_t Settings::*flag :
          {&Settings::show_essential_table, &Settings::show_standard_table, &Settings::show_full_table,
           &Settings::show_cross_table, &Settings::write_txt_files, &Settings::write_csv_files}) {
@@ -115,9 +111,7 @@ TEST(CreateTables, SeasonListsGiveTheTablesOfTheirCrossTables) {
       EXPECT_EQ(list.files.Lines(path), file.lines) << path;
       EXPECT_EQ(list.files.files[path].encoding, file.encoding) << path;
     }
-    ++checked;
   }
-  EXPECT_GT(checked, 0);
 }
 
 TEST(CreateTables, NothingWithoutAFile) {

@@ -18,12 +18,9 @@ using testing::ScratchDir;
 // Each real season's list, saved as a cross-table on disk, is its
 // cross-table file to the byte.
 TEST(CrossTableConversion, SeasonListsBecomeTheirCrossTableFiles) {
-  const std::filesystem::path seasons = testing::SeasonsDir();
+  const std::vector<std::filesystem::path> seasons = testing::SeasonFolders();
   if (seasons.empty()) GTEST_SKIP() << "no seasons folder";
-  int checked = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(seasons)) {
-    if (!entry.is_directory()) continue;
-    const std::filesystem::path folder = entry.path();
+  for (const std::filesystem::path& folder : seasons) {
     SCOPED_TRACE(folder.filename().string());
     Settings settings;
     settings.league_file = (folder / "results.txt").string();
@@ -35,9 +32,7 @@ TEST(CrossTableConversion, SeasonListsBecomeTheirCrossTableFiles) {
     std::string error;
     ASSERT_TRUE(WriteCrossTable(*list, (out.path() / "league.csv").string(), files, error)) << error;
     EXPECT_EQ(testing::ReadFileBytes(out.path() / "league.csv"), testing::ReadFileBytes(folder / "league.csv"));
-    ++checked;
   }
-  EXPECT_GT(checked, 0);
 }
 
 TEST(CrossTableConversion, PrintsTheAccountOfTheListAndWritesUtf8Lines) {

@@ -22,18 +22,16 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SeasonsPublished, PagesValidateAndWorkbooksMatchTheirCsvFiles) {
-  const fs::path seasons = testing::SeasonsDir();
+  const std::vector<fs::path> seasons = testing::SeasonFolders();
   if (seasons.empty()) GTEST_SKIP() << "no seasons folder";
   if (!testing::ReaderAvailable("html5lib") || !testing::ReaderAvailable("openpyxl")) {
     GTEST_SKIP() << "python3-html5lib or python3-openpyxl is not installed";
   }
-  int checked = 0;
-  for (const auto& entry : fs::directory_iterator(seasons)) {
-    if (!entry.is_directory()) continue;
-    SCOPED_TRACE(entry.path().filename().string());
+  for (const fs::path& folder : seasons) {
+    SCOPED_TRACE(folder.filename().string());
     testing::ScratchDir dir;
     Settings settings;
-    ASSERT_TRUE(testing::SeasonSettings(entry.path(), settings));
+    ASSERT_TRUE(testing::SeasonSettings(folder, settings));
     settings.output_folder = (dir.path() / "Tables").string() + "/";
     settings.show_essential_table = settings.show_standard_table = settings.show_full_table = 1;
     settings.show_cross_table = 1;
@@ -63,9 +61,7 @@ TEST(SeasonsPublished, PagesValidateAndWorkbooksMatchTheirCsvFiles) {
          "Explanation of ties=" + stem + "_explanation.csv", "Standard table=" + stem + "_standard.csv",
          "Full table=" + stem + "_full.csv", "Cross-table sorted by positions=" + stem + "_cross.csv"});
     EXPECT_EQ(xlsx.exit_code, 0) << xlsx.output;
-    ++checked;
   }
-  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

@@ -33,12 +33,9 @@ std::vector<std::string> ExpectedOrder(const std::filesystem::path& file) {
 }
 
 TEST(Seasons, OrderMatchesTheOfficialStandings) {
-  const std::filesystem::path seasons = SeasonsDir();
+  const std::vector<std::filesystem::path> seasons = testing::SeasonFolders();
   if (seasons.empty()) GTEST_SKIP() << "no seasons folder";
-  int checked = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(seasons)) {
-    if (!entry.is_directory()) continue;
-    const std::filesystem::path folder = entry.path();
+  for (const std::filesystem::path& folder : seasons) {
     SCOPED_TRACE(folder.filename().string());
     Settings settings;
     ASSERT_TRUE(testing::SeasonSettings(folder, settings));
@@ -48,9 +45,7 @@ TEST(Seasons, OrderMatchesTheOfficialStandings) {
     std::vector<std::string> order;
     for (const int team : state.order) order.push_back(state.names[static_cast<std::size_t>(team)]);
     EXPECT_EQ(order, ExpectedOrder(folder / "expected.csv"));
-    ++checked;
   }
-  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

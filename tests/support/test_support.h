@@ -6,9 +6,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rankora::testing {
 
@@ -54,6 +56,19 @@ inline std::filesystem::path SeasonsDir() {
   if (std::filesystem::is_directory(dir, ignored)) return dir;
 #endif
   return {};
+}
+
+/// The folders of the real seasons, by name; none when the seasons folder is
+/// absent.
+inline std::vector<std::filesystem::path> SeasonFolders() {
+  std::vector<std::filesystem::path> folders;
+  const std::filesystem::path dir = SeasonsDir();
+  if (dir.empty()) return folders;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.is_directory()) folders.push_back(entry.path());
+  }
+  std::sort(folders.begin(), folders.end());
+  return folders;
 }
 
 /// The data folder next to the calling test's sources.
