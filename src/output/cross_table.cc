@@ -581,8 +581,9 @@ bool WriteCodedCsv(const Settings& settings, const LeagueState& s, const CodedGr
 }
 
 // The grid's rows from the codes: one set of texts per kind of column
-// (its widths), made when a column of that kind first comes. Null when a
-// text is too long for its slot.
+// (its widths), made when a column of that kind first comes. Unless a text
+// is too long for its slot (fits() says), for the cell by cell rows to
+// write instead.
 class CodedGridRows {
  public:
   CodedGridRows(const LeagueState& s, const GridLayout& layout, const CodedGrid& grid) : s_(s), grid_(grid) {
@@ -625,10 +626,6 @@ class CodedGridRows {
   std::string buffer_;
   bool fits_ = false;
 };
-
-}  // namespace
-
-namespace {
 
 void PrintCross(const Settings& settings, const LeagueState& state, OutputPane& pane, OutputFiles& files,
                 TableSink& published, bool coded) {
