@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -90,6 +91,12 @@ Settings WindowHarness::CloseAndReload() {
 }
 
 QString WindowHarness::Status() const { return Find<StatusLine>(kStatusLineName)->message(); }
+
+bool WindowHarness::ShowActive() const {
+  window_->show();
+  QApplication::setActiveWindow(window_.get());
+  return QTest::qWaitForWindowActive(window_.get());
+}
 
 std::string ReadFile(const QString& path) {
   QFile file(path);

@@ -88,6 +88,9 @@ class WindowHarness {
   Settings CloseAndReload();
   /// The full message of the status line.
   QString Status() const;
+  /// Shows the window and makes it the active one, as keys need; false when
+  /// it does not become active.
+  bool ShowActive() const;
 
   Settings settings;
   SettingsImage image;

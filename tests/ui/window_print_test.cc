@@ -118,9 +118,7 @@ void WindowPrintTest::ctrlPPrints() {
   QVERIFY(harness.Start());
   StartWithTables(harness);
   harness.desktop.print_to_pdf = harness.Path(QStringLiteral("tables.pdf"));
-  harness.window().show();
-  QApplication::setActiveWindow(&harness.window());
-  QVERIFY(QTest::qWaitForWindowActive(&harness.window()));
+  QVERIFY(harness.ShowActive());
   harness.Find<QLineEdit>("-WYKLUCZENI-")->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
   QCOMPARE(harness.desktop.printer_setups, 1);

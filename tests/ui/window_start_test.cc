@@ -687,9 +687,7 @@ void WindowStartTest::mainControlsHaveMnemonics() {
     }
     for (const QChar letter : letters) QVERIFY2(letters.count(letter) == 1, qPrintable(letters));
   }
-  harness.window().show();
-  QApplication::setActiveWindow(&harness.window());
-  QVERIFY(QTest::qWaitForWindowActive(&harness.window()));
+  QVERIFY(harness.ShowActive());
   QTest::keyClick(&harness.window(), Qt::Key_S, Qt::AltModifier);
   QCOMPARE(tabs->currentIndex(), 2);
 }

@@ -184,9 +184,7 @@ void WindowTablesTest::enterInPathInputCreatesTables() {
   WindowHarness harness;
   QVERIFY(harness.Start());
   harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("four_teams.csv")));
-  harness.window().show();
-  QApplication::setActiveWindow(&harness.window());
-  QVERIFY(QTest::qWaitForWindowActive(&harness.window()));
+  QVERIFY(harness.ShowActive());
   auto* path = harness.Find<QLineEdit>("-WYBOR_PLIKU_CSV-");
   harness.Find<QTabWidget>("-TABGROUP-")->setCurrentIndex(1);
   path->setFocus();
@@ -293,9 +291,7 @@ void WindowTablesTest::ctrlReturnCreatesTables() {
   WindowHarness harness;
   QVERIFY(harness.Start());
   harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("four_teams.csv")));
-  harness.window().show();
-  QApplication::setActiveWindow(&harness.window());
-  QVERIFY(QTest::qWaitForWindowActive(&harness.window()));
+  QVERIFY(harness.ShowActive());
   harness.Find<QLineEdit>("-WYKLUCZENI-")->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
   QCOMPARE(harness.PaneText(), ExpectedPaneText(harness.settings));
