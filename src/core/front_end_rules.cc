@@ -21,7 +21,15 @@ static_assert(ChoicesStandAtTheirValues());
 
 std::string LeagueNameFromPath(std::string_view path) {
   const std::size_t slash = path.rfind('/');
-  std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  // A list may come as text or JSON; only ".csv" is removed wherever it
+  // stands, as league names always were.
+  for (const std::string_view extension : {std::string_view(".txt"), std::string_view(".json")}) {
+    if (name.size() > extension.size() && name.ends_with(extension)) {
+      name.remove_suffix(extension.size());
+      break;
+    }
+  }
   constexpr std::string_view kSuffix = ".csv";
   // Removing one occurrence can join two halves into a new one ("a.c.csvsv"),
   // and a plain replace-all does not rescan, so neither do we.
@@ -35,6 +43,14 @@ std::string LeagueNameFromPath(std::string_view path) {
     }
   }
   return result;
+}
+
+std::string LeagueFileLabel(const Settings& settings) {
+  const std::string_view path = settings.league_file;
+  const std::size_t slash = path.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  if (name.empty() || name.ends_with(".csv")) return settings.league + ".csv";
+  return std::string(name);
 }
 
 void CountTickedFlagsAsOn(Settings& settings, SettingsImage& image) {

@@ -78,9 +78,14 @@ std::string OtherEncodingName(std::string_view typed);
 /// from a settings file as the window.
 void CountTickedFlagsAsOn(Settings& settings, SettingsImage& image);
 
-/// The league name of a cross-table path: the part after its last "/" (the
-/// whole text when there is none) with every ".csv" removed (case-sensitive).
+/// The league name of a league file's path: the part after its last "/" (the
+/// whole text when there is none) without a final ".txt" or ".json" and with
+/// every ".csv" removed (case-sensitive).
 std::string LeagueNameFromPath(std::string_view path);
+
+/// The league file as a report names it: the league name with ".csv" for a
+/// CSV file (or none chosen), else the file's own name.
+std::string LeagueFileLabel(const Settings& settings);
 
 /// Reads a list of teams moved to the bottom, such as "5,18": blanks are
 /// removed, the text is split at "," and each piece must be a whole number.

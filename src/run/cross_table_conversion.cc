@@ -41,10 +41,10 @@ std::optional<ListCrossTable> ReadListToConvert(const Settings& settings, Output
   try {
     list = LayOutFile(settings, pane);
   } catch (const ReadError& error) {
-    PrintReadError(settings, pane, error.cell_name(), error.cause());
+    PrintReadError(settings, pane, error.location(), error.cause());
     return std::nullopt;
   } catch (const std::exception& error) {
-    PrintReadError(settings, pane, "A1", std::string("The file could not be read: ") + error.what() + ".");
+    PrintReadError(settings, pane, "cell A1", std::string("The file could not be read: ") + error.what() + ".");
     return std::nullopt;
   }
   if (list) PrintListSummary(*list, pane);

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/front_end_rules.h"
 #include "core/system_random.h"
 #include "input/cross_table_reader.h"
 #include "input/cross_table_text.h"
@@ -47,9 +48,9 @@ bool ReadLeague(const Settings& settings, LeagueState& state, OutputPane& pane) 
     if (const std::optional<ListCrossTable> list = ReadLeagueFile(settings, state)) PrintListSummary(*list, pane);
     return true;
   } catch (const ReadError& error) {
-    PrintReadError(settings, pane, error.cell_name(), error.cause());
+    PrintReadError(settings, pane, error.location(), error.cause());
   } catch (const std::exception& error) {
-    PrintReadError(settings, pane, CellBeingRead(settings, state),
+    PrintReadError(settings, pane, "cell " + CellBeingRead(settings, state),
                    std::string("The file could not be read: ") + error.what() + ".");
   }
   state.read_failed = 1;
@@ -82,14 +83,14 @@ void PrintListSummary(const ListCrossTable& list, OutputPane& pane) {
   }
 }
 
-void PrintReadError(const Settings& settings, OutputPane& pane, const std::string& cell_name,
+void PrintReadError(const Settings& settings, OutputPane& pane, const std::string& location,
                     const std::string& cause) {
   pane.Print("");
-  pane.Print(settings.league + ".csv");
+  pane.Print(LeagueFileLabel(settings));
   pane.Print("Error reading the file.");
   pane.Print(
       "Check that all the data in the file is correct and that there are no unnecessary fields besides the table.");
-  pane.Print("Probable location of the error: cell " + cell_name);
+  pane.Print("Probable location of the error: " + location);
   pane.Print(cause);
 }
 

@@ -26,8 +26,8 @@ bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, st
 void PrintListSummary(const ListCrossTable& list, OutputPane& pane);
 
 /// The report of a failed reading: five lines (an empty one, the file, two
-/// fixed lines, the cell) and the cause.
-void PrintReadError(const Settings& settings, OutputPane& pane, const std::string& cell_name, const std::string& cause);
+/// fixed lines, where: "cell B4" or a place in words) and the cause.
+void PrintReadError(const Settings& settings, OutputPane& pane, const std::string& location, const std::string& cause);
 
 /// Rebuilds the run fields of `state` for the league just read: the level
 /// lists (n - 1 levels with repetition, none for n <= 1; else one) left
