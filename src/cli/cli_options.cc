@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: rankora-cli [--ini PATH] [--point-system NAME] [--basic-rule RULE]\n"
-    "                   [--set KEY=VALUE]... [--exclude LIST] FILE\n"
+    "                   [--set KEY=VALUE]... [--exclude LIST] [--stage TEXT] FILE\n"
     "       rankora-cli [--ini PATH] [--set KEY=VALUE]... --write-cross-table OUT FILE\n";
 
 constexpr std::string_view kDescription =
@@ -41,6 +41,10 @@ constexpr std::string_view kDescription =
     "  --exclude LIST   move teams to the bottom: their 1-based data row\n"
     "                   numbers in FILE separated by commas, such as 5,18 (for\n"
     "                   a list of matches, the numbers printed with its teams)\n"
+    "  --stage TEXT     of a list of matches, count only the matches of the\n"
+    "                   stages that begin with TEXT (a match without a stage is\n"
+    "                   of its group), such as --stage League for a cup's\n"
+    "                   league phase; without it every match counts\n"
     "  --write-cross-table OUT\n"
     "                   write the cross-table of the list of matches FILE to\n"
     "                   OUT instead of making tables: \";\" between cells,\n"
@@ -134,6 +138,13 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
     } else if (TakeValue("--exclude", args, i, value, error)) {
       if (!error.empty()) return false;
       options.excluded = value;
+    } else if (TakeValue("--stage", args, i, value, error)) {
+      if (!error.empty()) return false;
+      if (value.empty()) {
+        error = "--stage: the stage is empty";
+        return false;
+      }
+      options.stage = value;
     } else if (TakeValue("--write-cross-table", args, i, value, error)) {
       if (!error.empty()) return false;
       if (value.empty()) {

@@ -27,6 +27,7 @@ struct CliOptions {
   bool ini_given = false;
   std::vector<SettingChange> changes;  // in the order given
   std::optional<std::string> excluded;
+  std::string stage;  // --stage: the stages whose matches count; empty for all
   std::optional<std::string> cross_table_out;  // --write-cross-table: convert, make no tables
   std::string file;
 };

@@ -77,6 +77,24 @@ struct TieStep {
   std::vector<WideInt> keys;           ///< criteria.size() parts per position, from `start` on
 };
 
+/// A played meeting of two teams that their cross-table cell at that ground
+/// does not hold: the result matrices keep the first result of each pair at
+/// each ground, and a season where teams meet more often keeps the others
+/// here.
+struct FurtherMatch {
+  int host = 0;
+  int guest = 0;
+  std::int64_t host_goals = 0;
+  std::int64_t guest_goals = 0;
+  bool forfeit = false;
+};
+
+/// A listed match of two teams that has no result yet.
+struct UnplayedMatch {
+  int host = 0;
+  int guest = 0;
+};
+
 /// The teams one head-to-head level holds values for.
 struct MiniTeams {
   TeamList teams;            // in the order their groups were entered
@@ -97,6 +115,15 @@ struct LeagueState {
   SquareMatrix<std::uint8_t> forfeit;
   std::string forfeit_mark;  ///< the mark in force when the file was read
   TeamValues ranking;        ///< the file's ranking column; 0 where missing or not a number
+  /// The season's matches that the matrices cannot hold: results of a pair
+  /// at a ground after its first, in date order (file order where the file
+  /// has no dates). Empty for a cross-table file.
+  std::vector<FurtherMatch> further_matches;
+  /// Listed matches without a result, in the same order; empty for a cross-table file.
+  std::vector<UnplayedMatch> unplayed_matches;
+  /// Every stage of a list of matches (a group where a match has no stage),
+  /// whether or not its matches were chosen; empty for a cross-table file.
+  std::vector<std::string> stages;
 
   // Season totals: the file's base values plus every result counted.
   TeamValues games;          ///< games played

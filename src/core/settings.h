@@ -79,9 +79,12 @@ struct Settings {
   // Not stored in the settings file.
   std::string output_encoding = "utf-8";      ///< derived by DeriveOutputEncoding
   std::string output_folder = "Tables/";      ///< ends in "/"
-  std::string league;                         ///< the league name: the file name without ".csv"
+  std::string league;                         ///< the league name: the file name without ".csv", ".txt" or ".json"
   std::string league_file;                    ///< the chosen file; empty for none
   std::vector<std::int64_t> moved_to_bottom;  ///< team numbers + 1, as typed; may name a team twice
+  /// Of a list of matches, only those of the stages that begin with this
+  /// text count (a match without a stage is of its group); empty for all.
+  std::string stage;
 };
 
 /// A flag counts as on only when it holds exactly 1.

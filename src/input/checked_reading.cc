@@ -1,14 +1,12 @@
 #include "input/checked_reading.h"
 
-#include <limits>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "input/cross_table_reader.h"
-#include "core/match_scoring.h"
+#include "input/match_counter.h"
 #include "input/message_text.h"
 #include "input/result_cell.h"
 
@@ -42,7 +40,7 @@ void ReadBaseValues(const DataRows& rows, LeagueState& state) {
 }
 
 // Reads the cells of the data rows into `state`, one team's row after another.
-class ResultReader {
+class ResultReader final : public CountFailure {
  public:
   ResultReader(const Settings& settings, const DataRows& rows, bool with_matrices, LeagueState& state)
       : settings_(settings), rows_(rows), with_matrices_(with_matrices), state_(state) {}
@@ -104,9 +102,8 @@ class ResultReader {
   }
 
   void CountResult(int host, int guest, const ResultCell& result);
-  void CountOutcome(int host, int guest, std::int64_t x, std::int64_t y);
-  void CountPoints(int host, int guest, const ResultCell& result);
-  void Add(TeamValues& field, const char* what, int team, std::int64_t amount) const;
+  [[noreturn]] void OutOfRange(const char* what, int team) const override;
+  [[noreturn]] void PointsTooLarge() const override;
 
   const Settings& settings_;
   const DataRows& rows_;
@@ -117,79 +114,22 @@ class ResultReader {
 };
 
 void ResultReader::CountResult(int host, int guest, const ResultCell& result) {
-  const std::int64_t x = result.host;
-  const std::int64_t y = result.guest;
   if (with_matrices_) {
-    state_.host_goals(host, guest) = x;
-    state_.guest_goals(host, guest) = y;
+    state_.host_goals(host, guest) = result.host;
+    state_.guest_goals(host, guest) = result.guest;
   }
-  Add(state_.games, "games", host, 1);
-  Add(state_.games, "games", guest, 1);
-  Add(state_.goals_for, "goals for", host, x);
-  Add(state_.goals_against, "goals against", host, y);
-  Add(state_.goals_for, "goals for", guest, y);
-  Add(state_.goals_against, "goals against", guest, x);
-  Add(state_.home_goals_for, "home goals for", host, x);
-  Add(state_.home_goals_against, "home goals against", host, y);
-  Add(state_.away_goals_for, "away goals for", guest, y);
-  Add(state_.away_goals_against, "away goals against", guest, x);
-  if (HomeAwayGames(settings_)) {
-    Add(state_.home_games, "home games", host, 1);
-    Add(state_.away_games, "away games", guest, 1);
-  }
-  CountOutcome(host, guest, x, y);
-  CountPoints(host, guest, result);
+  rankora::CountResult(settings_, state_, host, guest, result.host, result.guest, result.forfeit, *this);
 }
 
-void ResultReader::CountOutcome(int host, int guest, std::int64_t x, std::int64_t y) {
-  if (x > y) {
-    Add(state_.wins, "wins", host, 1);
-    Add(state_.home_wins, "home wins", host, 1);
-    Add(state_.losses, "losses", guest, 1);
-    Add(state_.away_losses, "away losses", guest, 1);
-  } else if (x == y) {
-    Add(state_.draws, "draws", host, 1);
-    Add(state_.home_draws, "home draws", host, 1);
-    Add(state_.draws, "draws", guest, 1);
-    Add(state_.away_draws, "away draws", guest, 1);
-  } else {
-    Add(state_.losses, "losses", host, 1);
-    Add(state_.home_losses, "home losses", host, 1);
-    Add(state_.wins, "wins", guest, 1);
-    Add(state_.away_wins, "away wins", guest, 1);
-  }
+void ResultReader::OutOfRange(const char* what, int team) const {
+  Fail("Counting the result in cell " + CellNameHere() + " (" + QuoteForMessage(cell_) + ") takes the " + what +
+       " of " + rows_.TeamLabel(team) + " out of the range of whole numbers the program can hold.");
 }
 
-void ResultReader::CountPoints(int host, int guest, const ResultCell& result) {
-  MatchPoints points;
-  try {
-    points = ScoreMatch(settings_, result.host, result.guest, result.forfeit);
-  } catch (const std::overflow_error&) {
-    Fail("Cell " + CellNameHere() + " holds " + QuoteForMessage(cell_) +
-         ", and its points cannot be counted: a win is worth " + std::to_string(settings_.points_for_win) +
-         " points, too many to add the point system's bonus to.");
-  }
-  Add(state_.points, "points", host, points.host);
-  Add(state_.points, "points", guest, points.guest);
-  // Soviet system: a draw beyond the limit, base draws included, earns nothing.
-  if (On(settings_.soviet_system) && result.host == result.guest) {
-    for (const int team : {host, guest}) {
-      if (state_.draws[static_cast<std::size_t>(team)] > settings_.draw_limit) {
-        Add(state_.points, "points", team, -1);
-      }
-    }
-  }
-}
-
-void ResultReader::Add(TeamValues& field, const char* what, int team, std::int64_t amount) const {
-  std::int64_t& total = field[static_cast<std::size_t>(team)];
-  const bool fits = amount >= 0 ? total <= std::numeric_limits<std::int64_t>::max() - amount
-                                : total >= std::numeric_limits<std::int64_t>::min() - amount;
-  if (!fits) {
-    Fail("Counting the result in cell " + CellNameHere() + " (" + QuoteForMessage(cell_) + ") takes the " + what +
-         " of " + rows_.TeamLabel(team) + " out of the range of whole numbers the program can hold.");
-  }
-  total += amount;
+void ResultReader::PointsTooLarge() const {
+  Fail("Cell " + CellNameHere() + " holds " + QuoteForMessage(cell_) +
+       ", and its points cannot be counted: a win is worth " + std::to_string(settings_.points_for_win) +
+       " points, too many to add the point system's bonus to.");
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ void ClearReadingFields(LeagueState& state) {
   state.forfeit.Reset(0, 0);
   state.forfeit_mark.clear();
   state.ranking.clear();
+  state.further_matches.clear();
+  state.unplayed_matches.clear();
+  state.stages.clear();
   for (TeamValues* values : BaseStatistics(state)) values->clear();
   state.home_games.clear();
   state.away_games.clear();
@@ -146,7 +149,12 @@ std::string CellBeingRead(const Settings& settings, const LeagueState& state) {
 
 void ReadCrossTable(const Settings& settings, LeagueState& state) {
   ClearReadingFields(state);
-  const CrossTableText text = LoadCrossTableText(settings);
+  CrossTableText text;
+  try {
+    text = LoadCrossTableText(settings);
+  } catch (const std::bad_alloc&) {
+    throw ReadError("A1", TooLargeCause(settings.league_file));
+  }
   ReadDecodedText(settings, text.text(), state);
 }
 

@@ -19,7 +19,7 @@ namespace rankora {
 
 namespace {
 
-enum class Role { kHost, kGuest, kHostGoals, kGuestGoals, kScore, kNone };
+enum class Role { kHost, kGuest, kHostGoals, kGuestGoals, kScore, kDate, kTime, kRound, kStage, kGroup, kNone };
 
 struct RoleNames {
   Role role;
@@ -34,6 +34,18 @@ constexpr std::array<RoleNames, 5> kRoles = {{
     {Role::kGuestGoals, "guest's goals", {"AG", "FTAG", "AwayGoals", "AwayScore", "GuestGoals", "Score 2", "Goals 2"}},
     {Role::kScore, "score", {"Score", "FT", "FullTime"}},
 }};
+
+// Columns a list may have besides the needed ones; they never make a row a
+// heading on their own, and the missing-columns message does not list them.
+constexpr std::array<RoleNames, 5> kOptionalRoles = {{
+    {Role::kDate, "date", {"Date", "Datum"}},
+    {Role::kTime, "time", {"Time"}},
+    {Role::kRound, "round", {"Round", "Matchday", "Wk"}},
+    {Role::kStage, "stage", {"Stage"}},
+    {Role::kGroup, "group", {"Group"}},
+}};
+
+bool IsNeeded(Role role) { return role <= Role::kScore; }
 
 constexpr std::array<std::string_view, 3> kSeparators = {";", ",", "\t"};
 
@@ -66,11 +78,13 @@ struct AcceptedNameList {
 const AcceptedNameList& AcceptedNames() {
   static const AcceptedNameList list = [] {
     AcceptedNameList all;
-    for (const RoleNames& role : kRoles) {
-      for (const std::string_view accepted : role.names) {
-        if (accepted.empty()) continue;
-        all.names.push_back({Normalized(accepted), role.role});
-        all.longest = std::max(all.longest, all.names.back().normalized.size());
+    for (const auto* roles : {&kRoles, &kOptionalRoles}) {
+      for (const RoleNames& role : *roles) {
+        for (const std::string_view accepted : role.names) {
+          if (accepted.empty()) continue;
+          all.names.push_back({Normalized(accepted), role.role});
+          all.longest = std::max(all.longest, all.names.back().normalized.size());
+        }
       }
     }
     return all;
@@ -98,6 +112,16 @@ std::size_t& ColumnOf(MatchListHeading& heading, Role role) {
       return heading.host_goals;
     case Role::kGuestGoals:
       return heading.guest_goals;
+    case Role::kDate:
+      return heading.date;
+    case Role::kTime:
+      return heading.time;
+    case Role::kRound:
+      return heading.round;
+    case Role::kStage:
+      return heading.stage;
+    case Role::kGroup:
+      return heading.group;
     default:
       return heading.score;
   }
@@ -125,7 +149,7 @@ MatchListHeading HeadingWith(std::string_view line, std::string_view separator, 
     // The first column of a name counts; a second one is just another column.
     if (slot != kNoColumn) continue;
     slot = column;
-    ++named;
+    if (IsNeeded(role)) ++named;
   }
   // Two goals columns win over a score column, which then stands for both.
   if (heading.host_goals != kNoColumn && heading.guest_goals != kNoColumn) {

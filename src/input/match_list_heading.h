@@ -6,6 +6,7 @@
 // with blanks, underscores, hyphens and dots ignored, so "HomeTeam",
 // "home_team" and "Home Team" are one name. The cell separator of a list is
 // whichever of ";", "," and TAB splits its first row into such a heading.
+// A heading may also name a date, a time, a round, a stage and a group.
 
 #include <cstddef>
 #include <optional>
@@ -27,6 +28,11 @@ struct MatchListHeading {
   std::size_t host_goals = kNoColumn;  ///< kNoColumn when a score column is used instead
   std::size_t guest_goals = kNoColumn;
   std::size_t score = kNoColumn;   ///< used only when the heading lacks one of the goals columns
+  std::size_t date = kNoColumn;    ///< optional columns: the match's date, time, round, stage and group
+  std::size_t time = kNoColumn;
+  std::size_t round = kNoColumn;
+  std::size_t stage = kNoColumn;
+  std::size_t group = kNoColumn;
   std::vector<std::string> names;  ///< the heading's cells as written, blanks trimmed
 
   /// Whether the heading names every column a list needs.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -18,6 +19,8 @@
 #include "input/cell_name.h"
 #include "input/cross_table_reader.h"
 #include "input/csv_splitter.h"
+#include "input/match_counter.h"
+#include "input/match_dates.h"
 #include "input/message_text.h"
 #include "input/name_collation.h"
 
@@ -28,27 +31,6 @@ namespace {
 // The layout of the cross-table a list is laid out as.
 constexpr std::string_view kCellSeparator = ";";
 constexpr std::string_view kResultSeparator = "-";
-
-struct MatchGoals {
-  bool forfeit = false;  // a goals or score cell carried the forfeit mark
-  bool counts = false;   // the match has a result
-  std::int64_t host = 0;
-  std::int64_t guest = 0;
-};
-
-struct ListMatch {
-  std::size_t host = 0;  // the team's index in order of first appearance
-  std::size_t guest = 0;
-  MatchGoals goals;
-  std::uint64_t line = 0;  // 1-based record number in the file
-  std::size_t column = 0;  // the goals or score cell, where a fault of the match is shown
-};
-
-struct ListMatches {
-  std::vector<std::string> names;  // in order of first appearance
-  std::vector<ListMatch> matches;
-  std::uint64_t lines = 0;  // records of the file, heading included
-};
 
 bool IsBlank(std::string_view cell) { return TrimBlanks(cell).empty(); }
 
@@ -63,13 +45,21 @@ bool RemoveMark(std::string& text, std::string_view mark) {
   return found;
 }
 
+// The index of `text` among `texts`, added when new.
+std::int32_t Interned(std::vector<std::string>& texts, std::unordered_map<std::string, std::int32_t>& index,
+                      std::string_view text) {
+  const auto [found, added] = index.try_emplace(std::string(text), static_cast<std::int32_t>(texts.size()));
+  if (added) texts.emplace_back(text);
+  return found->second;
+}
+
 // Reads the lines after the heading into matches.
 class ListParser {
  public:
   ListParser(const Settings& settings, const MatchListHeading& heading)
       : mark_(settings.forfeit_mark), heading_(heading) {}
 
-  ListMatches Read(std::string_view text) {
+  ListedMatches Read(std::string_view text) {
     CsvCursor cursor(text, heading_.separator);
     CsvCells buffer;
     std::size_t records = 0;
@@ -99,7 +89,7 @@ class ListParser {
 
   void ReadLine(Cells cells) {
     if (std::all_of(cells.begin(), cells.end(), IsBlank)) return;
-    ListMatch match;
+    ListedMatch match;
     match.line = line_;
     match.host = Team(cells, heading_.host, "host");
     match.guest = Team(cells, heading_.guest, "guest");
@@ -108,8 +98,14 @@ class ListParser {
                                " as both host and guest (" + TeamColumns() + "), but a team cannot play itself.");
     }
     match.column = heading_.UsesScore() ? heading_.score : heading_.host_goals;
-    match.goals = heading_.UsesScore() ? ReadScore(cells) : ReadGoalsColumns(cells);
-    CheckNotMetBefore(match);
+    if (heading_.UsesScore()) {
+      ReadScore(cells, match);
+    } else {
+      ReadGoalsColumns(cells, match);
+    }
+    ReadWhen(cells, match);
+    match.stage = Label(cells, heading_.stage, list_.stages, stage_index_);
+    match.group = Label(cells, heading_.group, list_.groups, group_index_);
     list_.matches.push_back(match);
   }
 
@@ -134,50 +130,69 @@ class ListParser {
     return found->second;
   }
 
-  void CheckNotMetBefore(const ListMatch& match) {
-    const std::uint64_t pair = (static_cast<std::uint64_t>(match.host) << 32) | match.guest;
-    const auto [found, added] = met_.try_emplace(pair, line_);
-    if (added) return;
-    Fail(heading_.host, "Line " + Line() + " repeats the match of line " + std::to_string(found->second) + ", " +
-                            QuoteForMessage(list_.names[match.host]) + " at home against " +
-                            QuoteForMessage(list_.names[match.guest]) + " (" + TeamColumns() +
-                            "), but a cross-table holds one match for each pair of teams at each ground.");
-  }
-
-  MatchGoals ReadGoalsColumns(Cells cells) {
+  void ReadGoalsColumns(Cells cells, ListedMatch& match) {
     const std::string_view host_cell = CellAt(cells, heading_.host_goals);
     const std::string_view guest_cell = CellAt(cells, heading_.guest_goals);
     std::string host_text(host_cell);
     std::string guest_text(guest_cell);
-    MatchGoals goals;
     const bool host_marked = RemoveMark(host_text, mark_);
     const bool guest_marked = RemoveMark(guest_text, mark_);
-    goals.forfeit = host_marked || guest_marked;
+    match.forfeit = host_marked || guest_marked;
     const std::string_view host = TrimBlanks(host_text);
     const std::string_view guest = TrimBlanks(guest_text);
-    if (host.empty() && guest.empty()) return goals;  // a match without its result
-    goals.host = Goals(host, "host's", heading_.host_goals, host_cell);
-    goals.guest = Goals(guest, "guest's", heading_.guest_goals, guest_cell);
-    goals.counts = true;
-    return goals;
+    if (host.empty() && guest.empty()) return;  // a match without its result
+    match.host_goals = Goals(host, "host's", heading_.host_goals, host_cell);
+    match.guest_goals = Goals(guest, "guest's", heading_.guest_goals, guest_cell);
+    match.counts = true;
   }
 
-  MatchGoals ReadScore(Cells cells) {
+  void ReadScore(Cells cells, ListedMatch& match) {
     const std::string_view cell = CellAt(cells, heading_.score);
     std::string text(cell);
-    MatchGoals goals;
-    goals.forfeit = RemoveMark(text, mark_);
+    match.forfeit = RemoveMark(text, mark_);
     const std::string_view score = TrimBlanks(text);
-    if (score.empty()) return goals;
+    if (score.empty()) return;
     const auto separators = std::count(score.begin(), score.end(), '-') + std::count(score.begin(), score.end(), ':');
     if (separators != 1) {
       Fail(heading_.score, CellOpening(heading_.score, cell) + ", which is not a score such as 2-1.");
     }
     const std::size_t at = score.find_first_of("-:");
-    goals.host = Goals(TrimBlanks(score.substr(0, at)), "host's", heading_.score, cell);
-    goals.guest = Goals(TrimBlanks(score.substr(at + 1)), "guest's", heading_.score, cell);
-    goals.counts = true;
-    return goals;
+    match.host_goals = Goals(TrimBlanks(score.substr(0, at)), "host's", heading_.score, cell);
+    match.guest_goals = Goals(TrimBlanks(score.substr(at + 1)), "guest's", heading_.score, cell);
+    match.counts = true;
+  }
+
+  // The date, time and round; a column's first date decides its layout.
+  void ReadWhen(Cells cells, ListedMatch& match) {
+    const std::string_view date = TrimBlanks(CellAt(cells, heading_.date));
+    if (heading_.date != kNoColumn && !date.empty()) {
+      if (!date_layout_) date_layout_ = DateLayoutOf(date);
+      const std::optional<std::int32_t> days = date_layout_ ? ParseDate(date, *date_layout_) : std::nullopt;
+      if (!days) {
+        Fail(heading_.date, CellOpening(heading_.date, date) + ", which is not a date " +
+                                (date_layout_ == DateLayout::kIso ? std::string("such as 2014-10-26, as the column's "
+                                                                                "first date is written.")
+                                 : date_layout_ ? std::string("such as 26/10/14 or 26/10/2014, as the column's "
+                                                              "first date is written.")
+                                                : std::string("such as 2014-10-26, 26/10/14 or 26/10/2014.")));
+      }
+      match.date = *days;
+    }
+    const std::string_view time = TrimBlanks(CellAt(cells, heading_.time));
+    if (heading_.time != kNoColumn && !time.empty()) {
+      const std::optional<std::int32_t> minutes = ParseClockTime(time);
+      if (!minutes) Fail(heading_.time, CellOpening(heading_.time, time) + ", which is not a time such as 15:30.");
+      match.time = *minutes;
+    }
+    const std::string_view round = TrimBlanks(CellAt(cells, heading_.round));
+    if (heading_.round != kNoColumn && !round.empty()) match.round = RoundNumber(round).value_or(kNoRound);
+  }
+
+  std::int32_t Label(Cells cells, std::size_t column, std::vector<std::string>& texts,
+                     std::unordered_map<std::string, std::int32_t>& index) const {
+    const std::string_view text = TrimBlanks(CellAt(cells, column));
+    if (column == kNoColumn || text.empty()) return kNoStage;
+    return Interned(texts, index, text);
   }
 
   // "Line 7, column 3 ("FTHG"), holds "2.5"".
@@ -204,11 +219,92 @@ class ListParser {
 
   const std::string& mark_;
   const MatchListHeading& heading_;
-  ListMatches list_;
+  ListedMatches list_;
   std::uint64_t line_ = 0;
+  std::optional<DateLayout> date_layout_;
   std::unordered_map<std::string, std::size_t> teams_;
-  std::unordered_map<std::uint64_t, std::uint64_t> met_;  // host and guest -> the line of their match
+  std::unordered_map<std::string, std::int32_t> stage_index_;
+  std::unordered_map<std::string, std::int32_t> group_index_;
 };
+
+// A match's stage as the stage choice sees it: its group where it has none.
+const std::string* StageOf(const ListedMatches& listed, const ListedMatch& match) {
+  if (match.stage != kNoStage) return &listed.stages[static_cast<std::size_t>(match.stage)];
+  if (match.group != kNoStage) return &listed.groups[static_cast<std::size_t>(match.group)];
+  return nullptr;
+}
+
+std::vector<std::string> StagesOf(const ListedMatches& listed) {
+  std::vector<std::string> stages;
+  std::unordered_map<std::string, std::int32_t> index;
+  for (const ListedMatch& match : listed.matches) {
+    if (const std::string* stage = StageOf(listed, match)) Interned(stages, index, *stage);
+  }
+  return stages;
+}
+
+std::string QuotedList(const std::vector<std::string>& texts) {
+  std::string list;
+  for (const std::string& text : texts) list += (list.empty() ? "" : ", ") + QuoteForMessage(text);
+  return list;
+}
+
+// Where a fault of a listed match is shown: its cell in a CSV list, its
+// number in a file without cells.
+[[noreturn]] void FailAtMatch(const ListedMatches& listed, const ListedMatch& match, const std::string& cause) {
+  if (listed.lines > 0) throw ReadError(CellName(match.column, match.line), cause);
+  const std::size_t number = static_cast<std::size_t>(&match - listed.matches.data()) + 1;
+  throw ReadError::AtPlace("match " + std::to_string(number) + " of the file (" +
+                               QuoteForMessage(listed.names[match.host]) + " against " +
+                               QuoteForMessage(listed.names[match.guest]) + ")",
+                           cause);
+}
+
+std::string MatchName(const ListedMatches& listed, const ListedMatch& match) {
+  if (listed.lines > 0) return "line " + std::to_string(match.line);
+  return "match " + std::to_string(static_cast<std::size_t>(&match - listed.matches.data()) + 1);
+}
+
+// The matches of the stage chosen, in date order (file order among those
+// of one date, and where the file has no dates), and their teams.
+struct Selection {
+  std::vector<const ListedMatch*> matches;
+  std::vector<std::string> names;  // teams that play in them, in order of first appearance
+  std::vector<std::size_t> team;   // listed team index -> index into names
+};
+
+bool Selected(const ListedMatches& listed, const ListedMatch& match, std::string_view stage) {
+  if (stage.empty()) return true;
+  const std::string* own = StageOf(listed, match);
+  return own != nullptr && own->starts_with(stage);
+}
+
+Selection Select(const ListedMatches& listed, std::string_view stage, const std::vector<std::string>& stages) {
+  Selection selection;
+  constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+  selection.team.assign(listed.names.size(), kAbsent);
+  for (const ListedMatch& match : listed.matches) {
+    if (!Selected(listed, match, stage)) continue;
+    selection.matches.push_back(&match);
+    for (const std::size_t team : {match.host, match.guest}) {
+      if (selection.team[team] != kAbsent) continue;
+      selection.team[team] = selection.names.size();
+      selection.names.push_back(listed.names[team]);
+    }
+  }
+  if (!stage.empty() && selection.matches.empty()) {
+    throw ReadError::AtPlace(
+        "the stage chosen",
+        stages.empty() ? "The stage " + QuoteForMessage(stage) + " was chosen, but the file names no stages."
+                       : "No stage of the file begins with " + QuoteForMessage(stage) +
+                             ". Its stages are: " + QuotedList(stages) + ".");
+  }
+  std::stable_sort(selection.matches.begin(), selection.matches.end(),
+                   [](const ListedMatch* a, const ListedMatch* b) {
+                     return a->date != b->date ? a->date < b->date : a->time < b->time;
+                   });
+  return selection;
+}
 
 // A cell as the cross-table reader splits it back: quoted when it holds the
 // separator or a line break, or begins with a quote.
@@ -220,44 +316,97 @@ std::string CsvCell(std::string_view text) {
   return out + "\"";
 }
 
-// The list's matches arranged by team number, and their cross-table.
+// The selected matches arranged by team number: each pair's first result at
+// each ground in the cross-table, the others beside it.
 class ListLayout {
  public:
-  ListLayout(ListMatches list, const Settings& settings, const MatchListHeading& heading)
-      : list_(std::move(list)), mark_(settings.forfeit_mark), heading_(heading) {
-    const std::vector<std::size_t> order = CollationOrder(list_.names);
+  // `heading` names the columns of a CSV list in messages; null for a file without columns.
+  ListLayout(const ListedMatches& listed, const Settings& settings, const MatchListHeading* heading)
+      : listed_(listed), mark_(settings.forfeit_mark), heading_(heading) {
+    table_.stages = StagesOf(listed);
+    table_.stage = settings.stage;
+    table_.listed = listed.matches.size();
+    selection_ = Select(listed, settings.stage, table_.stages);
+    const std::vector<std::size_t> order = CollationOrder(selection_.names);
     number_.resize(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
-      number_[order[i]] = i;
-      table_.teams.push_back(list_.names[order[i]]);
+      number_[order[i]] = static_cast<int>(i);
+      table_.teams.push_back(selection_.names[order[i]]);
     }
-    rows_.resize(order.size());
-    for (const ListMatch& match : list_.matches) rows_[number_[match.host]].push_back(&match);
-    for (std::vector<const ListMatch*>& row : rows_) {
-      std::sort(row.begin(), row.end(),
-                [this](const ListMatch* a, const ListMatch* b) { return number_[a->guest] < number_[b->guest]; });
-    }
-    table_.matches = list_.matches.size();
+    table_.matches = selection_.matches.size();
+    Arrange();
+    NoteFirstRepeat();
     for (std::size_t host = 0; host < rows_.size(); ++host) table_.lines.push_back(RowLine(host));
   }
 
-  // The rows point into list_.
+  // The rows point into the listed matches.
   ListLayout(const ListLayout&) = delete;
   ListLayout& operator=(const ListLayout&) = delete;
 
   const ListCrossTable& table() const { return table_; }
-  std::uint64_t lines() const { return list_.lines; }
+  const ListedMatches& listed() const { return listed_; }
+  const std::vector<const ListedMatch*>& further() const { return further_; }
+  const std::vector<const ListedMatch*>& unplayed() const { return unplayed_; }
+  int Number(std::size_t listed_team) const { return number_[selection_.team[listed_team]]; }
 
-  /// The match of two team numbers; null when they did not meet there.
-  const ListMatch* MatchAt(std::size_t host, std::size_t guest) const {
+  /// The match of a cross-table cell; null when the pair did not meet there.
+  const ListedMatch* MatchAt(std::size_t host, std::size_t guest) const {
     if (host >= rows_.size()) return nullptr;
-    for (const ListMatch* match : rows_[host]) {
-      if (number_[match->guest] == guest) return match;
+    for (const ListedMatch* match : rows_[host]) {
+      if (static_cast<std::size_t>(Number(match->guest)) == guest) return match;
     }
     return nullptr;
   }
 
  private:
+  // The first result of a pair at a ground takes the cell; a pair that has
+  // none there yet shows its first match (a forfeit mark without a result).
+  void Arrange() {
+    rows_.resize(number_.size());
+    std::unordered_map<std::uint64_t, std::size_t> cell;  // pair -> index in its host's row
+    for (const ListedMatch* match : selection_.matches) {
+      const auto host = static_cast<std::size_t>(Number(match->host));
+      const std::uint64_t pair = (static_cast<std::uint64_t>(host) << 32) | static_cast<std::uint32_t>(Number(match->guest));
+      if (!match->counts) unplayed_.push_back(match);
+      const auto [found, added] = cell.try_emplace(pair, rows_[host].size());
+      if (added) {
+        rows_[host].push_back(match);
+      } else if (!rows_[host][found->second]->counts && match->counts) {
+        rows_[host][found->second] = match;
+      } else if (match->counts) {
+        further_.push_back(match);
+      }
+    }
+    for (std::vector<const ListedMatch*>& row : rows_) {
+      std::sort(row.begin(), row.end(),
+                [this](const ListedMatch* a, const ListedMatch* b) { return Number(a->guest) < Number(b->guest); });
+    }
+  }
+
+  void NoteFirstRepeat() {
+    std::unordered_map<std::uint64_t, const ListedMatch*> met;
+    const ListedMatch* repeat = nullptr;
+    const ListedMatch* first = nullptr;
+    for (const ListedMatch* match : selection_.matches) {
+      const std::uint64_t pair = (static_cast<std::uint64_t>(match->host) << 32) | match->guest;
+      const auto [found, added] = met.try_emplace(pair, match);
+      if (added) continue;
+      const ListedMatch* earlier = found->second < match ? found->second : match;
+      const ListedMatch* later = found->second < match ? match : found->second;
+      if (repeat == nullptr || later < repeat) repeat = later, first = earlier;
+    }
+    if (repeat == nullptr) return;
+    table_.repeated_pair = Capitalized(MatchName(listed_, *repeat)) + " repeats the match of " +
+                           MatchName(listed_, *first) + ", " + QuoteForMessage(listed_.names[repeat->host]) +
+                           " at home against " + QuoteForMessage(listed_.names[repeat->guest]) +
+                           ", but a cross-table holds one match for each pair of teams at each ground.";
+  }
+
+  static std::string Capitalized(std::string text) {
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    return text;
+  }
+
   std::string RowLine(std::size_t host) const {
     const std::size_t n = rows_.size();
     std::string line = CsvCell(table_.teams[host]);
@@ -265,22 +414,25 @@ class ListLayout {
     auto next = rows_[host].begin();
     for (std::size_t guest = 0; guest < n; ++guest) {
       line += kCellSeparator;
-      if (next != rows_[host].end() && number_[(*next)->guest] == guest) line += CsvCell(ResultCell(**next++));
+      if (next != rows_[host].end() && static_cast<std::size_t>(Number((*next)->guest)) == guest) {
+        line += CsvCell(ResultCell(**next++));
+      }
     }
     return line;
   }
 
-  std::string ResultCell(const ListMatch& match) const {
-    const MatchGoals& goals = match.goals;
-    const std::string result =
-        goals.counts ? std::to_string(goals.host) + std::string(kResultSeparator) + std::to_string(goals.guest) : "";
-    const std::string cell = result + (goals.forfeit ? mark_ : "");
-    if (!ReadsBack(cell, result, goals.forfeit)) {
-      throw ReadError(CellName(match.column, match.line),
-                      "Line " + std::to_string(match.line) + ", " + ColumnLabel(heading_, match.column) +
-                          ", gives a match whose cross-table cell " + QuoteForMessage(cell) +
-                          " would not read back as it, since the forfeit mark " + QuoteForMessage(mark_) +
-                          " mixes with the goals: choose a mark without digits or \"-\".");
+  std::string ResultCell(const ListedMatch& match) const {
+    const std::string result = match.counts ? std::to_string(match.host_goals) + std::string(kResultSeparator) +
+                                                  std::to_string(match.guest_goals)
+                                            : "";
+    const std::string cell = result + (match.forfeit ? mark_ : "");
+    if (!ReadsBack(cell, result, match.forfeit)) {
+      FailAtMatch(listed_, match,
+                  Capitalized(MatchName(listed_, match)) +
+                      (heading_ != nullptr ? ", " + ColumnLabel(*heading_, match.column) : std::string()) +
+                      ", gives a match whose cross-table cell " + QuoteForMessage(cell) +
+                      " would not read back as it, since the forfeit mark " + QuoteForMessage(mark_) +
+                      " mixes with the goals: choose a mark without digits or \"-\".");
     }
     return cell;
   }
@@ -293,11 +445,14 @@ class ListLayout {
     return marked == forfeit && unmarked == result;
   }
 
-  ListMatches list_;
+  const ListedMatches& listed_;
   const std::string& mark_;
-  const MatchListHeading& heading_;
-  std::vector<std::size_t> number_;                  // team number by index of first appearance
-  std::vector<std::vector<const ListMatch*>> rows_;  // by host number, in order of guest number
+  const MatchListHeading* heading_;
+  Selection selection_;
+  std::vector<int> number_;                          // team number by index into selection_.names
+  std::vector<std::vector<const ListedMatch*>> rows_;  // by host number, in order of guest number
+  std::vector<const ListedMatch*> further_;          // in date order
+  std::vector<const ListedMatch*> unplayed_;
   ListCrossTable table_;
 };
 
@@ -315,15 +470,57 @@ std::string JoinedLines(const std::vector<std::string>& lines) {
 // to the bottom that does not exist) just past the list.
 [[noreturn]] void ThrowInList(const ListLayout& layout, const LeagueState& state, const std::string& cause) {
   if (state.reading_team >= 0 && state.reading_cell >= 1) {
-    const ListMatch* match =
+    const ListedMatch* match =
         layout.MatchAt(static_cast<std::size_t>(state.reading_team), static_cast<std::size_t>(state.reading_cell - 1));
     if (match != nullptr) {
-      throw ReadError(CellName(match->column, match->line),
-                      "The match on line " + std::to_string(match->line) +
-                          " cannot be counted. In the list's cross-table: " + cause);
+      FailAtMatch(layout.listed(), *match,
+                  "The match on " + MatchName(layout.listed(), *match) +
+                      " cannot be counted. In the list's cross-table: " + cause);
     }
   }
-  throw ReadError(CellName(0, layout.lines() + 1), cause);
+  if (layout.listed().lines == 0) throw ReadError::AtPlace("the teams moved to the bottom", cause);
+  throw ReadError(CellName(0, layout.listed().lines + 1), cause);
+}
+
+// Counts a further meeting; a sum that cannot be made fails at the match.
+class FurtherCount final : public CountFailure {
+ public:
+  FurtherCount(const ListLayout& layout, const ListedMatch& match, const LeagueState& state)
+      : layout_(layout), match_(match), state_(state) {}
+
+  [[noreturn]] void OutOfRange(const char* what, int team) const override {
+    Fail("Counting it takes the " + std::string(what) + " of " +
+         QuoteForMessage(state_.names[static_cast<std::size_t>(team)]) +
+         " out of the range of whole numbers the program can hold.");
+  }
+  [[noreturn]] void PointsTooLarge() const override {
+    Fail("Its points cannot be counted: a win is worth too many points to add the point system's bonus to.");
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& cause) const {
+    FailAtMatch(layout_.listed(), match_,
+                "The match on " + MatchName(layout_.listed(), match_) + " (" +
+                    std::to_string(match_.host_goals) + "-" + std::to_string(match_.guest_goals) +
+                    ") cannot be counted. " + cause);
+  }
+
+  const ListLayout& layout_;
+  const ListedMatch& match_;
+  const LeagueState& state_;
+};
+
+void CountFurtherMatches(const Settings& settings, const ListLayout& layout, LeagueState& state) {
+  for (const ListedMatch* match : layout.further()) {
+    const FurtherMatch further{layout.Number(match->host), layout.Number(match->guest), match->host_goals,
+                               match->guest_goals, match->forfeit};
+    CountResult(settings, state, further.host, further.guest, further.host_goals, further.guest_goals,
+                further.forfeit, FurtherCount(layout, *match, state));
+    state.further_matches.push_back(further);
+  }
+  for (const ListedMatch* match : layout.unplayed()) {
+    state.unplayed_matches.push_back({layout.Number(match->host), layout.Number(match->guest)});
+  }
 }
 
 // The settings a list's cross-table is read with: the user's, in the layout
@@ -337,20 +534,7 @@ Settings CrossTableLayout(const Settings& settings) {
   return layout;
 }
 
-ListLayout LayOut(const Settings& settings, std::string_view text, const MatchListHeading& heading) {
-  if (!heading.Complete()) throw ReadError(CellName(0, 1), MissingColumnsCause(heading));
-  return ListLayout(ListParser(settings, heading).Read(text), settings, heading);
-}
-
-}  // namespace
-
-ListCrossTable LayOutMatchList(const Settings& settings, std::string_view text, const MatchListHeading& heading) {
-  return LayOut(settings, text, heading).table();
-}
-
-ListCrossTable ReadMatchList(const Settings& settings, std::string_view text, const MatchListHeading& heading,
-                             LeagueState& state) {
-  const ListLayout layout = LayOut(settings, text, heading);
+ListCrossTable ReadLaidOut(const Settings& settings, const ListLayout& layout, LeagueState& state) {
   try {
     ReadCrossTableText(CrossTableLayout(settings), JoinedLines(layout.table().lines), state);
   } catch (const ReadError& error) {
@@ -358,7 +542,39 @@ ListCrossTable ReadMatchList(const Settings& settings, std::string_view text, co
   } catch (const std::exception& error) {
     ThrowInList(layout, state, std::string("The file could not be read: ") + error.what() + ".");
   }
+  CountFurtherMatches(settings, layout, state);
+  state.stages = layout.table().stages;
   return layout.table();
+}
+
+ListedMatches ParseList(const Settings& settings, std::string_view text, const MatchListHeading& heading) {
+  if (!heading.Complete()) throw ReadError(CellName(0, 1), MissingColumnsCause(heading));
+  return ListParser(settings, heading).Read(text);
+}
+
+}  // namespace
+
+ListedMatches ReadListedMatches(const Settings& settings, std::string_view text, const MatchListHeading& heading) {
+  return ParseList(settings, text, heading);
+}
+
+ListCrossTable LayOutMatchList(const Settings& settings, const ListedMatches& listed) {
+  return ListLayout(listed, settings, nullptr).table();
+}
+
+ListCrossTable LayOutMatchList(const Settings& settings, std::string_view text, const MatchListHeading& heading) {
+  const ListedMatches listed = ParseList(settings, text, heading);
+  return ListLayout(listed, settings, &heading).table();
+}
+
+ListCrossTable ReadMatchList(const Settings& settings, const ListedMatches& listed, LeagueState& state) {
+  return ReadLaidOut(settings, ListLayout(listed, settings, nullptr), state);
+}
+
+ListCrossTable ReadMatchList(const Settings& settings, std::string_view text, const MatchListHeading& heading,
+                             LeagueState& state) {
+  const ListedMatches listed = ParseList(settings, text, heading);
+  return ReadLaidOut(settings, ListLayout(listed, settings, &heading), state);
 }
 
 }  // namespace rankora

@@ -1,12 +1,15 @@
 #pragma once
 
-// Reading a list of matches (one line per game: host, guest and goals) as
-// the cross-table of its teams. The teams are numbered in the order a person
-// sorts names (ICU's collation for the root locale), and the list is laid
-// out as the cross-table file a user would write for it: ";" between cells,
-// no heading, the diagonal empty, "x-y" with the host's goals first and the
-// forfeit mark after a forfeit. That text is then read by the cross-table
-// reader itself, so a list gives exactly the league its cross-table gives.
+// Reading a list of matches (one line per game: host, guest and goals, and
+// optionally its date, time, round, stage and group) into the league. The
+// teams are numbered in the order a person sorts names (ICU's collation for
+// the root locale). Each pair's first result at each ground, in date order
+// (file order without dates), is laid out as the cross-table file a user
+// would write for it: ";" between cells, no heading, the diagonal empty,
+// "x-y" with the host's goals first and the forfeit mark after a forfeit.
+// That text is read by the cross-table reader itself, so a list gives
+// exactly the league its cross-table gives; further meetings of a pair are
+// then counted on top, and unplayed ones noted.
 //
 // Where a failure points (ReadError::cell_name): the list's own cell, by
 // its spreadsheet name, and the cause names the line and the column:
@@ -14,12 +17,13 @@
 // - a line without a team name, or whose host is its guest, names that team's cell;
 // - goals that are not whole numbers, or that are negative or -999, name
 //   their goals or score cell;
-// - a match of a host and guest met before at the same ground names the
-//   later line's host cell, and the cause both lines;
-// - a match the cross-table reader cannot count (a total beyond the 64-bit
-//   range) names its goals or score cell;
+// - a date that fits no date layout, or not the column's, names its cell;
+// - a match that cannot be counted (a total beyond the 64-bit range) names
+//   its goals or score cell;
 // - a team moved to the bottom that does not exist names column A of the
 //   line after the list.
+// A file without cells (JSON) names a match by its number instead; a stage
+// that picks no match is a failure at "the stage chosen".
 
 #include <cstddef>
 #include <string>
@@ -28,6 +32,7 @@
 
 #include "core/league_state.h"
 #include "core/settings.h"
+#include "input/listed_matches.h"
 #include "input/match_list_heading.h"
 
 namespace rankora {
@@ -40,14 +45,27 @@ inline constexpr std::size_t kMaxListTeams = 3000;
 /// A list of matches laid out as a cross-table.
 struct ListCrossTable {
   std::vector<std::string> teams;  ///< the names in team-number order
-  std::size_t matches = 0;         ///< lines holding a match, with or without its result
-  std::vector<std::string> lines;  ///< the cross-table file, one line per team, without line ends
+  std::size_t matches = 0;         ///< listed matches of the stage chosen, with or without a result
+  std::vector<std::string> lines;  ///< the cross-table of each pair's first meeting at each ground
+  std::vector<std::string> stages;  ///< every stage of the file (a group where a match has no stage), in file order
+  std::string stage;               ///< the stage chosen; empty for every match
+  std::size_t listed = 0;          ///< listed matches of every stage
+  /// Why the matches do not fit in a cross-table: the first pair met twice
+  /// at one ground, in file order; empty when they fit.
+  std::string repeated_pair;
 };
 
-/// Lays out the list in `text` (the decoded file, its first row the heading)
-/// as a cross-table. Reads settings.forfeit_mark only. Lines whose cells are
-/// all blank are skipped. Throws ReadError on the first fault (see above).
+/// Reads the list in `text` (the decoded file, its first row the heading)
+/// into the matches it lists. Reads settings.forfeit_mark only. Lines whose
+/// cells are all blank are skipped. Throws ReadError on the first fault.
+ListedMatches ReadListedMatches(const Settings& settings, std::string_view text, const MatchListHeading& heading);
+
+/// Lays out the list in `text` as a cross-table, keeping the matches of
+/// settings.stage. Throws ReadError on the first fault (see above).
 ListCrossTable LayOutMatchList(const Settings& settings, std::string_view text, const MatchListHeading& heading);
+
+/// The same for matches already read.
+ListCrossTable LayOutMatchList(const Settings& settings, const ListedMatches& listed);
 
 /// Reads the list into the reading fields of `state` as the cross-table
 /// reader reads the list's cross-table, under the point system, forfeit
@@ -56,5 +74,8 @@ ListCrossTable LayOutMatchList(const Settings& settings, std::string_view text, 
 /// ReadError located in the list.
 ListCrossTable ReadMatchList(const Settings& settings, std::string_view text, const MatchListHeading& heading,
                              LeagueState& state);
+
+/// The same for matches already read (from a JSON file).
+ListCrossTable ReadMatchList(const Settings& settings, const ListedMatches& listed, LeagueState& state);
 
 }  // namespace rankora

@@ -627,8 +627,178 @@ class CodedGridRows {
   bool fits_ = false;
 };
 
+// A season whose teams meet more than once at a ground shows every result of
+// a pair there in its cell, in date order, one blank between them. Each
+// column's results keep the widths of a one-result column; the column is as
+// many results wide as its fullest cell, and its number stands over the first.
+class MeetingGrid {
+ public:
+  MeetingGrid(const Settings& settings, const LeagueState& s)
+      : s_(s), separator_(settings.result_separator), cells_(At(s.n) * At(s.n)) {
+    for (int host = 0; host < s.n; ++host) {
+      for (int guest = 0; guest < s.n; ++guest) {
+        if (!HasResult(s, host, guest)) continue;
+        Cell(host, guest).push_back({host, guest, s.host_goals(host, guest), s.guest_goals(host, guest),
+                                     s.forfeit(host, guest) == 1});
+      }
+    }
+    for (const FurtherMatch& match : s.further_matches) Cell(match.host, match.guest).push_back(match);
+    Measure();
+  }
+
+  std::string CsvCell(int host, int guest) const {
+    std::string text;
+    for (const FurtherMatch& match : Cell(host, guest)) {
+      if (!text.empty()) text += ' ';
+      text += WholeText(match.host_goals) + separator_ + WholeText(match.guest_goals);
+      if (match.forfeit) text += s_.forfeit_mark;
+    }
+    return text;
+  }
+
+  std::string HeadingLine(int separator_width) const {
+    std::string line = "  ";
+    for (int j = 0; j < s_.n; ++j) {
+      const Column& c = columns_[At(s_.order[At(j)])];
+      const int digits_over = j + 1 < 10 ? 1 : 2;
+      line += ' ';
+      AppendPadLeft(line, WholeText(static_cast<std::int64_t>(j) + 1), c.w.host + digits_over);
+      AppendBlanks(line, separator_width - digits_over + c.w.guest + c.w.forfeit +
+                             (c.results - 1) * (1 + SlotWidth(c, separator_width)));
+    }
+    return line;
+  }
+
+  std::string RowLine(int position, std::string_view shown_separator, int separator_width) const {
+    std::string line;
+    AppendPadLeft(line, WholeText(position + 1), kRowLabelWidth);
+    const int host = s_.order[At(position)];
+    for (int j = 0; j < s_.n; ++j) {
+      const int guest = s_.order[At(j)];
+      const Column& c = columns_[At(guest)];
+      const std::vector<FurtherMatch>& results = Cell(host, guest);
+      for (int r = 0; r < c.results; ++r) {
+        line += ' ';
+        if (r >= static_cast<int>(results.size())) {
+          const bool diagonal = r == 0 && host == guest;
+          AppendBlanks(line, c.w.host);
+          line += diagonal ? '-' : ' ';
+          AppendBlanks(line, separator_width - 1 + c.w.guest + c.w.forfeit);
+          continue;
+        }
+        const FurtherMatch& match = results[At(r)];
+        AppendPadLeft(line, WholeText(match.host_goals), c.w.host);
+        line += shown_separator;
+        std::string guest_part = WholeText(match.guest_goals);
+        int guest_width = static_cast<int>(guest_part.size());
+        if (match.forfeit) guest_part += s_.forfeit_mark, guest_width += CodePoints(s_.forfeit_mark);
+        line += guest_part;
+        AppendBlanks(line, c.w.guest + c.w.forfeit - guest_width);
+      }
+    }
+    return line;
+  }
+
+ private:
+  struct Column {
+    ColumnWidth w;
+    int results = 1;  // results side by side in its fullest cell
+  };
+
+  static int SlotWidth(const Column& c, int separator_width) {
+    return c.w.host + separator_width + c.w.guest + c.w.forfeit;
+  }
+
+  std::vector<FurtherMatch>& Cell(int host, int guest) { return cells_[At(host) * At(s_.n) + At(guest)]; }
+  const std::vector<FurtherMatch>& Cell(int host, int guest) const {
+    return cells_[At(host) * At(s_.n) + At(guest)];
+  }
+
+  // As a one-result grid measures, over every result of the column.
+  void Measure() {
+    const std::vector<ColumnWidth> single = MeasureColumns(s_);
+    columns_.resize(At(s_.n));
+    for (int guest = 0; guest < s_.n; ++guest) columns_[At(guest)].w = single[At(guest)];
+    const int mark_length = CodePoints(s_.forfeit_mark);
+    for (const FurtherMatch& match : s_.further_matches) {
+      Column& c = columns_[At(match.guest)];
+      c.w.host = std::max(c.w.host, WholeTextLength(match.host_goals));
+      c.w.guest = std::max(c.w.guest, WholeTextLength(match.guest_goals));
+      if (match.forfeit) c.w.forfeit = mark_length;
+      c.results = std::max(c.results, static_cast<int>(Cell(match.host, match.guest).size()));
+    }
+  }
+
+  const LeagueState& s_;
+  std::string separator_;
+  std::vector<std::vector<FurtherMatch>> cells_;  // [host][guest], in date order
+  std::vector<Column> columns_;                   // by guest team
+};
+
+void PrintCrossOfMeetings(const Settings& settings, const LeagueState& s, OutputPane& pane, OutputFiles& files,
+                          TableSink& published) {
+  const MeetingGrid grid(settings, s);
+  if (On(settings.write_csv_files)) {
+    FileSink csv_file(pane);
+    csv_file.Open(files, OutputFilePath(settings, TableKind::kCross, ".csv"), settings.output_encoding);
+    CsvLine line;
+    line.Add("host\\guest");
+    for (int j = 0; j < s.n; ++j) line.AddName(s.names[At(s.order[At(j)])]);
+    csv_file.Write(line.text());
+    for (int i = 0; i < s.n; ++i) {
+      const int host = s.order[At(i)];
+      line.Clear();
+      line.AddName(s.names[At(host)]);
+      for (int j = 0; j < s.n; ++j) line.Add(grid.CsvCell(host, s.order[At(j)]));
+      csv_file.Write(line.text());
+    }
+    csv_file.Close();
+  }
+  if (published.Wanted()) {
+    const std::vector<bool> moved = MovedTeams(settings, s);
+    TableRow row;
+    row.AddHead("host\\guest", CellKind::kName);
+    for (int j = 0; j < s.n; ++j) row.AddNameHead(s.names[At(s.order[At(j)])], CellKind::kScore);
+    published.StartTable(TableTitle(TableKind::kCross), row);
+    for (int i = 0; i < s.n; ++i) {
+      const int host = s.order[At(i)];
+      row.Clear();
+      row.set_moved(moved[At(host)]);
+      row.AddName(s.names[At(host)]);
+      for (int j = 0; j < s.n; ++j) {
+        const std::string cell = grid.CsvCell(host, s.order[At(j)]);
+        if (cell.empty()) {
+          row.AddBlank();
+        } else {
+          row.AddScore(cell);
+        }
+      }
+      published.AddRow(row);
+    }
+    published.EndTable();
+  }
+  FileSink txt_file(pane);
+  if (On(settings.write_txt_files)) {
+    txt_file.Open(files, OutputFilePath(settings, TableKind::kCross, ".txt"), settings.output_encoding);
+  }
+  pane.Print("");
+  const std::string shown_separator = settings.result_separator.empty() ? " " : settings.result_separator;
+  const int separator_width = CodePoints(shown_separator);
+  const auto emit = [&](std::string_view line) {
+    pane.Print(line);
+    txt_file.Write(line);
+  };
+  emit(grid.HeadingLine(separator_width));
+  for (int position = 0; position < s.n; ++position) emit(grid.RowLine(position, shown_separator, separator_width));
+  txt_file.Close();
+}
+
 void PrintCross(const Settings& settings, const LeagueState& state, OutputPane& pane, OutputFiles& files,
                 TableSink& published, bool coded) {
+  if (!state.further_matches.empty()) {
+    PrintCrossOfMeetings(settings, state, pane, files, published);
+    return;
+  }
   const std::string& encoding = settings.output_encoding;
   CodedGrid grid;
   coded = coded && grid.Build(state);

@@ -47,7 +47,13 @@ std::optional<ListCrossTable> ReadListToConvert(const Settings& settings, Output
     PrintReadError(settings, pane, "cell A1", std::string("The file could not be read: ") + error.what() + ".");
     return std::nullopt;
   }
-  if (list) PrintListSummary(*list, pane);
+  if (!list) return std::nullopt;
+  PrintListSummary(*list, pane);
+  if (!list->repeated_pair.empty()) {
+    pane.Print("");
+    pane.Print("The list cannot be saved as a cross-table. " + list->repeated_pair);
+    return std::nullopt;
+  }
   return list;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/front_end_rules.h"
 #include "core/system_random.h"
@@ -14,6 +15,7 @@
 #include "input/cross_table_text.h"
 #include "input/match_list_heading.h"
 #include "input/match_list_reader.h"
+#include "input/message_text.h"
 #include "standings/standings.h"
 
 namespace rankora {
@@ -36,6 +38,10 @@ std::optional<ListCrossTable> ReadLeagueFile(const Settings& settings, LeagueSta
   const std::string_view text = league_text.text();
   if (const std::optional<MatchListHeading> heading = FindMatchListHeading(text)) {
     return ReadMatchList(settings, text, *heading, state);
+  }
+  if (!settings.stage.empty()) {
+    throw ReadError::AtPlace("the stage chosen", "The stage " + QuoteForMessage(settings.stage) +
+                                                     " was chosen, but a cross-table has no stages.");
   }
   ReadCrossTableText(settings, text, state);
   return std::nullopt;
@@ -68,12 +74,31 @@ int HeadToHeadLevels(const Settings& settings, int n) {
   return n <= 1 ? 0 : n - 1;
 }
 
+std::string QuotedList(const std::vector<std::string>& texts) {
+  std::string list;
+  for (const std::string& text : texts) list += (list.empty() ? "" : ", ") + QuoteForMessage(text);
+  return list;
+}
+
+// Which stages count, and how to pick one when every match does.
+void PrintStages(const ListCrossTable& list, OutputPane& pane) {
+  if (!list.stage.empty()) {
+    pane.Print("Only the matches of stages that begin with " + QuoteForMessage(list.stage) + " count: " +
+               std::to_string(list.matches) + " of the file's " + std::to_string(list.listed) + ".");
+  } else if (list.stages.size() > 1) {
+    pane.Print("The file holds " + std::to_string(list.stages.size()) +
+               " stages, and every match counts. To count one, choose it under \"Stage\" or with --stage: " +
+               QuotedList(list.stages) + ".");
+  }
+}
+
 }  // namespace
 
 void PrintListSummary(const ListCrossTable& list, OutputPane& pane) {
   pane.Print("");
   pane.Print("Read as a list of " + Counted(list.matches, "match", "matches") + " between " +
              Counted(list.teams.size(), "team", "teams") + ".");
+  PrintStages(list, pane);
   if (list.teams.empty()) return;
   pane.Print("Team numbers for \"Teams moved to the bottom of the table\":");
   const std::size_t width = std::to_string(list.teams.size()).size();

@@ -40,17 +40,26 @@ struct GroupSums {
   std::vector<MiniSums> sums;
 };
 
-void CountMiniMatch(const Settings& settings, const LeagueState& state, int host, int guest, MiniSums& h, MiniSums& g) {
-  const std::int64_t x = state.host_goals(host, guest);
-  const std::int64_t y = state.guest_goals(host, guest);
+void CountMiniResult(const Settings& settings, std::int64_t x, std::int64_t y, bool forfeit, MiniSums& h, MiniSums& g) {
   ++h.games, ++g.games;
   h.scored += x, h.conceded += y;
   g.scored += y, g.conceded += x;
   ++h.games_home, ++g.games_away;
   g.scored_away += y;
-  const MatchPoints points = ScoreMatch(settings, x, y, state.forfeit(host, guest) != 0);
+  const MatchPoints points = ScoreMatch(settings, x, y, forfeit);
   h.points += points.host;
   g.points += points.guest;
+}
+
+void CountMiniMatch(const Settings& settings, const LeagueState& state, int host, int guest, MiniSums& h, MiniSums& g) {
+  CountMiniResult(settings, state.host_goals(host, guest), state.guest_goals(host, guest),
+                  state.forfeit(host, guest) != 0, h, g);
+}
+
+// The index of `team` in the sorted `teams`, or -1.
+int IndexIn(const TeamList& teams, int team) {
+  const auto found = std::lower_bound(teams.begin(), teams.end(), team);
+  return found != teams.end() && *found == team ? static_cast<int>(found - teams.begin()) : -1;
 }
 
 std::int64_t Bounded(WideInt value) {
@@ -87,6 +96,13 @@ GroupSums GatherMiniMatches(const Settings& settings, const LeagueState& state, 
       }
     }
   }
+  // Teams that meet more often than once at a ground: every meeting counts.
+  for (const FurtherMatch& match : state.further_matches) {
+    const int i = IndexIn(teams, match.host);
+    const int j = i < 0 ? -1 : IndexIn(teams, match.guest);
+    if (j < 0) continue;
+    CountMiniResult(settings, match.host_goals, match.guest_goals, match.forfeit, sums[At(i)], sums[At(j)]);
+  }
   return {std::move(teams), std::move(sums)};
 }
 
@@ -112,6 +128,17 @@ GroupSums NarrowMiniMatches(const Settings& settings, const LeagueState& state, 
       Subtract(sums[i], guest);
     }
   }
+  for (const FurtherMatch& match : state.further_matches) {
+    const int host = IndexIn(teams, match.host);
+    const int guest = IndexIn(teams, match.guest);
+    if ((host < 0) == (guest < 0)) continue;  // both stay, or neither does
+    if (IndexIn(gone, host < 0 ? match.host : match.guest) < 0) continue;
+    MiniSums h;
+    MiniSums g;
+    CountMiniResult(settings, match.host_goals, match.guest_goals, match.forfeit, h, g);
+    if (host >= 0) Subtract(sums[At(host)], h);
+    if (guest >= 0) Subtract(sums[At(guest)], g);
+  }
   return {std::move(teams), std::move(sums)};
 }
 
@@ -130,12 +157,23 @@ void StoreGroupSums(const Settings& settings, LeagueState& state, int level, con
   }
 }
 
-// Whether every pair of the group has met at both grounds.
-bool AllMiniMatchesPlayed(const LeagueState& state, int level, int start, int stop) {
+// How many of `matches` the sorted `teams` played among themselves.
+template <typename Match>
+WideInt MatchesAmong(const std::vector<Match>& matches, const TeamList& teams) {
+  WideInt count = 0;
+  for (const Match& match : matches) count += IndexIn(teams, match.host) >= 0 && IndexIn(teams, match.guest) >= 0;
+  return count;
+}
+
+// Whether every pair of the group has met at both grounds, and no match
+// listed among them waits for its result. The cross-table cells hold one
+// game per pair and ground, so their games alone must come to 2k(k - 1).
+bool AllMiniMatchesPlayed(const LeagueState& state, int level, const TeamList& teams) {
   WideInt games = 0;
-  for (int p = start; p < stop; ++p) games += MiniValue(state, state.mini_games, level, state.order[At(p)]);
-  const WideInt k = stop - start;
-  return games == 2 * k * (k - 1);
+  for (const int team : teams) games += MiniValue(state, state.mini_games, level, team);
+  const WideInt k = static_cast<WideInt>(teams.size());
+  return games - 2 * MatchesAmong(state.further_matches, teams) == 2 * k * (k - 1) &&
+         MatchesAmong(state.unplayed_matches, teams) == 0;
 }
 
 void EnsureLevels(std::vector<TeamList>& lists, int level) {
@@ -222,7 +260,8 @@ void OrderGroup(const Settings& settings, LeagueState& state, int level, int sta
   const int k = stop - start;
   const int slot = k == 2 ? 0 : 1;
   StoreGroupSums(settings, state, level, group);
-  const bool applied = !On(settings.head_to_head_only_when_complete) || AllMiniMatchesPlayed(state, level, start, stop);
+  const bool applied =
+      !On(settings.head_to_head_only_when_complete) || AllMiniMatchesPlayed(state, level, group.teams);
   // A mini-table that is not applied leaves every key equal, so the walk
   // hands the whole group on at once. The keys go before the walk.
   std::vector<Stretch> stretches;

@@ -172,13 +172,18 @@ TEST(MatchListReader, FaultsAreLocatedInTheList) {
     const char* cell;
     const char* cause;
   } cases[] = {
-      {"the same match twice", "home;away;hg;ag\nAlpha;Bravo;1;0\nBravo;Alpha;2;2\nAlpha;Bravo;3;0\n", "A4",
-       "Line 4 repeats the match of line 2, \"Alpha\" at home against \"Bravo\" (columns 1 and 2), but a "
-       "cross-table holds one match for each pair of teams at each ground."},
-      {"the same match twice, one without its result",
-       "Date,HomeTeam,AwayTeam,FTHG,FTAG\n1 May,Alpha,Bravo,,\n8 May,Alpha,Bravo,1,0\n", "B3",
-       "Line 3 repeats the match of line 2, \"Alpha\" at home against \"Bravo\" (columns 2 and 3), but a "
-       "cross-table holds one match for each pair of teams at each ground."},
+      {"a date of no layout", "Date,HomeTeam,AwayTeam,FTHG,FTAG\n1 May,Alpha,Bravo,,\n", "A2",
+       "Line 2, column 1 (\"Date\"), holds \"1 May\", which is not a date such as 2014-10-26, 26/10/14 or "
+       "26/10/2014."},
+      {"a date not in the column's layout", "Date;home;away;hg;ag\n2014-08-02;Alpha;Bravo;1;0\n09/08/14;Bravo;Alpha;0;0\n",
+       "A3",
+       "Line 3, column 1 (\"Date\"), holds \"09/08/14\", which is not a date such as 2014-10-26, as the column's "
+       "first date is written."},
+      {"a day that does not exist", "Date;home;away;hg;ag\n30/02/2015;Alpha;Bravo;1;0\n", "A2",
+       "Line 2, column 1 (\"Date\"), holds \"30/02/2015\", which is not a date such as 26/10/14 or 26/10/2014, as "
+       "the column's first date is written."},
+      {"a time of no clock", "home;away;hg;ag;Time\nAlpha;Bravo;1;0;25:00\n", "E2",
+       "Line 2, column 5 (\"Time\"), holds \"25:00\", which is not a time such as 15:30."},
       {"a team playing itself", "home;away;hg;ag\nAlpha;Bravo;1;0\nBravo; Bravo ;1;0\n", "B3",
        "Line 3 holds \"Bravo\" as both host and guest (columns 1 and 2), but a team cannot play itself."},
       {"no host", "home;away;hg;ag\n  ;Bravo;1;0\n", "A2", "Line 2 has no host team: column 1 (\"home\") is empty."},
@@ -258,6 +263,142 @@ TEST(MatchListReader, CountingFailuresPointAtTheList) {
   const Failure moved = ReadFails("home;away;hg;ag\nAlpha;Bravo;1;0\n\n", settings);
   EXPECT_EQ(moved.cell, "A4");
   EXPECT_EQ(moved.cause, CrossTableFails("Alpha;;1-0\nBravo;;\n", settings).cause);
+}
+
+// A Swiss-style season: every pair meets twice at each ground.
+constexpr const char* kFourMeetings =
+    "Date;Round;home;away;hg;ag\n"
+    "2014-07-19;1;Alpha;Bravo;1;0\n"
+    "2014-07-19;1;Charlie;Alpha;2;2\n"
+    "2014-07-26;2;Bravo;Charlie;0;3\n"
+    "2014-07-26;2;Bravo;Alpha;1;1\n"
+    "2014-08-02;3;Alpha;Charlie;0;1\n"
+    "2014-08-02;3;Charlie;Bravo;2;0\n"
+    "2015-03-14;20;Alpha;Bravo;2;2\n"
+    "2015-03-14;20;Alpha;Charlie;3;0\n"
+    "2015-03-21;21;Bravo;Alpha;0;4\n"
+    "2015-03-21;21;Charlie;Alpha;1;0\n"
+    "2015-04-04;23;Charlie;Bravo;1;1\n"
+    "2015-04-04;23;Bravo;Charlie;2;1\n";
+
+TEST(MatchListReader, TeamsMeetAnyNumberOfTimesAndEveryMeetingCounts) {
+  LeagueState state;
+  const ListCrossTable table = ReadMatchList(Settings{}, kFourMeetings, HeadingOf(kFourMeetings), state);
+  EXPECT_EQ(table.matches, 12u);
+  // The cells hold each pair's first meeting at that ground.
+  EXPECT_EQ(table.lines, (Lines{"Alpha;;1-0;0-1", "Bravo;1-1;;0-3", "Charlie;2-2;2-0;"}));
+  EXPECT_FALSE(table.repeated_pair.empty());
+  ASSERT_EQ(state.further_matches.size(), 6u);
+  EXPECT_EQ(state.further_matches[0].host, 0);
+  EXPECT_EQ(state.further_matches[0].guest, 1);
+  EXPECT_EQ(state.further_matches[0].host_goals, 2);
+  // Worked out apart under 3-1-0.
+  EXPECT_EQ(state.games, (TeamValues{8, 8, 8}));
+  EXPECT_EQ(state.wins, (TeamValues{3, 1, 4}));
+  EXPECT_EQ(state.draws, (TeamValues{3, 3, 2}));
+  EXPECT_EQ(state.points, (TeamValues{12, 6, 14}));
+  EXPECT_EQ(state.goals_for, (TeamValues{13, 6, 11}));
+  EXPECT_EQ(state.goals_against, (TeamValues{7, 15, 8}));
+  EXPECT_EQ(state.away_wins, (TeamValues{1, 0, 2}));
+}
+
+// Meetings of a pair at one ground are taken in date order, whatever the
+// order of the lines; the first stands in the cross-table cell.
+TEST(MatchListReader, DatesOrderTheMeetingsOfAPair) {
+  struct Case {
+    const char* name;
+    const char* list;
+  } cases[] = {
+      {"ISO dates", "Date;home;away;hg;ag\n2015-03-14;Alpha;Bravo;2;2\n2014-07-19;Alpha;Bravo;1;0\n"},
+      {"football-data dates",
+       "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\nX1,14/03/2015,Alpha,Bravo,2,2\nX1,19/07/14,Alpha,Bravo,1,0\n"},
+      {"times on one day", "Date;Time;home;away;hg;ag\n2014-07-19;20:45;Alpha;Bravo;2;2\n2014-07-19;15:00;Alpha;Bravo;1;0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LeagueState state;
+    const ListCrossTable table = ReadMatchList(Settings{}, c.list, HeadingOf(c.list), state);
+    EXPECT_EQ(table.lines, (Lines{"Alpha;;1-0", "Bravo;;"}));
+    ASSERT_EQ(state.further_matches.size(), 1u);
+    EXPECT_EQ(state.further_matches[0].host_goals, 2);
+    EXPECT_EQ(state.points, (TeamValues{4, 1}));
+  }
+}
+
+TEST(MatchListReader, MatchesNotPlayedYetAreNotedAndLeaveTheCellToAPlayedOne) {
+  const std::string list =
+      "home;away;hg;ag\n"
+      "Alpha;Bravo;;\n"
+      "Alpha;Bravo;3;1\n"
+      "Bravo;Alpha;;\n";
+  LeagueState state;
+  const ListCrossTable table = ReadMatchList(Settings{}, list, HeadingOf(list), state);
+  EXPECT_EQ(table.lines, (Lines{"Alpha;;3-1", "Bravo;;"}));
+  EXPECT_TRUE(state.further_matches.empty());
+  ASSERT_EQ(state.unplayed_matches.size(), 2u);
+  EXPECT_EQ(state.unplayed_matches[0].host, 0);
+  EXPECT_EQ(state.unplayed_matches[1].host, 1);
+  EXPECT_EQ(state.games, (TeamValues{1, 1}));
+}
+
+TEST(MatchListReader, StageChoiceKeepsTheStagesThatBeginWithIt) {
+  const std::string list =
+      "Stage;Group;home;away;hg;ag\n"
+      "League;;Alpha;Bravo;1;0\n"
+      "League;;Charlie;Delta;2;0\n"
+      ";Group A;Alpha;Charlie;0;0\n"
+      "Finals;;Alpha;Charlie;1;2\n";
+  struct Case {
+    const char* stage;
+    Lines teams;
+    std::size_t matches;
+  } cases[] = {
+      {"", {"Alpha", "Bravo", "Charlie", "Delta"}, 4},
+      {"League", {"Alpha", "Bravo", "Charlie", "Delta"}, 2},
+      {"Lea", {"Alpha", "Bravo", "Charlie", "Delta"}, 2},
+      {"Group", {"Alpha", "Charlie"}, 1},
+      {"Finals", {"Alpha", "Charlie"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    Settings settings;
+    settings.stage = c.stage;
+    LeagueState state;
+    const ListCrossTable table = ReadMatchList(settings, list, HeadingOf(list), state);
+    EXPECT_EQ(table.teams, c.teams);
+    EXPECT_EQ(table.matches, c.matches);
+    EXPECT_EQ(table.listed, 4u);
+    EXPECT_EQ(table.stages, (Lines{"League", "Group A", "Finals"}));
+    EXPECT_EQ(state.stages, table.stages);
+  }
+  Settings settings;
+  settings.stage = "Knock-out";
+  LeagueState state;
+  try {
+    ReadMatchList(settings, list, HeadingOf(list), state);
+    ADD_FAILURE() << "an unknown stage was taken";
+  } catch (const ReadError& error) {
+    EXPECT_EQ(error.location(), "the stage chosen");
+    EXPECT_EQ(error.cause(),
+              "No stage of the file begins with \"Knock-out\". Its stages are: \"League\", \"Group A\", \"Finals\".");
+  }
+}
+
+TEST(MatchListReader, FirstPairMetTwiceAtOneGroundIsNamedForTheCrossTable) {
+  const ListCrossTable table = LayOut(kFourMeetings);
+  EXPECT_EQ(table.repeated_pair,
+            "Line 8 repeats the match of line 2, \"Alpha\" at home against \"Bravo\", but a cross-table holds one "
+            "match for each pair of teams at each ground.");
+  EXPECT_TRUE(LayOut("home;away;hg;ag\nAlpha;Bravo;1;0\nBravo;Alpha;1;0\n").repeated_pair.empty());
+}
+
+TEST(MatchListReader, FurtherMeetingThatCannotBeCountedIsLocatedOnItsLine) {
+  const Failure failure =
+      ReadFails("home;away;hg;ag\nAlpha;Bravo;9223372036854775807;0\nAlpha;Bravo;1;0\n");
+  EXPECT_EQ(failure.cell, "C3");
+  EXPECT_EQ(failure.cause,
+            "The match on line 3 (1-0) cannot be counted. Counting it takes the goals for of \"Alpha\" out of the "
+            "range of whole numbers the program can hold.");
 }
 
 }  // namespace
