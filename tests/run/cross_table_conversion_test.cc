@@ -93,7 +93,10 @@ TEST(CrossTableConversion, OnlyAListIsConverted) {
 }
 
 TEST(CrossTableConversion, WriteFailureSaysWhy) {
-  const ListCrossTable list{{"Alpha", "Bravo"}, 1, {"Alpha;;1-0", "Bravo;;"}};
+  ListCrossTable list;
+  list.teams = {"Alpha", "Bravo"};
+  list.matches = 1;
+  list.lines = {"Alpha;;1-0", "Bravo;;"};
   testing::RecordingFiles files;
   files.refuse_create.insert("locked.csv");
   files.fail_from_line["full.csv"] = 2;

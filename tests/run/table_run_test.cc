@@ -236,7 +236,7 @@ TEST(TableRun, ListFaultGivesTheReportAtTheListsCell) {
   Settings settings;
   settings.league = "fixtures";
   settings.league_file =
-      dir.Write("fixtures.csv", "home;away;hg;ag\nAlpha;Bravo;1;0\nBravo;Alpha;0;0\nAlpha;Bravo;2;2\n");
+      dir.Write("fixtures.csv", "home;away;hg;ag\nAlpha;Bravo;1;0\nBravo;Alpha;0;0\nAlpha;Bravo;2;x\n");
   LeagueState state;
   RecordingPane pane;
   EXPECT_FALSE(RunTable(settings, state, pane));
@@ -247,9 +247,8 @@ TEST(TableRun, ListFaultGivesTheReportAtTheListsCell) {
                 "Error reading the file.",
                 "Check that all the data in the file is correct and that there are no unnecessary fields besides the "
                 "table.",
-                "Probable location of the error: cell A4",
-                "Line 4 repeats the match of line 2, \"Alpha\" at home against \"Bravo\" (columns 1 and 2), but a "
-                "cross-table holds one match for each pair of teams at each ground.",
+                "Probable location of the error: cell D4",
+                "Line 4, column 4 (\"ag\"), holds \"x\": the guest's goals are not a whole number.",
             }));
   EXPECT_EQ(state.read_failed, 1);
 }

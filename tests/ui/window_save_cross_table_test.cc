@@ -73,13 +73,13 @@ void WindowSaveCrossTableTest::nothingIsSavedOtherwise_data() {
                                  << QStringLiteral(
                                         "\nThe file is read as a cross-table, so there is no list of matches to save "
                                         "as one.\n");
-  QTest::newRow("a list with a fault")
+  QTest::newRow("a list whose teams meet twice at one ground")
       << QStringLiteral("match_listed_twice.csv") << QStringLiteral("saved.csv") << false
       << QStringLiteral(
-             "\nmatch_listed_twice.csv\nError reading the file.\nCheck that all the data in the file is correct and "
-             "that there are no unnecessary fields besides the table.\nProbable location of the error: cell A4\n"
-             "Line 4 repeats the match of line 2, \"Harbour Town\" at home against \"Ashby\" (columns 1 and 2), but "
-             "a cross-table holds one match for each pair of teams at each ground.\n");
+             "\nRead as a list of 3 matches between 2 teams.\nTeam numbers for \"Teams moved to the bottom of the "
+             "table\":\n1 Ashby\n2 Harbour Town\n\nThe list cannot be saved as a cross-table. Line 4 repeats the match "
+             "of line 2, \"Harbour Town\" at home against \"Ashby\", but a cross-table holds one match for each pair "
+             "of teams at each ground.\n");
   QTest::newRow("the dialog cancelled") << QStringLiteral("harbour_fixtures.csv") << QString() << true << kSummary;
   QTest::newRow("a folder that is not there")
       << QStringLiteral("harbour_fixtures.csv") << QStringLiteral("absent/saved.csv") << true
