@@ -94,6 +94,21 @@ void PrintStages(const ListCrossTable& list, OutputPane& pane) {
 
 }  // namespace
 
+std::vector<std::string> LeagueFileStages(const Settings& settings) {
+  if (!IsExistingFile(settings.league_file)) return {};
+  try {
+    const CrossTableText league_text = LoadLeagueText(settings);
+    const std::string_view text = league_text.text();
+    const std::optional<MatchListHeading> heading = FindMatchListHeading(text);
+    if (!heading) return {};
+    Settings every_stage = settings;
+    every_stage.stage.clear();
+    return LayOutMatchList(every_stage, text, *heading).stages;
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 void PrintListSummary(const ListCrossTable& list, OutputPane& pane) {
   pane.Print("");
   pane.Print("Read as a list of " + Counted(list.matches, "match", "matches") + " between " +

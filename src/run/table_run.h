@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/league_state.h"
 #include "core/output_pane.h"
@@ -21,6 +22,11 @@ bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane);
 
 /// The same with the lots drawn from `random` (tests fix its seed).
 bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random);
+
+/// The stages of the league file settings.league_file names, in file order:
+/// empty for a cross-table, a list without stages, or a file that cannot
+/// be read (the run says why).
+std::vector<std::string> LeagueFileStages(const Settings& settings);
 
 /// Which way a list of matches was read, and the numbers its teams got.
 void PrintListSummary(const ListCrossTable& list, OutputPane& pane);

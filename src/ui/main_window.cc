@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -26,6 +27,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -39,6 +41,7 @@
 #include "core/front_end_rules.h"
 #include "run/create_tables.h"
 #include "run/cross_table_conversion.h"
+#include "run/table_run.h"
 #include "ui/qt_text.h"
 #include "ui/rules_file.h"
 #include "ui/run_report.h"
@@ -188,6 +191,8 @@ void MainWindow::ConnectInputs() {
   connect(path, &QLineEdit::textChanged, this,
           [this](const QString& text) { HandleEvent([&] { OnCsvPathChanged(text); }); });
   connect(path, &QLineEdit::returnPressed, this, [this] { HandleEvent([this] { OnCreateTable(); }); });
+  connect(Control<QComboBox>(kStageKey), &QComboBox::activated, this,
+          [this](int index) { HandleEvent([&] { OnStage(index); }); });
   connect(Control<QLineEdit>(kDrawLimitKey), &QLineEdit::textChanged, this,
           [this](const QString& text) { HandleEvent([&] { OnDrawLimit(text); }); });
   for (const TextSettingInput& input : kTextSettingInputs) {
@@ -293,6 +298,25 @@ void MainWindow::OnCsvPathChanged(const QString& path) {
   records_.settings.league_file = path.toStdString();
   records_.settings.league = LeagueNameFromPath(records_.settings.league_file);
   MarkMissingFile();
+  ShowStages(LeagueFileStages(records_.settings));
+}
+
+void MainWindow::OnStage(int index) {
+  records_.settings.stage = Control<QComboBox>(kStageKey)->itemData(index).toString().toStdString();
+}
+
+void MainWindow::ShowStages(const std::vector<std::string>& stages) {
+  auto* selector = Control<QComboBox>(kStageKey);
+  const QSignalBlocker quiet(selector);
+  while (selector->count() > 1) selector->removeItem(1);
+  int chosen = 0;
+  for (const std::string& stage : stages) {
+    selector->addItem(Text(stage), Text(stage));
+    if (stage == records_.settings.stage) chosen = selector->count() - 1;
+  }
+  selector->setCurrentIndex(chosen);
+  selector->setEnabled(!stages.empty());
+  records_.settings.stage = chosen == 0 ? std::string() : stages[static_cast<std::size_t>(chosen - 1)];
 }
 
 void MainWindow::OnSearch() {
@@ -347,6 +371,8 @@ void MainWindow::RunTables() {
   AddRecentFile(Control<QLineEdit>(kCsvPathKey)->text());
   ShowStatus(RunStatus(outcome));
   if (!outcome.made) return;
+  // The file may have changed since it was chosen.
+  ShowStages(records_.state.stages);
   last_run_ = PrintedRun{records_.settings, made_on};
   Control<QPushButton>(kPrintKey)->setEnabled(true);
 }

@@ -97,6 +97,10 @@ class MainWindow final : public QWidget {
   void Store(SettingId id, std::string_view value);
 
   void OnCsvPathChanged(const QString& path);
+  void OnStage(int index);
+  /// Fills the stage selector with the stages of the chosen file, keeping
+  /// the stage chosen where the file still has it.
+  void ShowStages(const std::vector<std::string>& stages);
   void OnSearch();
   void OnCreateTable();
   void OnSaveCrossTable();

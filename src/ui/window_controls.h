@@ -163,6 +163,9 @@ inline constexpr std::array<TextSettingInput, 3> kTextSettingInputs = {{
 inline constexpr char kTabGroupKey[] = "-TABGROUP-";
 inline constexpr char kDrawLimitKey[] = "-LIMIT_REMISOW-";
 inline constexpr char kCsvPathKey[] = "-WYBOR_PLIKU_CSV-";
+/// The stage selector: its first item counts every match, the others carry
+/// the file's stages as their data.
+inline constexpr char kStageKey[] = "-ETAP-";
 inline constexpr char kCreateTableKey[] = "-TWORZ-TABELE-";
 inline constexpr char kSaveCrossTableKey[] = "-ZAPISZ_JAKO_TABELE_KRZYZOWA-";
 inline constexpr char kPrintKey[] = "-DRUKUJ-";

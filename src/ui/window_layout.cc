@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -247,6 +248,20 @@ QGroupBox* CrossTableFrame() {
   row->addWidget(path, 1);
   row->addWidget(RecentFilesButton());
   row->addWidget(NewButton(kSearchButtonName, WindowTr::tr("S&earch")));
+  QHBoxLayout* stage_row = NewRow(Column(frame));
+  QLabel* stage_label = NewLabel(WindowTr::tr("sta&ge"), 15);
+  auto* stage = new QComboBox;
+  stage->setObjectName(QString::fromLatin1(kStageKey));
+  stage->setAccessibleName(WindowTr::tr("stage"));
+  stage->setAccessibleDescription(
+      WindowTr::tr("Of a list of matches with stages or groups, the one whose matches count; or all of them."));
+  stage->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  stage->addItem(WindowTr::tr("all stages"), QString());
+  stage->setEnabled(false);
+  stage_label->setBuddy(stage);
+  stage_row->addWidget(stage_label);
+  stage_row->addWidget(stage);
+  EndRow(stage_row);
   return frame;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -73,6 +74,7 @@ QString Describe(const QWidget& widget) {
     return "label '" + rankora::WithoutMnemonic(label->text()) + "'";
   }
   if (const auto* input = qobject_cast<const QLineEdit*>(&widget)) return "input " + input->objectName();
+  if (const auto* list = qobject_cast<const QComboBox*>(&widget)) return "list " + list->objectName();
   const auto* button = qobject_cast<const QAbstractButton*>(&widget);
   if (button == nullptr) return {};
   const char* kind = qobject_cast<const QRadioButton*>(button) ? "radio "
@@ -236,7 +238,8 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
        {"Mini-table for 2 teams", mini("2")},
        {"Mini-table for 3+ teams", mini("3")}},
       {{"Cross-table",
-        {"label 'choose file' | input -WYBOR_PLIKU_CSV- | button recent-files '' | button search-csv 'Search'"}},
+        {"label 'choose file' | input -WYBOR_PLIKU_CSV- | button recent-files '' | button search-csv 'Search'",
+         "label 'stage' | list -ETAP-"}},
        {"Preferred table", preferred},
        {"Export the result to the Tables subfolder",
         {"check -ZAPIS_DO_PLIKU_TXT- 'as *.txt file'", "check -ZAPIS_DO_PLIKU_CSV- 'as *.csv file'",

@@ -2,6 +2,7 @@
 // compared with the same run made directly through the engine.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -87,6 +88,7 @@ class WindowTablesTest : public QObject {
   void runUsesBoxStoredAsTwo();
   void ctrlReturnCreatesTables();
   void engineFailureStaysInThePane();
+  void stageChosenInTheListCounts();
 };
 
 void WindowTablesTest::createTableSaysWhyNot_data() {
@@ -310,6 +312,33 @@ void WindowTablesTest::engineFailureStaysInThePane() {
            QStringLiteral("That failed: disk unplugged. The pane on the Tables tab has the details."));
   harness.Click("-RANKING-");
   QCOMPARE(harness.settings.by_ranking, std::int64_t{1});
+}
+
+// The selector offers the stages of the file chosen, and a run counts the
+// matches of the stage picked there.
+void WindowTablesTest::stageChosenInTheListCounts() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  auto* stage = harness.Find<QComboBox>("-ETAP-");
+  QVERIFY(!stage->isEnabled());
+  harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("cup_with_stages.csv")));
+  QVERIFY(stage->isEnabled());
+  QCOMPARE(stage->count(), 3);
+  QCOMPARE(stage->itemText(1), QStringLiteral("League"));
+  QCOMPARE(stage->itemText(2), QStringLiteral("Finals"));
+  stage->setCurrentIndex(1);
+  emit stage->activated(1);
+  harness.Click("-TWORZ-TABELE-");
+  QCOMPARE(harness.settings.stage, std::string("League"));
+  QVERIFY(harness.PaneText().startsWith(
+      QStringLiteral("\nRead as a list of 3 matches between 4 teams.\nOnly the matches of stages that begin with "
+                     "\"League\" count: 3 of the file's 4.\n")));
+  QCOMPARE(harness.PaneText(), ExpectedPaneText(harness.settings));
+  // Another file forgets a stage it does not have.
+  harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("four_teams.csv")));
+  QVERIFY(!stage->isEnabled());
+  QCOMPARE(stage->currentIndex(), 0);
+  QVERIFY(harness.settings.stage.empty());
 }
 
 QTEST_MAIN(WindowTablesTest)

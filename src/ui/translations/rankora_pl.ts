@@ -531,5 +531,21 @@ Skopiuj ten adres do przeglądarki:
         <source>Print the tables of the last run (Ctrl+P)</source>
         <translation>Drukuj tabele z ostatniego tworzenia (Ctrl+P)</translation>
     </message>
+    <message>
+        <source>sta&amp;ge</source>
+        <translation>eta&amp;p</translation>
+    </message>
+    <message>
+        <source>stage</source>
+        <translation>etap</translation>
+    </message>
+    <message>
+        <source>Of a list of matches with stages or groups, the one whose matches count; or all of them.</source>
+        <translation>Z listy meczów z etapami lub grupami: ten, którego mecze się liczą, albo wszystkie.</translation>
+    </message>
+    <message>
+        <source>all stages</source>
+        <translation>wszystkie etapy</translation>
+    </message>
 </context>
 </TS>
