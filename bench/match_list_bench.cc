@@ -4,6 +4,8 @@
 // table_run_bench.cc (BM_TableRun), so the cost of a list over its
 // cross-table can be read off. Run a single case per process
 // (--benchmark_filter) to read the peak memory as that case's.
+// BM_ListOfMeetings reads seasons whose teams meet several times at each
+// ground, with ISO dates, and reports the peak memory per listed match.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -42,12 +44,33 @@ std::string GenerateList(int n) {
   return list;
 }
 
+// `meetings` double round robins one after the other, a day per round.
+std::string GenerateMeetings(int n, int meetings) {
+  std::string list = "Date,Round,HomeTeam,AwayTeam,FTHG,FTAG\n";
+  int day = 0;
+  for (int leg = 0; leg < meetings; ++leg) {
+    for (int round = 1; round < n; ++round, ++day) {
+      const std::string date = "2025-" + std::to_string(1 + day / 28 % 12 + 100).substr(1) + "-" +
+                               std::to_string(1 + day % 28 + 100).substr(1);
+      for (int host = 0; host < n; ++host) {
+        const int guest = (host + round) % n;
+        const int host_goals = (host * 7 + guest * 3 + leg) % 5;
+        const int guest_goals = (host * 2 + guest * 5 + leg * 3) % 4;
+        list += date + "," + std::to_string(day + 1) + ",Club " + std::to_string(host + 1) + ",Club " +
+                std::to_string(guest + 1) + "," + std::to_string(host_goals) + "," + std::to_string(guest_goals) +
+                "\n";
+      }
+    }
+  }
+  return list;
+}
+
 class ListFile {
  public:
-  explicit ListFile(int n)
-      : path_(fs::temp_directory_path() /
-              ("rankora-list-bench-" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".csv")) {
-    std::ofstream(path_, std::ios::binary) << GenerateList(n);
+  explicit ListFile(int n, int meetings = 0)
+      : path_(fs::temp_directory_path() / ("rankora-list-bench-" + std::to_string(::getpid()) + "-" +
+                                           std::to_string(n) + "-" + std::to_string(meetings) + ".csv")) {
+    std::ofstream(path_, std::ios::binary) << (meetings == 0 ? GenerateList(n) : GenerateMeetings(n, meetings));
   }
   ~ListFile() {
     std::error_code ignored;
@@ -91,8 +114,27 @@ void BM_ListToCrossTable(benchmark::State& state) {
   ReportPeakMemory(state);
 }
 
+void BM_ListOfMeetings(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int meetings = static_cast<int>(state.range(1));
+  const ListFile file(n, meetings);
+  Settings settings;
+  settings.league_file = file.path();
+  LeagueState league;
+  SilentPane pane;
+  for (auto _ : state) {
+    if (!RunTable(settings, league, pane)) state.SkipWithError("the list was not read");
+  }
+  ReportPeakMemory(state);
+  const double matches = static_cast<double>(meetings) * n * (n - 1);
+  state.counters["matches"] = matches;
+  state.counters["peak_rss_bytes_per_match"] = state.counters["peak_rss_MiB"] * 1024.0 * 1024.0 / matches;
+}
+
 BENCHMARK(BM_ListTableRun)->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListToCrossTable)->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListOfMeetings)->Args({10, 2})->Args({200, 2})->Args({200, 4})->Args({1000, 2})->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rankora
