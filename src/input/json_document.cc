@@ -75,9 +75,11 @@ class PositionCounter {
 };
 
 // nlohmann's message without its "[json.exception...] parse error at ...: "
-// prefix, nor the text it last read: that may run back over what was read
-// well, and the place already points at the fault.
-std::string ParserMessage(const nlohmann::detail::exception& error) {
+// prefix, nor the text it last read (`last_read`): that may run back over
+// what was read well, and the place already points at the fault. What is
+// left is nlohmann's own wording, in ASCII; any other byte is shown as "?"
+// all the same, so that the cause stays valid text.
+std::string ParserMessage(const nlohmann::detail::exception& error, const std::string& last_read) {
   std::string message = error.what();
   const std::size_t bracket = message.find("] ");
   if (bracket != std::string::npos) message.erase(0, bracket + 2);
@@ -85,10 +87,11 @@ std::string ParserMessage(const nlohmann::detail::exception& error) {
     const std::size_t colon = message.find(": ");
     if (colon != std::string::npos) message.erase(0, colon + 2);
   }
-  const std::size_t last_read = message.find("; last read: '");
-  if (last_read != std::string::npos) {
-    const std::size_t end = message.find("'; ", last_read + 14);
-    message.erase(last_read, end == std::string::npos ? std::string::npos : end + 1 - last_read);
+  const std::string last_read_part = "; last read: '" + last_read + "'";
+  const std::size_t part = message.find(last_read_part);
+  if (part != std::string::npos) message.erase(part, last_read_part.size());
+  for (char& c : message) {
+    if (c < 0x20 || c > 0x7E) c = '?';
   }
   return message;
 }
@@ -130,7 +133,7 @@ class DocumentBuilder {
       throw ReadError::AtPlace(PlaceName(at),
                                "The file holds the number " + QuoteForMessage(last_read) + ", too large to read.");
     }
-    throw ReadError::AtPlace(PlaceName(at), "The file is not valid JSON: " + ParserMessage(error) + ".");
+    throw ReadError::AtPlace(PlaceName(at), "The file is not valid JSON: " + ParserMessage(error, last_read) + ".");
   }
 
  private:

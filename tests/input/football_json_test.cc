@@ -285,6 +285,10 @@ TEST(FootballJson, PointsAtTheLineAndColumnWhereTheTextStopsBeingJson) {
       {"{\"matches\": [{\"team1\": \"G\xF3rnik\"}]}",
        {"line 1, column 27",
         "The file is not valid JSON: syntax error while parsing value - invalid string: ill-formed UTF-8 byte."}},
+      // What the parser last read stays out of the cause, however it looks.
+      {"{\"name\": \"x'; last read: y\xFF\"}",
+       {"line 1, column 27",
+        "The file is not valid JSON: syntax error while parsing value - invalid string: ill-formed UTF-8 byte."}},
       {R"({"matches": [{"score": {"ft": [1e400, 0]}}]})",
        {"line 1, column 36", "The file holds the number \"1e400\", too large to read."}},
   };
