@@ -71,6 +71,17 @@ inline std::vector<std::filesystem::path> SeasonFolders() {
   return folders;
 }
 
+/// The folder of real JSON match files, or empty when it is absent. Inline
+/// for the same reason as SeasonsDir.
+inline std::filesystem::path OpenDataDir() {
+#ifdef RANKORA_OPEN_DATA_DIR
+  const std::filesystem::path dir(RANKORA_OPEN_DATA_DIR);
+  std::error_code ignored;
+  if (std::filesystem::is_directory(dir, ignored)) return dir;
+#endif
+  return {};
+}
+
 /// The data folder next to the calling test's sources.
 inline std::filesystem::path TestDataDir() {
 #ifdef RANKORA_TEST_DATA_DIR
