@@ -29,7 +29,7 @@ struct ListedMatch {
   std::int64_t guest_goals = 0;
   std::int32_t date = kNoDate;    ///< days since 1970-01-01
   std::int32_t time = kNoTime;    ///< minutes after midnight
-  std::int32_t round = kNoRound;  ///< the first whole number of its round's label
+  std::int32_t round = kNoRound;  ///< the round's number, as its reader finds it in the round's label
   std::int32_t stage = kNoStage;  ///< index into ListedMatches::stages
   std::int32_t group = kNoStage;  ///< index into ListedMatches::groups
   std::uint64_t line = 0;   ///< 1-based line (CSV record, or JSON text line) where the match stands

@@ -19,6 +19,7 @@
 #include "input/cell_name.h"
 #include "input/cross_table_reader.h"
 #include "input/csv_splitter.h"
+#include "input/football_json.h"
 #include "input/match_counter.h"
 #include "input/match_dates.h"
 #include "input/message_text.h"
@@ -254,7 +255,8 @@ std::string QuotedList(const std::vector<std::string>& texts) {
 [[noreturn]] void FailAtMatch(const ListedMatches& listed, const ListedMatch& match, const std::string& cause) {
   if (listed.lines > 0) throw ReadError(CellName(match.column, match.line), cause);
   const std::size_t number = static_cast<std::size_t>(&match - listed.matches.data()) + 1;
-  throw ReadError::AtPlace("match " + std::to_string(number) + " of the file (" +
+  const std::string line = match.line > 0 ? "line " + std::to_string(match.line) + ", " : "";
+  throw ReadError::AtPlace(line + "match " + std::to_string(number) + " (" +
                                QuoteForMessage(listed.names[match.host]) + " against " +
                                QuoteForMessage(listed.names[match.guest]) + ")",
                            cause);
@@ -324,9 +326,15 @@ class ListLayout {
   ListLayout(const ListedMatches& listed, const Settings& settings, const MatchListHeading* heading)
       : listed_(listed), mark_(settings.forfeit_mark), heading_(heading) {
     table_.stages = StagesOf(listed);
+    table_.name = listed.name;
     table_.stage = settings.stage;
     table_.listed = listed.matches.size();
     selection_ = Select(listed, settings.stage, table_.stages);
+    if (selection_.names.size() > kMaxListTeams) {
+      throw ReadError::AtPlace("the file", "The file holds " + std::to_string(selection_.names.size()) +
+                                               " teams, but a list may hold at most " + std::to_string(kMaxListTeams) +
+                                               " teams: the cross-table of more would not fit in memory.");
+    }
     const std::vector<std::size_t> order = CollationOrder(selection_.names);
     number_.resize(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -569,6 +577,23 @@ ListCrossTable LayOutMatchList(const Settings& settings, std::string_view text, 
 
 ListCrossTable ReadMatchList(const Settings& settings, const ListedMatches& listed, LeagueState& state) {
   return ReadLaidOut(settings, ListLayout(listed, settings, nullptr), state);
+}
+
+std::optional<ListCrossTable> ReadMatchListFile(const Settings& settings, std::string_view text,
+                                                LeagueState& state) {
+  if (LooksLikeFootballJson(text)) return ReadMatchList(settings, ReadFootballJson(text), state);
+  if (const std::optional<MatchListHeading> heading = FindMatchListHeading(text)) {
+    return ReadMatchList(settings, text, *heading, state);
+  }
+  return std::nullopt;
+}
+
+std::optional<ListCrossTable> LayOutMatchListFile(const Settings& settings, std::string_view text) {
+  if (LooksLikeFootballJson(text)) return LayOutMatchList(settings, ReadFootballJson(text));
+  if (const std::optional<MatchListHeading> heading = FindMatchListHeading(text)) {
+    return LayOutMatchList(settings, text, *heading);
+  }
+  return std::nullopt;
 }
 
 ListCrossTable ReadMatchList(const Settings& settings, std::string_view text, const MatchListHeading& heading,

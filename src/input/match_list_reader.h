@@ -26,6 +26,7 @@
 // that picks no match is a failure at "the stage chosen".
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,7 @@ struct ListCrossTable {
   std::vector<std::string> stages;  ///< every stage of the file (a group where a match has no stage), in file order
   std::string stage;               ///< the stage chosen; empty for every match
   std::size_t listed = 0;          ///< listed matches of every stage
+  std::string name;                ///< the competition's name as the file gives it; empty when it gives none
   /// Why the matches do not fit in a cross-table: the first pair met twice
   /// at one ground, in file order; empty when they fit.
   std::string repeated_pair;
@@ -77,5 +79,15 @@ ListCrossTable ReadMatchList(const Settings& settings, std::string_view text, co
 
 /// The same for matches already read (from a JSON file).
 ListCrossTable ReadMatchList(const Settings& settings, const ListedMatches& listed, LeagueState& state);
+
+/// A league file's text read as a list of matches, when it is one (a JSON
+/// match file, or CSV whose first row is a list's heading): the list read
+/// into `state`. Nothing, with `state` untouched, for a cross-table. Throws
+/// ReadError as above.
+std::optional<ListCrossTable> ReadMatchListFile(const Settings& settings, std::string_view text,
+                                                LeagueState& state);
+
+/// The same, laying the list out without reading it into a league.
+std::optional<ListCrossTable> LayOutMatchListFile(const Settings& settings, std::string_view text);
 
 }  // namespace rankora

@@ -7,7 +7,6 @@
 
 #include "input/cross_table_reader.h"
 #include "input/cross_table_text.h"
-#include "input/match_list_heading.h"
 #include "run/table_run.h"
 
 namespace rankora {
@@ -21,13 +20,12 @@ constexpr char kCrossTableEncoding[] = "utf-8";
 std::optional<ListCrossTable> LayOutFile(const Settings& settings, OutputPane& pane) {
   const CrossTableText league_text = LoadLeagueText(settings);
   const std::string_view text = league_text.text();
-  const std::optional<MatchListHeading> heading = FindMatchListHeading(text);
-  if (!heading) {
+  std::optional<ListCrossTable> list = LayOutMatchListFile(settings, text);
+  if (!list) {
     pane.Print("");
     pane.Print("The file is read as a cross-table, so there is no list of matches to save as one.");
-    return std::nullopt;
   }
-  return LayOutMatchList(settings, text, *heading);
+  return list;
 }
 
 }  // namespace

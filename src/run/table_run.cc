@@ -13,7 +13,6 @@
 #include "core/system_random.h"
 #include "input/cross_table_reader.h"
 #include "input/cross_table_text.h"
-#include "input/match_list_heading.h"
 #include "input/match_list_reader.h"
 #include "input/message_text.h"
 #include "standings/standings.h"
@@ -36,9 +35,7 @@ std::optional<ListCrossTable> ReadLeagueFile(const Settings& settings, LeagueSta
   state.reading_cell = -1;
   const CrossTableText league_text = LoadLeagueText(settings);
   const std::string_view text = league_text.text();
-  if (const std::optional<MatchListHeading> heading = FindMatchListHeading(text)) {
-    return ReadMatchList(settings, text, *heading, state);
-  }
+  if (std::optional<ListCrossTable> list = ReadMatchListFile(settings, text, state)) return list;
   if (!settings.stage.empty()) {
     throw ReadError::AtPlace("the stage chosen", "The stage " + QuoteForMessage(settings.stage) +
                                                      " was chosen, but a cross-table has no stages.");
@@ -98,12 +95,10 @@ std::vector<std::string> LeagueFileStages(const Settings& settings) {
   if (!IsExistingFile(settings.league_file)) return {};
   try {
     const CrossTableText league_text = LoadLeagueText(settings);
-    const std::string_view text = league_text.text();
-    const std::optional<MatchListHeading> heading = FindMatchListHeading(text);
-    if (!heading) return {};
     Settings every_stage = settings;
     every_stage.stage.clear();
-    return LayOutMatchList(every_stage, text, *heading).stages;
+    const std::optional<ListCrossTable> list = LayOutMatchListFile(every_stage, league_text.text());
+    return list ? list->stages : std::vector<std::string>();
   } catch (const std::exception&) {
     return {};
   }
@@ -111,8 +106,9 @@ std::vector<std::string> LeagueFileStages(const Settings& settings) {
 
 void PrintListSummary(const ListCrossTable& list, OutputPane& pane) {
   pane.Print("");
-  pane.Print("Read as a list of " + Counted(list.matches, "match", "matches") + " between " +
-             Counted(list.teams.size(), "team", "teams") + ".");
+  pane.Print("Read " + (list.name.empty() ? std::string() : QuoteForMessage(list.name) + " ") + "as a list of " +
+             Counted(list.matches, "match", "matches") + " between " + Counted(list.teams.size(), "team", "teams") +
+             ".");
   PrintStages(list, pane);
   if (list.teams.empty()) return;
   pane.Print("Team numbers for \"Teams moved to the bottom of the table\":");

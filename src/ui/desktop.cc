@@ -15,7 +15,7 @@ QString SystemDesktop::ChooseCsvFile(QWidget* parent, const QString& start_path)
   const QFileInfo start(start_path);
   const QString start_dir = start_path.isEmpty() ? QString() : start.absolutePath();
   return QFileDialog::getOpenFileName(parent, WithoutMnemonic(WindowTr::tr("S&earch")), start_dir,
-                                      WindowTr::tr("CSV files (*.csv)"));
+                                      WindowTr::tr("Results (*.csv *.txt *.json);;All files (*)"));
 }
 
 QString SystemDesktop::ChooseCrossTableSavePath(QWidget* parent, const QString& suggested_path) {

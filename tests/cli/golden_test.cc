@@ -1,7 +1,8 @@
 // Runs the built rankora-cli in a fresh working directory with a fixed
 // environment and compares, byte for byte, what it prints and writes.
 //
-// A case is a folder under cases/ holding one input CSV file, optionally a
+// A case is a folder under cases/ holding one input file (a CSV or TXT
+// cross-table or list, or a JSON match file), optionally a
 // rankora.ini and an args.txt (extra arguments, one per line, placed before
 // the file), and expected/: stdout.txt, optionally stderr.txt and
 // exit_code.txt (0 when absent), Tables/ with every file the run must
@@ -206,7 +207,8 @@ CaseFiles ReadCase(const fs::path& dir) {
       continue;
     }
     files.inputs.push_back(entry.path());
-    if (entry.path().extension() == ".csv") files.csv_name = name;
+    const std::string extension = entry.path().extension().string();
+    if (extension == ".csv" || extension == ".txt" || extension == ".json") files.csv_name = name;
   }
   return files;
 }
@@ -250,7 +252,7 @@ TEST_P(GoldenCase, OutputMatchesByteForByte) {
   const fs::path dir = fs::path(RANKORA_CLI_CASES_DIR) / GetParam();
   const fs::path expected = dir / "expected";
   CaseFiles files = ReadCase(dir);
-  ASSERT_FALSE(files.csv_name.empty()) << "the case has no input CSV file";
+  ASSERT_FALSE(files.csv_name.empty()) << "the case has no input file (.csv, .txt or .json)";
   ScratchDir work;
   std::set<std::string> inputs;
   for (const fs::path& input : files.inputs) {

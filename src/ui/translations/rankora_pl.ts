@@ -8,10 +8,6 @@
         <translation>&amp;Szukaj</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Pliki CSV (*.csv)</translation>
-    </message>
-    <message>
         <source>Rules files (*.ini);;All files (*)</source>
         <translation>Pliki reguł (*.ini);;Wszystkie pliki (*)</translation>
     </message>
@@ -546,6 +542,10 @@ Skopiuj ten adres do przeglądarki:
     <message>
         <source>all stages</source>
         <translation>wszystkie etapy</translation>
+    </message>
+    <message>
+        <source>Results (*.csv *.txt *.json);;All files (*)</source>
+        <translation>Wyniki (*.csv *.txt *.json);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 </TS>
