@@ -39,6 +39,8 @@
 #include "core/front_end_rules.h"
 #include "run/create_tables.h"
 #include "run/cross_table_conversion.h"
+#include "run/point_adjustments.h"
+#include "ui/adjustments_frame.h"
 #include "ui/qt_text.h"
 #include "ui/rules_file.h"
 #include "ui/run_report.h"
@@ -217,6 +219,12 @@ void MainWindow::ConnectButtons() {
           [this] { HandleEvent([this] { OnSaveRules(); }); });
   connect(Control<QPushButton>(kLoadRulesName), &QPushButton::clicked, this,
           [this] { HandleEvent([this] { OnLoadRules(); }); });
+  connect(Control<QPushButton>(kAddAdjustmentKey), &QPushButton::clicked, this, [this] {
+    HandleEvent([this] { ShowStatus(AddEnteredAdjustment(*tabs_, records_.settings, records_.image)); });
+  });
+  connect(Control<QPushButton>(kRemoveAdjustmentKey), &QPushButton::clicked, this, [this] {
+    HandleEvent([this] { ShowStatus(RemoveChosenAdjustments(*tabs_, records_.settings, records_.image)); });
+  });
   QMenu* recent = Control<QToolButton>(kRecentFilesName)->menu();
   connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentFiles(*recent); });
 }
@@ -346,6 +354,9 @@ void MainWindow::RunTables() {
   outcome.folder = OutputFolderShown(records_.settings);
   AddRecentFile(Control<QLineEdit>(kCsvPathKey)->text());
   ShowStatus(RunStatus(outcome));
+  // A run that read the file offers its names, also when an adjustment
+  // named no team of it: that is when the names are wanted most.
+  if (records_.state.read_failed == 0) OfferTeamNames(*tabs_, PlainTeamNames(records_.settings, records_.state));
   if (!outcome.made) return;
   last_run_ = PrintedRun{records_.settings, made_on};
   Control<QPushButton>(kPrintKey)->setEnabled(true);
