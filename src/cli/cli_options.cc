@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: rankora-cli [--ini PATH] [--point-system NAME] [--basic-rule RULE]\n"
-    "                   [--set KEY=VALUE]... [--exclude LIST] [--stage TEXT] FILE\n"
+    "                   [--set KEY=VALUE]... [--adjust TEAM=POINTS[:REASON]]...\n"
+    "                   [--exclude LIST] [--stage TEXT] FILE\n"
     "       rankora-cli [--ini PATH] [--set KEY=VALUE]... --write-cross-table OUT FILE\n";
 
 constexpr std::string_view kDescription =
@@ -38,6 +39,13 @@ constexpr std::string_view kDescription =
     "                   window would; KEY is the stored key or its English name\n"
     "                   in brackets; may be given again\n"
     "                   (all changes are applied in the order given)\n"
+    "  --adjust TEAM=POINTS[:REASON]\n"
+    "                   add a points adjustment for this run after those of\n"
+    "                   the settings file: POINTS (negative for a deduction)\n"
+    "                   to the team named TEAM in FILE, with an optional\n"
+    "                   reason for the notes under the tables; may be given\n"
+    "                   again, in order with the changes above; a name that\n"
+    "                   holds \"=\" before a number goes in double quotes\n"
     "  --exclude LIST   move teams to the bottom: their 1-based data row\n"
     "                   numbers in FILE separated by commas, such as 5,18 (for\n"
     "                   a list of matches, the numbers printed with its teams)\n"
@@ -92,6 +100,30 @@ bool TakeSetting(const std::string& text, CliOptions& options, std::string& erro
   return true;
 }
 
+// The end of a quoted team name at the start of `text`, just past its closing
+// quote, with the name in `team`; npos when the quotes do not close.
+std::size_t QuotedTeam(std::string_view text, std::string& team) {
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (text[i] != '"') {
+      team += text[i];
+    } else if (i + 1 < text.size() && text[i + 1] == '"') {
+      team += '"';
+      ++i;
+    } else {
+      return i + 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Reads "POINTS" or "POINTS:REASON".
+bool TakePointsAndReason(std::string_view text, PointAdjustment& adjustment) {
+  const std::size_t colon = text.find(':');
+  if (!ParseWholeNumber(text.substr(0, colon), adjustment.points)) return false;
+  adjustment.reason = colon == std::string_view::npos ? std::string() : std::string(TrimBlanks(text.substr(colon + 1)));
+  return true;
+}
+
 bool TakeFile(std::string_view arg, CliOptions& options, std::string& error) {
   if (!options.file.empty()) {
     error = "unexpected argument " + Quoted(arg) + " after the file " + Quoted(options.file);
@@ -135,6 +167,9 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
       options.changes.push_back({SettingChange::Kind::kBasicRule, {}, value});
     } else if (TakeValue("--set", args, i, value, error)) {
       if (!error.empty() || !TakeSetting(value, options, error)) return false;
+    } else if (TakeValue("--adjust", args, i, value, error)) {
+      if (!error.empty()) return false;
+      options.changes.push_back({SettingChange::Kind::kAdjust, {}, value});
     } else if (TakeValue("--exclude", args, i, value, error)) {
       if (!error.empty()) return false;
       options.excluded = value;
@@ -162,6 +197,23 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
     return false;
   }
   return true;
+}
+
+bool ParseAdjustment(std::string_view text, PointAdjustment& adjustment) {
+  adjustment = PointAdjustment{};
+  if (!text.empty() && text.front() == '"') {
+    const std::size_t end = QuotedTeam(text, adjustment.team);
+    if (end == std::string_view::npos || end >= text.size() || text[end] != '=') return false;
+    return !adjustment.team.empty() && TakePointsAndReason(text.substr(end + 1), adjustment);
+  }
+  for (std::size_t equals = text.find('='); equals != std::string_view::npos; equals = text.find('=', equals + 1)) {
+    const std::string_view team = TrimBlanks(text.substr(0, equals));
+    if (!team.empty() && TakePointsAndReason(text.substr(equals + 1), adjustment)) {
+      adjustment.team = team;
+      return true;
+    }
+  }
+  return false;
 }
 
 std::string HelpText() {

@@ -14,7 +14,7 @@ namespace rankora {
 
 /// One change of the settings from the command line, applied in order.
 struct SettingChange {
-  enum class Kind { kSet, kPointSystem, kBasicRule };
+  enum class Kind { kSet, kPointSystem, kBasicRule, kAdjust };
   Kind kind = Kind::kSet;
   std::string key;  ///< the stored key or English name (--set only)
   std::string value;
@@ -38,6 +38,12 @@ struct CliOptions {
 /// arguments are not ones rankora-cli takes. --help and --version end the
 /// reading where they stand.
 bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& options, std::string& error);
+
+/// Reads the text of --adjust, "TEAM=POINTS" or "TEAM=POINTS:REASON".
+/// TEAM ends at the first "=" that a whole number follows (up to a ":" or
+/// the end); a name that holds such a "=" itself is given in double quotes,
+/// a quote inside doubled. Returns false when the text has no such form.
+bool ParseAdjustment(std::string_view text, PointAdjustment& adjustment);
 
 /// The usage, the options and every stored setting with its section, default
 /// and meaning.

@@ -79,8 +79,21 @@ const typename Choices::value_type* FindChoice(const Choices& choices, std::stri
   return nullptr;
 }
 
+// Added for this run only: rankora-cli never saves the settings file.
+bool ApplyAdjust(const SettingChange& change, Settings& settings, std::string& error) {
+  PointAdjustment adjustment;
+  if (!ParseAdjustment(change.value, adjustment)) {
+    error = "--adjust: " + Quoted(change.value) + " is not TEAM=POINTS or TEAM=POINTS:REASON with a whole number";
+    return false;
+  }
+  settings.adjustments.push_back(std::move(adjustment));
+  return true;
+}
+
 bool ApplyChange(const SettingChange& change, Settings& settings, SettingsImage& image, std::string& error) {
   switch (change.kind) {
+    case SettingChange::Kind::kAdjust:
+      return ApplyAdjust(change, settings, error);
     case SettingChange::Kind::kSet:
       return ApplySet(change, settings, image, error);
     case SettingChange::Kind::kPointSystem:

@@ -101,6 +101,15 @@ struct MiniTeams {
   std::vector<int> by_team;  // indices into `teams`, in ascending team order
 };
 
+/// A point adjustment resolved to its team.
+struct TeamAdjustment {
+  int team = 0;             ///< team number
+  std::string name;         ///< the team's name without the "*" of moves
+  std::int64_t points = 0;  ///< already added to the team's points
+  std::string reason;       ///< may be empty
+  std::string date;         ///< "YYYY-MM-DD" or empty
+};
+
 /// Per-team sequences are indexed by team number: the 0-based index of the
 /// team's data row (a dropped heading row not counted). Positions are the
 /// 0-based places in the table.
@@ -139,6 +148,9 @@ struct LeagueState {
   int reading_cell = -1;  ///< data index of the cell being read in that row; -1 before the first cell
 
   // Run fields, rebuilt by the table run after a successful reading.
+  /// The settings' point adjustments in their order, each already counted
+  /// in `points`; empty when there are none.
+  std::vector<TeamAdjustment> adjustments;
   TeamValues original_points;  ///< points of the teams moved to the bottom; 0 for the others
   /// Per head-to-head level: the teams tied when the level was entered, and
   /// the teams its mini-table was applied to (empty when it was not).

@@ -18,6 +18,18 @@ inline constexpr std::array<std::string_view, 9> kListedEncodings = {"utf-8-sig"
                                                                      "mac_latin2",   "iso-8859-1",   "windows-1251",
                                                                      "windows-1252", "windows-1257", "ascii"};
 
+/// A number of points given to or taken from one team, whatever its results.
+struct PointAdjustment {
+  std::string team;         ///< the team's name as the league file has it
+  std::int64_t points = 0;  ///< added to the team's points; negative for a deduction
+  std::string reason;       ///< why, for the notes under the tables; may be empty
+  std::string date;         ///< "YYYY-MM-DD" from which it counts, or empty; every adjustment counts for now
+  bool operator==(const PointAdjustment&) const = default;
+};
+
+/// Whether `date` is empty or a real day written YYYY-MM-DD.
+bool IsAdjustmentDate(std::string_view date);
+
 struct Settings {
   /// Every stored setting at its registry default; the league unset.
   Settings();
@@ -75,6 +87,9 @@ struct Settings {
   std::int64_t skip_first_column;         ///< flag: the first column holds ranks, names the second
   std::string input_encoding;             ///< an encoding name; "utf-8-sig" drops one byte-order mark
   std::int64_t same_encoding_for_output;  ///< flag: output files in input_encoding too
+
+  // Stored in a section of their own, as numbered entries.
+  std::vector<PointAdjustment> adjustments;  ///< in the order entered; applied after the league is read
 
   // Not stored in the settings file.
   std::string output_encoding = "utf-8";      ///< derived by DeriveOutputEncoding

@@ -16,6 +16,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "core/adjustment_entries.h"
 #include "core/atomic_file.h"
 #include "core/printable_text.h"
 #include "core/setting_references.h"
@@ -286,6 +287,10 @@ SettingsLoadReport ReadStoredKeys(const SettingsImage& raw, Settings& settings, 
     SetField(settings, key, typed);
     SetEntry(SectionNamed(image, key.section), key.key, typed);
   }
+  settings.adjustments.clear();
+  if (const Section* raw_section = FindSection(raw, kAdjustmentSection)) {
+    settings.adjustments = ReadAdjustmentEntries(*raw_section, report.unreadable_adjustments);
+  }
   DeriveOutputEncoding(settings);
   return report;
 }
@@ -296,6 +301,7 @@ void TakeEveryDefault(Settings& settings, SettingsImage& image) {
     SetField(settings, key, key.default_text);
     SetEntry(SectionNamed(image, key.section), key.key, key.default_text);
   }
+  settings.adjustments.clear();
   DeriveOutputEncoding(settings);
 }
 
@@ -347,7 +353,22 @@ std::vector<std::string> DescribeLoadReport(const SettingsLoadReport& report, st
                     " cannot be read: " + setting.reason + "; its default " + QuotedForMessage(default_text) +
                     " is used.");
   }
+  for (const UnreadableSetting& setting : report.unreadable_adjustments) {
+    lines.push_back(file + ": [" + setting.section + "] " + setting.key + " = " + QuotedForMessage(setting.value) +
+                    " cannot be read: " + setting.reason + ".");
+  }
   return lines;
+}
+
+void ChangeAdjustments(Settings& settings, SettingsImage& image, std::vector<PointAdjustment> adjustments) {
+  settings.adjustments = std::move(adjustments);
+  if (settings.adjustments.empty() && FindSection(image, kAdjustmentSection) == nullptr) return;
+  Section& section = SectionNamed(image, kAdjustmentSection);
+  WriteAdjustmentEntries(settings.adjustments, section);
+  // A file that never had adjustments keeps the sections it had.
+  if (section.entries.empty()) {
+    std::erase_if(image.sections, [](const Section& s) { return s.name == kAdjustmentSection; });
+  }
 }
 
 void ChangeSetting(Settings& settings, SettingsImage& image, SettingId id, std::int64_t value) {

@@ -24,6 +24,8 @@
 //   section not their own) is kept in the image exactly as it stood in the
 //   file, undecodable bytes included, and written back unchanged, so no
 //   reading of a file loses what the program does not understand.
+// The point adjustments are numbered entries of a section of their own,
+// taken as they stand (see core/adjustment_entries.h).
 // The image holds the stored keys' values as typed; the save writes each "%"
 // in them as "%%" so that they read back the same. A line break in a name or
 // value cannot be written on one line and is saved as a blank. Whatever a
@@ -73,6 +75,9 @@ struct UnreadableSetting {
 /// default then is the ordinary case.
 struct SettingsLoadReport {
   std::vector<UnreadableSetting> unreadable;
+  /// Values of the point adjustments the load could not use; each reason
+  /// also says what became of the adjustment.
+  std::vector<UnreadableSetting> unreadable_adjustments;
   /// Why the whole file was set aside and every setting took its default;
   /// empty when it was not.
   std::string failure;
@@ -108,6 +113,10 @@ void ChangeSetting(Settings& settings, SettingsImage& image, std::string_view se
                    std::int64_t value);
 void ChangeSetting(Settings& settings, SettingsImage& image, std::string_view section, std::string_view key,
                    std::string_view value);
+
+/// Replaces the point adjustments in `settings` and in the image (their
+/// section is appended when missing, and dropped when it is left empty).
+void ChangeAdjustments(Settings& settings, SettingsImage& image, std::vector<PointAdjustment> adjustments);
 
 /// Writes the image to `path`, replacing the file whole (through a temporary
 /// file in the same folder renamed over it; through a symbolic link, the file

@@ -232,6 +232,24 @@ inline constexpr std::array<SettingKey, 45> kSettingKeys = [] {
 }();
 // clang-format on
 
+/// The section that holds the point adjustments, one numbered entry each:
+/// every field of entry N is stored under its key, "_" and N ("punkty_2").
+inline constexpr std::string_view kAdjustmentSection = "Korekty";
+
+/// A field of a stored point adjustment.
+struct AdjustmentFieldKey {
+  std::string_view key;        ///< the key as stored, before "_" and the entry's number
+  std::string_view code_name;  ///< the field of PointAdjustment
+};
+
+/// In the order the fields of one entry are written.
+inline constexpr std::array<AdjustmentFieldKey, 4> kAdjustmentFieldKeys = {{
+    {"druzyna", "team"},
+    {"punkty", "points"},
+    {"powod", "reason"},
+    {"data", "date"},
+}};
+
 /// The row of a stored setting.
 constexpr const SettingKey& Setting(SettingId id) { return kSettingKeys[static_cast<std::size_t>(id)]; }
 

@@ -229,7 +229,21 @@ void HtmlPage::EndTable() {
   Line("</tbody>");
   Line("</table>");
   Line("</div>");
+  if (!notes_.empty()) {
+    line_ = "<p class=\"note\">";
+    for (std::size_t i = 0; i < notes_.size(); ++i) {
+      if (i > 0) line_ += "<br>";
+      AppendHtmlEscaped(line_, notes_[i]);
+    }
+    line_ += "</p>";
+    Line(line_);
+    notes_.clear();
+  }
   Line("</section>");
+}
+
+void HtmlPage::AddNote(std::string_view note) {
+  if (in_table_) notes_.emplace_back(note);
 }
 
 void HtmlPage::Finish() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "output/run_description.h"
 #include "output/table_data.h"
@@ -29,6 +30,8 @@ class HtmlPage final : public TableSink {
   void StartTable(std::string_view title, const TableRow& heads) override;
   void AddRow(const TableRow& row) override;
   void EndTable() override;
+  /// Kept until the table ends, then written under it as one paragraph.
+  void AddNote(std::string_view note) override;
   /// Writes the end of the page; a note explains the "*" of teams moved to
   /// the bottom when any row had one.
   void Finish();
@@ -41,6 +44,7 @@ class HtmlPage final : public TableSink {
   std::size_t columns_ = 0;
   bool any_moved_ = false;
   bool in_table_ = false;
+  std::vector<std::string> notes_;
   std::string line_;
 };
 

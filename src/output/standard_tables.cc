@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "output/adjustment_notes.h"
 #include "output/number_text.h"
 #include "output/standings_line.h"
 #include "output/table_files.h"
@@ -109,10 +110,15 @@ Stretch AwayStretch(const LeagueState& s, const ColumnWidths& w) {
            "away drawe", "away losses"}};
 }
 
+// A table with point adjustments has a column of one character after the
+// points, holding the mark of each adjusted team; others have none.
+int MarkWidth(const LeagueState& s) { return s.adjustments.empty() ? 0 : 1; }
+
 // The line over the full table's heading that names the home and away parts.
-std::string HomeAwayLine(const ColumnWidths& w) {
+std::string HomeAwayLine(const LeagueState& s, const ColumnWidths& w) {
   std::string line;
-  AppendBlanks(line, 12 + w.name + w.games + w.goals_for + w.goals_against + w.wins + w.draws + w.losses);
+  AppendBlanks(line,
+               12 + w.name + w.games + w.goals_for + w.goals_against + w.wins + w.draws + w.losses + MarkWidth(s));
   line += "  ";
   AppendPadRight(line, "home",
                  4 + w.home_goals_for + w.home_goals_against + w.home_wins + w.home_draws + w.home_losses);
@@ -124,19 +130,28 @@ void PrintStretches(const Settings& settings, const LeagueState& state, const Co
                     const std::vector<Stretch>& stretches, StandingsSinks& sinks) {
   TableLine line;
   AppendStandingsHeading(widths, line);
+  const bool marks = MarkWidth(state) > 0;
+  if (marks) line.txt += ' ';
   for (const Stretch& stretch : stretches) AppendStretchHeading(stretch, line);
   sinks.WriteHeading(line.txt, line.row);
 
   const std::vector<bool> shared = SharedPlaces(state);
   const std::vector<bool> moved = MovedTeams(settings, state);
+  const std::vector<bool> adjusted = AdjustedTeams(state);
   for (int position = 0; position < state.n; ++position) {
     line.Clear();
     AppendStandingsStart(state, widths, position, shared[static_cast<std::size_t>(position)], line);
     const auto team = static_cast<std::size_t>(state.order[static_cast<std::size_t>(position)]);
+    if (marks) {
+      // The points cell is the last one so far; the CSV file keeps the bare number.
+      line.txt += adjusted[team] ? kAdjustedMark : std::string_view(" ");
+      if (adjusted[team]) line.row.MarkLast(kAdjustedMark);
+    }
     line.row.set_moved(moved[team]);
     for (const Stretch& stretch : stretches) AppendStretchCells(stretch, team, line);
     sinks.Write(line.txt, line.row);
   }
+  for (const std::string& note : AdjustmentNotes(state)) sinks.WriteNote(note);
   sinks.Close();
 }
 
@@ -151,7 +166,7 @@ void PrintStandardTable(const Settings& settings, const LeagueState& state, cons
 void PrintFullTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths, OutputPane& pane,
                     OutputFiles& files, TableSink& published) {
   StandingsSinks sinks(settings, TableKind::kFull, pane, files, published);
-  sinks.WriteTxt(HomeAwayLine(widths));
+  sinks.WriteTxt(HomeAwayLine(state, widths));
   PrintStretches(settings, state, widths,
                  {OverallStretch(state, widths), HomeStretch(state, widths), AwayStretch(state, widths)}, sinks);
 }

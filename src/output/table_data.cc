@@ -53,6 +53,15 @@ void TableRow::AddScore(std::string_view score) { Add(CellKind::kScore, score, s
 
 void TableRow::AddBlank(std::string_view csv) { Add(CellKind::kBlank, csv, {}, 0, 0); }
 
+void TableRow::MarkLast(std::string_view mark) {
+  if (cells_.empty()) return;
+  Stored& cell = cells_.back();
+  const std::string shown = text_.substr(cell.shown_begin, cell.shown_size) + std::string(mark);
+  cell.shown_begin = text_.size();
+  cell.shown_size = shown.size();
+  text_.append(shown);
+}
+
 Cell TableRow::operator[](std::size_t index) const {
   const Stored& cell = cells_[index];
   const std::string_view text = text_;
@@ -72,6 +81,10 @@ void TableRow::Clear() {
 
 void TableSinks::StartTable(std::string_view title, const TableRow& heads) {
   for (TableSink* sink : sinks_) sink->StartTable(title, heads);
+}
+
+void TableSinks::AddNote(std::string_view note) {
+  for (TableSink* sink : sinks_) sink->AddNote(note);
 }
 
 void TableSinks::AddRow(const TableRow& row) {

@@ -51,6 +51,9 @@ class TableRow {
   /// shared place).
   void AddBlank(std::string_view csv = {});
 
+  /// Puts `mark` after the shown text of the last cell; its CSV text stays.
+  void MarkLast(std::string_view mark);
+
   std::size_t size() const { return cells_.size(); }
   Cell operator[](std::size_t index) const;
   /// Whether the row is that of a team moved to the bottom of the table.
@@ -82,6 +85,9 @@ class TableSink {
   virtual void StartTable(std::string_view title, const TableRow& heads) = 0;
   virtual void AddRow(const TableRow& row) = 0;
   virtual void EndTable() = 0;
+  /// A line of text under the table being written, such as a point
+  /// adjustment's note; given after its rows and before EndTable.
+  virtual void AddNote(std::string_view) {}
   /// Whether the sink keeps anything: a printer may skip building rows for
   /// one that does not.
   virtual bool Wanted() const { return true; }
@@ -103,6 +109,7 @@ class TableSinks final : public TableSink {
   void StartTable(std::string_view title, const TableRow& heads) override;
   void AddRow(const TableRow& row) override;
   void EndTable() override;
+  void AddNote(std::string_view note) override;
   bool Wanted() const override { return !sinks_.empty(); }
 
  private:

@@ -90,6 +90,11 @@ void StandingsSinks::Write(std::string_view txt_line, const TableRow& row) {
   published_.AddRow(row);
 }
 
+void StandingsSinks::WriteNote(std::string_view note) {
+  WriteTxt(note);
+  published_.AddNote(note);
+}
+
 void StandingsSinks::Close() {
   txt_.Close();
   csv_.Close();

@@ -61,6 +61,9 @@ class StandingsSinks {
   /// The heading line, and its heads, which start the published table.
   void WriteHeading(std::string_view txt_line, const TableRow& heads);
   void Write(std::string_view txt_line, const TableRow& row);
+  /// A line under the table: to the pane, the TXT file and the published
+  /// table, never to the CSV file, whose rows other programs read.
+  void WriteNote(std::string_view note);
   /// Closes the files and ends the published table.
   void Close();
 

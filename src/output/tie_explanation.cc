@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "output/adjustment_notes.h"
 #include "output/csv_line.h"
 #include "output/number_text.h"
 #include "output/rules_sentence.h"
@@ -598,6 +599,8 @@ void PrintTieExplanation(const Settings& settings, const LeagueState& state, con
     }
     sinks.Write(TieExplanationLine(widths, explained), row);
   }
+  // The values above include the adjustments; the notes say which.
+  for (const std::string& note : AdjustmentNotes(state)) sinks.WriteNote(note);
   sinks.Close();
 }
 

@@ -261,11 +261,29 @@ void Workbook::WriteRow(const TableRow& row, bool heading) {
   ++row_;
 }
 
+void Workbook::AddNote(std::string_view note) {
+  if (in_table_) notes_.emplace_back(note);
+}
+
+// A note is long text that may run on over the empty cells beside it, so
+// it widens no column.
+void Workbook::WriteNotes() {
+  if (!notes_.empty()) ++row_;
+  for (const std::string& note : notes_) {
+    if (row_ >= LXW_ROW_MAX) return Fail("the table has more rows than a sheet holds");
+    const lxw_error error = book_->library->worksheet_write_string(book_->sheet, row_++, 0, note.c_str(), nullptr);
+    if (error != LXW_NO_ERROR) return Fail(LibraryError(*book_->library, error));
+  }
+}
+
 void Workbook::EndTable() {
   if (!in_table_) return;
   in_table_ = false;
   if (!error_.empty()) return;
   const CNumbers c_numbers(book_->c_locale);
+  WriteNotes();
+  notes_.clear();
+  if (!error_.empty()) return;
   for (std::size_t i = 0; i < column_widths_.size(); ++i) {
     const int width = std::min(column_widths_[i] + kColumnMargin, kWidestColumn);
     const auto column = static_cast<lxw_col_t>(i);

@@ -28,6 +28,9 @@ class Workbook final : public TableSink {
   void StartTable(std::string_view title, const TableRow& heads) override;
   void AddRow(const TableRow& row) override;
   void EndTable() override;
+  /// Kept until the table ends, then written in the first column below its
+  /// rows, after an empty row.
+  void AddNote(std::string_view note) override;
 
   /// Writes the file: into a temporary file beside it, then put in its place,
   /// so a failure leaves a workbook already there untouched. Returns false
@@ -37,6 +40,7 @@ class Workbook final : public TableSink {
  private:
   struct Book;
   void WriteRow(const TableRow& row, bool heading);
+  void WriteNotes();
   void Fail(std::string why);
 
   std::string path_;
@@ -44,6 +48,7 @@ class Workbook final : public TableSink {
   std::unique_ptr<Book> book_;
   std::vector<std::string> sheet_names_;
   std::vector<int> column_widths_;
+  std::vector<std::string> notes_;
   std::uint32_t row_ = 0;
   bool in_table_ = false;
   std::string error_;

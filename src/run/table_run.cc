@@ -15,6 +15,7 @@
 #include "input/cross_table_text.h"
 #include "input/match_list_reader.h"
 #include "input/message_text.h"
+#include "run/point_adjustments.h"
 #include "standings/standings.h"
 
 namespace rankora {
@@ -57,6 +58,16 @@ bool ReadLeague(const Settings& settings, LeagueState& state, OutputPane& pane) 
                    std::string("The file could not be read: ") + error.what() + ".");
   }
   state.read_failed = 1;
+  return false;
+}
+
+// Adjustments are resolved against the names just read, so a failure is
+// reported as a reading failure is, and the run stops there. The reading
+// itself succeeded: its names stay good for the window to offer.
+bool AdjustPoints(const Settings& settings, LeagueState& state, OutputPane& pane) {
+  const std::optional<AdjustmentFailure> failure = ApplyPointAdjustments(settings, state);
+  if (!failure) return true;
+  PrintReadError(settings, pane, failure->location, failure->cause);
   return false;
 }
 
@@ -157,6 +168,7 @@ void PrepareRunFields(const Settings& settings, LeagueState& state) {
 bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random) {
   if (!IsExistingFile(settings.league_file)) return false;
   if (!ReadLeague(settings, state, pane)) return false;
+  if (!AdjustPoints(settings, state, pane)) return false;
   PrepareRunFields(settings, state);
   if (On(settings.by_lots)) {
     state.lots.assign(At(state.n), 0);

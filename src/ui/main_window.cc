@@ -41,6 +41,8 @@
 #include "core/front_end_rules.h"
 #include "run/create_tables.h"
 #include "run/cross_table_conversion.h"
+#include "run/point_adjustments.h"
+#include "ui/adjustments_frame.h"
 #include "run/table_run.h"
 #include "ui/qt_text.h"
 #include "ui/rules_file.h"
@@ -222,6 +224,12 @@ void MainWindow::ConnectButtons() {
           [this] { HandleEvent([this] { OnSaveRules(); }); });
   connect(Control<QPushButton>(kLoadRulesName), &QPushButton::clicked, this,
           [this] { HandleEvent([this] { OnLoadRules(); }); });
+  connect(Control<QPushButton>(kAddAdjustmentKey), &QPushButton::clicked, this, [this] {
+    HandleEvent([this] { ShowStatus(AddEnteredAdjustment(*tabs_, records_.settings, records_.image)); });
+  });
+  connect(Control<QPushButton>(kRemoveAdjustmentKey), &QPushButton::clicked, this, [this] {
+    HandleEvent([this] { ShowStatus(RemoveChosenAdjustments(*tabs_, records_.settings, records_.image)); });
+  });
   QMenu* recent = Control<QToolButton>(kRecentFilesName)->menu();
   connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentFiles(*recent); });
 }
@@ -370,6 +378,9 @@ void MainWindow::RunTables() {
   outcome.folder = OutputFolderShown(records_.settings);
   AddRecentFile(Control<QLineEdit>(kCsvPathKey)->text());
   ShowStatus(RunStatus(outcome));
+  // A run that read the file offers its names, also when an adjustment
+  // named no team of it: that is when the names are wanted most.
+  if (records_.state.read_failed == 0) OfferTeamNames(*tabs_, PlainTeamNames(records_.settings, records_.state));
   if (!outcome.made) return;
   // The file may have changed since it was chosen.
   ShowStages(records_.state.stages);

@@ -89,6 +89,7 @@ bool WriteRulesFile(const Settings& settings, const std::string& path, std::stri
   Settings written = settings;
   SettingsImage image;
   for (const SettingKey& key : kSettingKeys) CopySetting(key, settings, written, image);
+  ChangeAdjustments(written, image, settings.adjustments);
   return SaveSettings(image, error, path);
 }
 
@@ -104,6 +105,7 @@ RulesReading ReadRulesFile(const std::string& path, Settings& rules) {
 
 void ApplyRules(const Settings& rules, Settings& settings, SettingsImage& image) {
   for (const SettingKey& key : kSettingKeys) CopySetting(key, rules, settings, image);
+  ChangeAdjustments(settings, image, rules.adjustments);
 }
 
 }  // namespace rankora

@@ -11,7 +11,7 @@
 
 namespace rankora {
 
-/// Writes every stored setting of `settings` to `path` in the settings
+/// Writes every stored setting of `settings`, and its point adjustments, to `path` in the settings
 /// file's format, replacing the file whole. Returns false and why when it
 /// could not.
 bool WriteRulesFile(const Settings& settings, const std::string& path, std::string& error);
@@ -37,7 +37,8 @@ struct RulesReading {
 RulesReading ReadRulesFile(const std::string& path, Settings& rules);
 
 /// Takes every stored setting of `rules` into `settings` and its file's
-/// image, as if each control had been set to it.
+/// image, as if each control had been set to it; the point adjustments of
+/// `rules` replace those of `settings`.
 void ApplyRules(const Settings& rules, Settings& settings, SettingsImage& image);
 
 }  // namespace rankora

@@ -31,6 +31,7 @@
 #include <string>
 
 #include "ui/accessible_tabs.h"
+#include "ui/adjustments_frame.h"
 #include "ui/qt_text.h"
 #include "ui/text_pane.h"
 #include "ui/window_controls.h"
@@ -412,6 +413,7 @@ QGroupBox* InformationFrame() {
 QWidget* SettingsTab() {
   QWidget* content = NewContent();
   Column(content)->addWidget(ExcludedTeamsFrame());
+  Column(content)->addWidget(AdjustmentsFrame());
   Column(content)->addWidget(FileLayoutFrame());
   Column(content)->addWidget(InformationFrame());
   Column(content)->addStretch(1);
@@ -490,6 +492,7 @@ void ShowSettings(const QWidget& tabs, const Settings& settings) {
   for (const TextSettingInput& input : kTextSettingInputs) {
     ShowText(Find<QLineEdit>(tabs, input.key), Text(*TextField(settings, Setting(input.setting))));
   }
+  ShowAdjustments(tabs, settings.adjustments);
 }
 
 }  // namespace rankora

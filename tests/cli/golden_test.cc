@@ -353,6 +353,21 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
       {"missing settings file",
        {"--ini", "other.ini", "league.csv"},
        "rankora-cli: --ini: \"other.ini\" is not an existing file\n"},
+      {"adjustment without points",
+       {"--adjust", "Alpha", "league.csv"},
+       "rankora-cli: --adjust: \"Alpha\" is not TEAM=POINTS or TEAM=POINTS:REASON with a whole number\n"},
+      {"adjustment without a team",
+       {"--adjust==3", "league.csv"},
+       "rankora-cli: --adjust: \"=3\" is not TEAM=POINTS or TEAM=POINTS:REASON with a whole number\n"},
+      {"adjustment of a fraction",
+       {"--adjust", "Alpha=1.5:half", "league.csv"},
+       "rankora-cli: --adjust: \"Alpha=1.5:half\" is not TEAM=POINTS or TEAM=POINTS:REASON with a whole number\n"},
+      {"adjustment with an open quote",
+       {"--adjust", "\"Alpha=1", "league.csv"},
+       "rankora-cli: --adjust: \"\"Alpha=1\" is not TEAM=POINTS or TEAM=POINTS:REASON with a whole number\n"},
+      {"adjustment without a value",
+       {"league.csv", "--adjust"},
+       "rankora-cli: --adjust needs a value (see rankora-cli --help)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -397,6 +412,30 @@ TEST(CliErrors, ReadingReportShowsUnprintableBytesEscaped) {
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_EQ(result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1), c.cause);
     EXPECT_EQ(result.out.find('\x01'), std::string::npos);
+  }
+}
+
+// TEAM ends at the first "=" a whole number follows, so names and reasons
+// may hold "=" and ":"; a quoted name may hold anything.
+TEST(CliAdjust, NamesAndReasonsHoldingSeparators) {
+  struct Case {
+    const char* name;
+    std::string adjust;
+    std::string note;
+  } cases[] = {
+      {"reason with separators", "Alpha=-2:fined=2: twice", "Alpha: -2 points (fined=2: twice)"},
+      {"name with = and :", "A=B: C=+1", "A=B: C: +1 point"},
+      {"name with = before a number in quotes", "\"X=1\"\"Q\"\"\"=3:why", "X=1\"Q\": +3 points (why)"},
+      {"blanks around", " Alpha = -1 : late ", "Alpha: -1 point (late)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir work;
+    work.Write("league.csv", "Alpha;;1-0;0-0\nA=B: C;0-1;;2-2\nX=1\"Q\";1-1;0-0;\n");
+    const RunResult result =
+        RunCli(work.path(), {"--set", "wynik_jako_tabela_pelna=0", "--adjust", c.adjust, "league.csv"});
+    EXPECT_EQ(result.exit_code, 0) << result.out;
+    EXPECT_NE(result.out.find("\n" + c.note + "\n"), std::string::npos) << result.out;
   }
 }
 

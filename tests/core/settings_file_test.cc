@@ -556,3 +556,127 @@ TEST(SettingsFile, SomethingElseOfThatNameIsReadAsEmpty) {
 
 }  // namespace
 }  // namespace rankora
+
+namespace rankora {
+namespace {
+
+std::vector<PointAdjustment> AwkwardAdjustments() {
+  return {
+      {"Málaga CF", -3, "unpaid wages", "2025-01-31"},
+      {"A=B:C;D", 2, "fined; \"late\" = 2:0", ""},
+      {"\"Red\" Stars", 1, "\"", ""},
+      {"  Spaced  ", 0, " both ends ", "2024-02-29"},
+      {"100% Club %(x)s", -9223372036854775807 - 1, "50%%", ""},
+      {"Łódź \"KS\" ;", 9223372036854775807, "", "1999-12-31"},
+      {"\"\"", -1, "\"quoted\"", ""},
+  };
+}
+
+TEST(AdjustmentStorage, AwkwardNamesAndReasonsComeBackExactly) {
+  Settings settings;
+  SettingsImage image;
+  LoadSettingsText(kSkeleton, settings, image);
+  ChangeAdjustments(settings, image, AwkwardAdjustments());
+  const std::string saved = SettingsText(image);
+
+  Settings loaded;
+  SettingsImage loaded_image;
+  const SettingsLoadReport report = LoadSettingsText(saved, loaded, loaded_image);
+  EXPECT_TRUE(report.unreadable_adjustments.empty());
+  EXPECT_EQ(loaded.adjustments, AwkwardAdjustments());
+  EXPECT_EQ(SettingsText(loaded_image), saved);
+}
+
+TEST(AdjustmentStorage, EachFieldHasItsOwnNumberedKey) {
+  Settings settings;
+  SettingsImage image;
+  LoadSettingsText(kSkeleton, settings, image);
+  ChangeAdjustments(settings, image, {{"Málaga CF", -3, "unpaid wages", "2025-01-31"}, {"North", 1, "", ""}});
+  EXPECT_EQ(Section(image, "Korekty"),
+            "druzyna_1=Málaga CF\npunkty_1=-3\npowod_1=unpaid wages\ndata_1=2025-01-31\n"
+            "druzyna_2=North\npunkty_2=1\n");
+}
+
+// A file that never had adjustments is written as before, and one whose
+// adjustments are all removed loses their section, not what else it holds.
+TEST(AdjustmentStorage, NoAdjustmentsLeaveTheFileAsItWas) {
+  Settings settings;
+  SettingsImage image;
+  LoadSettingsText(kSkeleton, settings, image);
+  const std::string before = SettingsText(image);
+  ChangeAdjustments(settings, image, {});
+  EXPECT_EQ(SettingsText(image), before);
+
+  ChangeAdjustments(settings, image, {{"North", 1, "", ""}});
+  ChangeAdjustments(settings, image, {});
+  EXPECT_EQ(SettingsText(image), before);
+
+  LoadSettingsText(std::string(kSkeleton) + "[Korekty]\nuwaga = kept\ndruzyna_1 = North\npunkty_1 = 1\n", settings,
+                   image);
+  ChangeAdjustments(settings, image, {});
+  EXPECT_EQ(Section(image, "Korekty"), "uwaga=kept\n");
+}
+
+TEST(AdjustmentStorage, HandEditedEntriesReadInNumberOrderAndFaultsAreTold) {
+  const std::string ini = std::string(kSkeleton) +
+                          "[Korekty]\n"
+                          "punkty_10 = 4\n"
+                          "druzyna_10 = Late\n"
+                          "druzyna_2 = Second\n"
+                          "punkty_2 = +2\n"
+                          "data_2 = 2025-02-30\n"
+                          "druzyna_3 = No points\n"
+                          "punkty_3 = three\n"
+                          "punkty_4 = 5\n"
+                          "druzyna_05 = Not an entry\n"
+                          "punkty_05 = 1\n"
+                          "druzyna_1 = \"Quoted \"\"one\"\"\"\n"
+                          "punkty_1 = -1\n"
+                          "powod_1 = \"unclosed\n";
+  Settings settings;
+  SettingsImage image;
+  const SettingsLoadReport report = LoadSettingsText(ini, settings, image);
+  EXPECT_EQ(settings.adjustments,
+            (std::vector<PointAdjustment>{
+                {"Quoted \"one\"", -1, "\"unclosed", ""}, {"Second", 2, "", ""}, {"Late", 4, "", ""}}));
+  EXPECT_EQ(DescribeLoadReport(report, "rankora.ini"),
+            (std::vector<std::string>{
+                "rankora.ini: [Korekty] data_2 = \"2025-02-30\" cannot be read: it is not a date written YYYY-MM-DD; "
+                "adjustment 2 counts without a date.",
+                "rankora.ini: [Korekty] punkty_3 = \"three\" cannot be read: it is not a whole number within the range "
+                "of 64 bits; adjustment 3 is left out.",
+                "rankora.ini: [Korekty] druzyna_4 = \"\" cannot be read: the adjustment names no team; adjustment 4 is "
+                "left out.",
+            }));
+  // What the load could not use stays in the file until the adjustments change.
+  EXPECT_NE(Section(image, "Korekty").find("punkty_3=three"), std::string::npos);
+}
+
+TEST(AdjustmentDate, IsEmptyOrARealDay) {
+  struct Case {
+    const char* date;
+    bool valid;
+  } cases[] = {
+      {"", true},
+      {"2025-01-31", true},
+      {"2024-02-29", true},
+      {"2000-02-29", true},
+      {"1900-02-29", false},
+      {"2025-02-29", false},
+      {"2025-04-31", false},
+      {"2025-13-01", false},
+      {"2025-00-10", false},
+      {"2025-01-00", false},
+      {"2025-1-31", false},
+      {"31.01.2025", false},
+      {" 2025-01-31", false},
+      {"2025-01-3x", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    EXPECT_EQ(IsAdjustmentDate(c.date), c.valid);
+  }
+}
+
+}  // namespace
+}  // namespace rankora

@@ -90,6 +90,11 @@ TEST(SettingsRegistry, GlossaryTranslatesEveryKey) {
                             std::string(key.code_name) + "` |\n";
     EXPECT_NE(glossary.find(row), std::string::npos) << row;
   }
+  for (const AdjustmentFieldKey& field : kAdjustmentFieldKeys) {
+    const std::string row = "| " + std::string(kAdjustmentSection) + " | `" + std::string(field.key) + "` | `" +
+                            std::string(field.code_name) + "` |\n";
+    EXPECT_NE(glossary.find(row), std::string::npos) << row;
+  }
 }
 
 TEST(Settings, WholeNumbers) {

@@ -181,3 +181,24 @@ TEST_F(HtmlPageRead, EmptyLeagueAndNoTableStillMakeValidPages) {
 
 }  // namespace
 }  // namespace rankora
+
+namespace rankora {
+namespace {
+
+// The notes stand under their own table, escaped, one paragraph per table.
+TEST(HtmlPage, AdjustmentNotesFollowTheirTable) {
+  LeagueState state = testing::WorkedExampleLeague();
+  state.adjustments = {{testing::kBravo, "Bravo", -3, "<unpaid> & \"late\"", ""},
+                       {testing::kDelta, "Delta", 1, "", ""}};
+  const std::string page = PageOf(PrintingSettings(), state, {&PrintStandardTable, &PrintFullTable});
+  const std::string notes =
+      "</div>\n<p class=\"note\">Bravo: -3 points (&lt;unpaid&gt; &amp; &quot;late&quot;)<br>Delta: +1 point</p>\n"
+      "</section>\n";
+  const std::size_t first = page.find(notes);
+  ASSERT_NE(first, std::string::npos) << page;
+  EXPECT_NE(page.find(notes, first + 1), std::string::npos);
+  EXPECT_NE(page.find("<td class=\"n\">8!</td>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rankora

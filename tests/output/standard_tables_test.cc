@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "output/adjustment_notes.h"
 #include "output/text_layout.h"
 #include "printing.h"
 #include "support/league_builder.h"
@@ -107,6 +108,72 @@ TEST(StandardTables, EmptyLeagueGetsHeadingsOnly) {
             (Lines{std::string(18, ' ') + "home      away", "    G P GF:GA W—D—L  GF:GA W—D—L  GF:GA W—D—L"}));
   EXPECT_EQ(full.pane, full.txt);
   EXPECT_EQ(full.csv.size(), 1u);
+}
+
+}  // namespace
+}  // namespace rankora
+
+namespace rankora {
+namespace {
+
+// Adjustments as a run leaves them: already counted in the points.
+LeagueState AdjustedWorkedExample() {
+  LeagueState state = testing::WorkedExampleLeague();
+  state.adjustments = {{testing::kBravo, "Bravo", -3, "unpaid wages", "2025-01-31"},
+                       {testing::kDelta, "Delta", 1, "", ""},
+                       {testing::kBravo, "Bravo", 1, "appeal", ""}};
+  return state;
+}
+
+TEST(StandardTable, AdjustedPointsAreMarkedAndNotedButTheCsvStaysPlain) {
+  const auto printed =
+      PrintTable(&PrintStandardTable, testing::PrintingSettings(), AdjustedWorkedExample(), "standard");
+  const Lines txt = {
+      "               G  P  GF:GA W—D—L",
+      " 1 Alpha       6 11   8: 3 3—2—1",
+      " 2 Bravo       6  8! 17: 7 2—2—2",
+      " 3 Charlie Utd 5  8   5: 5 2—2—1",
+      " 4 Delta       5  3!  3:18 1—0—4",
+      "Bravo: -3 points (unpaid wages)",
+      "Delta: +1 point",
+      "Bravo: +1 point (appeal)",
+  };
+  EXPECT_EQ(printed.pane, txt);
+  EXPECT_EQ(printed.txt, txt);
+  EXPECT_EQ(printed.csv, testing::kWorkedStandardCsv);
+  ASSERT_EQ(printed.published.size(), 1u);
+  EXPECT_EQ(printed.published[0].rows[1][3], "whole:8!|8");
+  EXPECT_EQ(printed.published[0].rows[0][3], "whole:11");
+  EXPECT_EQ(printed.published[0].notes, Lines(txt.begin() + 5, txt.end()));
+}
+
+TEST(FullTable, MarkColumnKeepsTheHomeAndAwayHeadingsOverTheirColumns) {
+  const auto printed = PrintTable(&PrintFullTable, testing::PrintingSettings(), AdjustedWorkedExample(), "full");
+  ASSERT_EQ(printed.txt.size(), 9u);
+  EXPECT_EQ(printed.txt[0], std::string(34, ' ') + "home         away");
+  EXPECT_EQ(printed.txt[1], "               G  P  GF:GA W—D—L  GF:GA W—D—L  GF:GA W—D—L");
+  EXPECT_EQ(printed.txt[3], " 2 Bravo       6  8! 17: 7 2—2—2  14: 2 2—1—0   3: 5 0—1—2");
+  EXPECT_EQ(printed.txt[6], "Bravo: -3 points (unpaid wages)");
+  EXPECT_EQ(printed.csv, testing::kWorkedFullCsv);
+}
+
+TEST(AdjustmentNote, SaysPointOrPointsAndTheReasonWhenThereIsOne) {
+  struct Case {
+    std::int64_t points;
+    const char* reason;
+    const char* note;
+  } cases[] = {
+      {-3, "unpaid wages", "Málaga CF: -3 points (unpaid wages)"},
+      {-3, "", "Málaga CF: -3 points"},
+      {-1, "", "Málaga CF: -1 point"},
+      {1, "", "Málaga CF: +1 point"},
+      {2, "restored", "Málaga CF: +2 points (restored)"},
+      {0, "", "Málaga CF: 0 points"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(AdjustmentNote("Málaga CF", c.points, c.reason), c.note);
+  }
 }
 
 }  // namespace

@@ -49,14 +49,16 @@ struct RecordedTable {
   std::string title;
   std::vector<std::string> heads;
   std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> notes;
   bool ended = false;
 };
 
 class RecordingTables final : public TableSink {
  public:
   void StartTable(std::string_view title, const TableRow& heads) override {
-    tables.push_back({std::string(title), DescribeRow(heads, true), {}, false});
+    tables.push_back({std::string(title), DescribeRow(heads, true), {}, {}, false});
   }
+  void AddNote(std::string_view note) override { tables.back().notes.emplace_back(note); }
   void AddRow(const TableRow& row) override { tables.back().rows.push_back(DescribeRow(row, false)); }
   void EndTable() override { tables.back().ended = true; }
 

@@ -96,6 +96,8 @@ QStringList FrameRows(const QGroupBox& frame) {
   };
   std::vector<Placed> controls;
   for (const QWidget* widget : frame.findChildren<QWidget*>()) {
+    // A table's corner button stays hidden without a row header.
+    if (!widget->isVisibleTo(&frame)) continue;
     if (const QString text = Describe(*widget); !text.isEmpty()) controls.push_back({RectIn(*widget, frame), text});
   }
   std::sort(controls.begin(), controls.end(),
@@ -176,15 +178,19 @@ QChar Mnemonic(const QString& text) {
   return {};
 }
 
-// Scrolls whatever holds `widget` so that it shows, as the keyboard focus
-// would, and says whether all of it is then in view in its tab.
+// Scrolls whatever holds `widget` so that all of it shows where it can, and
+// says whether all of it is then in view in its tab. (Scrolling to the
+// keyboard focus brings only an input's text cursor into view, which may
+// leave a few pixels of the input's frame outside.)
 bool ScrolledIntoView(QTabWidget& tabs, QWidget& widget) {
   ShowTabOf(tabs, widget);
   QCoreApplication::processEvents();  // lays the tab out
   QWidget* page = tabs.currentWidget();
   for (QWidget* up = widget.parentWidget(); up != nullptr && up != page->parentWidget(); up = up->parentWidget()) {
     if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
-      scroll->ensureWidgetVisible(&widget, 0, 0);
+      const QRect in_content(widget.mapTo(scroll->widget(), QPoint(0, 0)), widget.size());
+      scroll->ensureVisible(in_content.center().x(), in_content.center().y(), in_content.width() / 2 + 1,
+                            in_content.height() / 2 + 1);
       const QRect shown(widget.mapTo(scroll->viewport(), QPoint(0, 0)), widget.size());
       if (!scroll->viewport()->rect().contains(shown)) return false;
     }
@@ -245,6 +251,10 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
         {"check -ZAPIS_DO_PLIKU_TXT- 'as *.txt file'", "check -ZAPIS_DO_PLIKU_CSV- 'as *.csv file'",
          "check -ZAPIS_DO_PLIKU_HTML- 'as *.html file'", "check -ZAPIS_DO_PLIKU_XLSX- 'as *.xlsx file'"}}},
       {{"Teams moved to the bottom of the table", {"label '(e.g. 5,18)' | input -WYKLUCZENI-"}},
+       {"Points adjustments",
+        {"list -KOREKTA_DRUZYNA- | input -KOREKTA_DRUZYNA_TEKST- | input -KOREKTA_PUNKTY- | input -KOREKTA_POWOD- | input -KOREKTA_DATA- | "
+         "button -KOREKTA_DODAJ- 'Add'",
+         "button -KOREKTA_USUN- 'Remove'"}},
        {"Cross-table file",
         {"label 'result separator' | input -SEPARATOR_WYNIKU-",
          "label 'forfeit indication' | input -OZNACZENIE_WALKOWERA-",
@@ -629,7 +639,7 @@ void WindowStartTest::everyControlHasANameOfItsOwn() {
       }
     }
   }
-  QCOMPARE(edits, 8);  // seven inputs and the pane
+  QCOMPARE(edits, 12);  // eleven inputs (four of them for points adjustments) and the pane
   QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(harness.Find<QWidget>("-OKIENKO_NOTATNIKA-"));
   QVERIFY(!pane->text(QAccessible::Name).isEmpty());
   QVERIFY(!pane->text(QAccessible::Description).isEmpty());

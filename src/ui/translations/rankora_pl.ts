@@ -547,5 +547,73 @@ Skopiuj ten adres do przeglądarki:
         <source>Results (*.csv *.txt *.json);;All files (*)</source>
         <translation>Wyniki (*.csv *.txt *.json);;Wszystkie pliki (*)</translation>
     </message>
+    <message>
+        <source>team</source>
+        <translation>drużyna</translation>
+    </message>
+    <message>
+        <source>points adjustments</source>
+        <translation>korekty punktowe</translation>
+    </message>
+    <message>
+        <source>reason</source>
+        <translation>powód</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>Choose or type the team of the adjustment first.</source>
+        <translation>Najpierw wybierz albo wpisz drużynę, której dotyczy korekta.</translation>
+    </message>
+    <message>
+        <source>“%1” is no whole number of points; write a deduction as e.g. -3.</source>
+        <translation>„%1” to nie jest całkowita liczba punktów; odjęcie punktów zapisz np. jako -3.</translation>
+    </message>
+    <message>
+        <source>“%1” is no date: write it as YYYY-MM-DD, or leave it empty.</source>
+        <translation>„%1” to nie jest data: zapisz ją jako RRRR-MM-DD albo zostaw puste pole.</translation>
+    </message>
+    <message>
+        <source>Points adjustments</source>
+        <translation>Korekty punktowe</translation>
+    </message>
+    <message>
+        <source>reason (optional)</source>
+        <translation>powód (nieobowiązkowo)</translation>
+    </message>
+    <message>
+        <source>date from which it counts</source>
+        <translation>data, od której obowiązuje</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>RRRR-MM-DD</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>A negative number of points is a deduction.</source>
+        <translation>Ujemna liczba punktów oznacza odjęcie punktów.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>The adjustment was added; it counts from the next “Create table”.</source>
+        <translation>Korekta została dodana; liczy się od następnego „Utwórz tabelę”.</translation>
+    </message>
+    <message>
+        <source>Choose the adjustments to remove in the table first.</source>
+        <translation>Najpierw wybierz w tabeli korekty do usunięcia.</translation>
+    </message>
+    <message>
+        <source>Adjustments removed: %1.</source>
+        <translation>Usunięte korekty: %1.</translation>
+    </message>
 </context>
 </TS>

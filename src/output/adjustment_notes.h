@@ -1,0 +1,29 @@
+#pragma once
+
+// What the tables say of point adjustments: a mark beside the points of each
+// adjusted team, and a note line per adjustment under the table.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/league_state.h"
+
+namespace rankora {
+
+/// Stands after the points of a team whose points include an adjustment.
+/// ASCII, so that every output encoding can write it.
+inline constexpr std::string_view kAdjustedMark = "!";
+
+/// "Málaga CF: -3 points (unpaid wages)"; "+1 point" for a bonus of one;
+/// without the brackets when there is no reason.
+std::string AdjustmentNote(std::string_view team, std::int64_t points, std::string_view reason);
+
+/// The note of every adjustment of the run, in the order they were given.
+std::vector<std::string> AdjustmentNotes(const LeagueState& state);
+
+/// Whether each team (by team number) has an adjustment.
+std::vector<bool> AdjustedTeams(const LeagueState& state);
+
+}  // namespace rankora
