@@ -252,8 +252,8 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
          "check -ZAPIS_DO_PLIKU_HTML- 'as *.html file'", "check -ZAPIS_DO_PLIKU_XLSX- 'as *.xlsx file'"}}},
       {{"Teams moved to the bottom of the table", {"label '(e.g. 5,18)' | input -WYKLUCZENI-"}},
        {"Points adjustments",
-        {"list -KOREKTA_DRUZYNA- | input -KOREKTA_DRUZYNA_TEKST- | input -KOREKTA_PUNKTY- | input -KOREKTA_POWOD- | input -KOREKTA_DATA- | "
-         "button -KOREKTA_DODAJ- 'Add'",
+        {"list -KOREKTA_DRUZYNA- | input -KOREKTA_DRUZYNA_TEKST- | input -KOREKTA_PUNKTY- | "
+         "input -KOREKTA_POWOD- | input -KOREKTA_DATA- | button -KOREKTA_DODAJ- 'Add'",
          "button -KOREKTA_USUN- 'Remove'"}},
        {"Cross-table file",
         {"label 'result separator' | input -SEPARATOR_WYNIKU-",
