@@ -2,7 +2,8 @@
 // byte picks the forfeit mark, a team moved to the bottom and the points for
 // a win, the rest is the file. A text with a list heading must be read or
 // refused with a ReadError; a list that reads must give the same league as
-// its laid-out cross-table read by the cross-table reader.
+// its laid-out cross-table read by the cross-table reader, and where teams
+// meet again at a ground, each further meeting adds one game to each side.
 
 #include <cstddef>
 #include <cstdint>
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     list = rankora::ReadMatchList(settings, text, *heading, from_list);
   } catch (const rankora::ReadError& error) {
-    Check(!error.cell_name().empty() && !error.cause().empty(), "a refusal without its cell or cause");
+    Check(!error.location().empty() && !error.cause().empty(), "a refusal without its place or cause");
     return 0;
   }
   std::string cross_table;
@@ -67,6 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const rankora::ReadError&) {
     Check(false, "a list that reads lays out a cross-table that does not");
   }
-  Check(SameLeague(from_list, from_cross_table), "a list and its cross-table give different leagues");
+  if (from_list.further_matches.empty()) {
+    Check(SameLeague(from_list, from_cross_table), "a list and its cross-table give different leagues");
+    return 0;
+  }
+  std::int64_t games = 0;
+  std::int64_t cells = 0;
+  for (const std::int64_t g : from_list.games) games += g;
+  for (const std::int64_t g : from_cross_table.games) cells += g;
+  Check(games == cells + 2 * static_cast<std::int64_t>(from_list.further_matches.size()),
+        "further meetings are not counted once each");
   return 0;
 }
