@@ -21,8 +21,8 @@ inline constexpr std::int32_t kNoRound = -1;
 inline constexpr std::int32_t kNoStage = -1;
 
 struct ListedMatch {
-  std::size_t host = 0;  ///< index into ListedMatches::names
-  std::size_t guest = 0;
+  std::uint32_t host = 0;  ///< index into ListedMatches::names; a list holds far fewer teams
+  std::uint32_t guest = 0;
   bool counts = false;   ///< the match has a result; false for one not played yet
   bool forfeit = false;  ///< the match carried the forfeit mark
   std::int64_t host_goals = 0;  ///< meaningful only when `counts`
@@ -33,7 +33,7 @@ struct ListedMatch {
   std::int32_t stage = kNoStage;  ///< index into ListedMatches::stages
   std::int32_t group = kNoStage;  ///< index into ListedMatches::groups
   std::uint64_t line = 0;   ///< 1-based line (CSV record, or JSON text line) where the match stands
-  std::size_t column = 0;   ///< 0-based CSV column where a fault of the match is shown
+  std::uint32_t column = 0;  ///< 0-based CSV column where a fault of the match is shown
 };
 
 struct ListedMatches {

@@ -63,6 +63,8 @@ class ListParser {
   ListedMatches Read(std::string_view text) {
     CsvCursor cursor(text, heading_.separator);
     CsvCells buffer;
+    // A line of a list holds two names and two goals: some 24 bytes at least.
+    list_.matches.reserve(text.size() / 24);
     std::size_t records = 0;
     // The heading is the first record; the cursor passes over what is left of it.
     for (; cursor.StartRecord(); ++records) {
@@ -92,13 +94,13 @@ class ListParser {
     if (std::all_of(cells.begin(), cells.end(), IsBlank)) return;
     ListedMatch match;
     match.line = line_;
-    match.host = Team(cells, heading_.host, "host");
-    match.guest = Team(cells, heading_.guest, "guest");
+    match.host = static_cast<std::uint32_t>(Team(cells, heading_.host, "host"));
+    match.guest = static_cast<std::uint32_t>(Team(cells, heading_.guest, "guest"));
     if (match.host == match.guest) {
       Fail(heading_.guest, "Line " + Line() + " holds " + QuoteForMessage(list_.names[match.host]) +
                                " as both host and guest (" + TeamColumns() + "), but a team cannot play itself.");
     }
-    match.column = heading_.UsesScore() ? heading_.score : heading_.host_goals;
+    match.column = static_cast<std::uint32_t>(heading_.UsesScore() ? heading_.score : heading_.host_goals);
     if (heading_.UsesScore()) {
       ReadScore(cells, match);
     } else {
@@ -165,7 +167,14 @@ class ListParser {
 
   // The date, time and round; a column's first date decides its layout.
   void ReadWhen(Cells cells, ListedMatch& match) {
-    const std::string_view date = TrimBlanks(CellAt(cells, heading_.date));
+    std::string_view date = TrimBlanks(CellAt(cells, heading_.date));
+    if (heading_.date != kNoColumn && !date.empty()) {
+      // A round's matches share their date, read once.
+      if (date == last_date_text_) {
+        match.date = last_date_;
+        date = {};
+      }
+    }
     if (heading_.date != kNoColumn && !date.empty()) {
       if (!date_layout_) date_layout_ = DateLayoutOf(date);
       const std::optional<std::int32_t> days = date_layout_ ? ParseDate(date, *date_layout_) : std::nullopt;
@@ -178,6 +187,8 @@ class ListParser {
                                                 : std::string("such as 2014-10-26, 26/10/14 or 26/10/2014.")));
       }
       match.date = *days;
+      last_date_text_.assign(date);
+      last_date_ = *days;
     }
     const std::string_view time = TrimBlanks(CellAt(cells, heading_.time));
     if (heading_.time != kNoColumn && !time.empty()) {
@@ -223,6 +234,8 @@ class ListParser {
   ListedMatches list_;
   std::uint64_t line_ = 0;
   std::optional<DateLayout> date_layout_;
+  std::string last_date_text_;  // the date read last, as written
+  std::int32_t last_date_ = kNoDate;
   std::unordered_map<std::string, std::size_t> teams_;
   std::unordered_map<std::string, std::int32_t> stage_index_;
   std::unordered_map<std::string, std::int32_t> group_index_;
@@ -267,6 +280,9 @@ std::string MatchName(const ListedMatches& listed, const ListedMatch& match) {
   return "match " + std::to_string(static_cast<std::size_t>(&match - listed.matches.data()) + 1);
 }
 
+constexpr std::size_t kAbsentTeam = static_cast<std::size_t>(-1);
+constexpr std::uint32_t kNoCell = static_cast<std::uint32_t>(-1);
+
 // The matches of the stage chosen, in date order (file order among those
 // of one date, and where the file has no dates), and their teams.
 struct Selection {
@@ -283,13 +299,12 @@ bool Selected(const ListedMatches& listed, const ListedMatch& match, std::string
 
 Selection Select(const ListedMatches& listed, std::string_view stage, const std::vector<std::string>& stages) {
   Selection selection;
-  constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
-  selection.team.assign(listed.names.size(), kAbsent);
+  selection.team.assign(listed.names.size(), kAbsentTeam);
   for (const ListedMatch& match : listed.matches) {
     if (!Selected(listed, match, stage)) continue;
     selection.matches.push_back(&match);
     for (const std::size_t team : {match.host, match.guest}) {
-      if (selection.team[team] != kAbsent) continue;
+      if (selection.team[team] != kAbsentTeam) continue;
       selection.team[team] = selection.names.size();
       selection.names.push_back(listed.names[team]);
     }
@@ -301,10 +316,13 @@ Selection Select(const ListedMatches& listed, std::string_view stage, const std:
                        : "No stage of the file begins with " + QuoteForMessage(stage) +
                              ". Its stages are: " + QuotedList(stages) + ".");
   }
-  std::stable_sort(selection.matches.begin(), selection.matches.end(),
-                   [](const ListedMatch* a, const ListedMatch* b) {
-                     return a->date != b->date ? a->date < b->date : a->time < b->time;
-                   });
+  const auto earlier = [](const ListedMatch* a, const ListedMatch* b) {
+    return a->date != b->date ? a->date < b->date : a->time < b->time;
+  };
+  // Most lists are in date order already, and a list without dates always is.
+  if (!std::is_sorted(selection.matches.begin(), selection.matches.end(), earlier)) {
+    std::stable_sort(selection.matches.begin(), selection.matches.end(), earlier);
+  }
   return selection;
 }
 
@@ -369,18 +387,25 @@ class ListLayout {
  private:
   // The first result of a pair at a ground takes the cell; a pair that has
   // none there yet shows its first match (a forfeit mark without a result).
+  // Cells are found through a flat table of the teams squared, as the
+  // cross-table itself is held: far cheaper than hashing a million pairs.
   void Arrange() {
-    rows_.resize(number_.size());
-    std::unordered_map<std::uint64_t, std::size_t> cell;  // pair -> index in its host's row
+    const std::size_t n = number_.size();
+    rows_.resize(n);
+    std::vector<std::uint32_t> cell(n * n, kNoCell);  // [host][guest] -> index in the host's row
     for (const ListedMatch* match : selection_.matches) {
       const auto host = static_cast<std::size_t>(Number(match->host));
-      const std::uint64_t pair = (static_cast<std::uint64_t>(host) << 32) | static_cast<std::uint32_t>(Number(match->guest));
+      const auto guest = static_cast<std::size_t>(Number(match->guest));
       if (!match->counts) unplayed_.push_back(match);
-      const auto [found, added] = cell.try_emplace(pair, rows_[host].size());
-      if (added) {
+      std::uint32_t& index = cell[host * n + guest];
+      if (index == kNoCell) {
+        index = static_cast<std::uint32_t>(rows_[host].size());
         rows_[host].push_back(match);
-      } else if (!rows_[host][found->second]->counts && match->counts) {
-        rows_[host][found->second] = match;
+        continue;
+      }
+      repeated_ = true;
+      if (!rows_[host][index]->counts && match->counts) {
+        rows_[host][index] = match;
       } else if (match->counts) {
         further_.push_back(match);
       }
@@ -391,23 +416,25 @@ class ListLayout {
     }
   }
 
+  // The first line, in file order, whose pair met before at that ground.
   void NoteFirstRepeat() {
-    std::unordered_map<std::uint64_t, const ListedMatch*> met;
-    const ListedMatch* repeat = nullptr;
-    const ListedMatch* first = nullptr;
-    for (const ListedMatch* match : selection_.matches) {
-      const std::uint64_t pair = (static_cast<std::uint64_t>(match->host) << 32) | match->guest;
-      const auto [found, added] = met.try_emplace(pair, match);
-      if (added) continue;
-      const ListedMatch* earlier = found->second < match ? found->second : match;
-      const ListedMatch* later = found->second < match ? match : found->second;
-      if (repeat == nullptr || later < repeat) repeat = later, first = earlier;
+    if (!repeated_) return;
+    const std::size_t n = number_.size();
+    std::vector<const ListedMatch*> first(n * n, nullptr);
+    for (const ListedMatch& match : listed_.matches) {
+      if (!Selected(listed_, match, table_.stage)) continue;
+      const ListedMatch*& earlier =
+          first[static_cast<std::size_t>(Number(match.host)) * n + static_cast<std::size_t>(Number(match.guest))];
+      if (earlier == nullptr) {
+        earlier = &match;
+        continue;
+      }
+      table_.repeated_pair = Capitalized(MatchName(listed_, match)) + " repeats the match of " +
+                             MatchName(listed_, *earlier) + ", " + QuoteForMessage(listed_.names[match.host]) +
+                             " at home against " + QuoteForMessage(listed_.names[match.guest]) +
+                             ", but a cross-table holds one match for each pair of teams at each ground.";
+      return;
     }
-    if (repeat == nullptr) return;
-    table_.repeated_pair = Capitalized(MatchName(listed_, *repeat)) + " repeats the match of " +
-                           MatchName(listed_, *first) + ", " + QuoteForMessage(listed_.names[repeat->host]) +
-                           " at home against " + QuoteForMessage(listed_.names[repeat->guest]) +
-                           ", but a cross-table holds one match for each pair of teams at each ground.";
   }
 
   static std::string Capitalized(std::string text) {
@@ -461,6 +488,7 @@ class ListLayout {
   std::vector<std::vector<const ListedMatch*>> rows_;  // by host number, in order of guest number
   std::vector<const ListedMatch*> further_;          // in date order
   std::vector<const ListedMatch*> unplayed_;
+  bool repeated_ = false;  // a pair met more than once at a ground
   ListCrossTable table_;
 };
 
