@@ -4,6 +4,7 @@
 // results add up to, and the records the ordering fills. Plain data; every
 // run rebuilds it from scratch.
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -89,6 +90,18 @@ struct FurtherMatch {
   bool forfeit = false;
 };
 
+/// "No date": days since 1970-01-01 can never be this low.
+inline constexpr std::int32_t kNoDate = INT32_MIN;
+
+/// Where each team stood as the season went: after each round, counted
+/// with every criterion in force on the matches up to that round.
+struct SeasonProgress {
+  std::vector<std::int32_t> rounds;        ///< the rounds' numbers, in order
+  std::vector<std::int32_t> round_dates;   ///< each round's last date (days since 1970-01-01); kNoDate without dates
+  std::vector<std::vector<int>> positions;  ///< [round index][team] 1-based place; 0 before the team's first game
+  std::vector<TeamValues> points;           ///< [round index][team] points, adjustments in force included
+};
+
 /// A listed match of two teams that has no result yet.
 struct UnplayedMatch {
   int host = 0;
@@ -130,6 +143,15 @@ struct LeagueState {
   std::vector<FurtherMatch> further_matches;
   /// Listed matches without a result, in the same order; empty for a cross-table file.
   std::vector<UnplayedMatch> unplayed_matches;
+  /// Each team's last five results, oldest first, as "W", "D" and "L";
+  /// empty for a cross-table file, whose matches have no order.
+  std::vector<std::string> form;
+  /// The standings round by round; empty unless the progress table is
+  /// wanted and the list has rounds or dates.
+  SeasonProgress progress;
+  /// The point of the season the tables show, such as "after round 10
+  /// (2014-10-26)"; empty when every match counts.
+  std::string point;
   /// Every stage of a list of matches (a group where a match has no stage),
   /// whether or not its matches were chosen; empty for a cross-table file.
   std::vector<std::string> stages;

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "core/league_state.h"
+
 namespace rankora {
 
-inline constexpr std::int32_t kNoDate = std::numeric_limits<std::int32_t>::min();
 inline constexpr std::int32_t kNoTime = -1;
 inline constexpr std::int32_t kNoRound = -1;
 /// "No stage" and "no group" alike.
