@@ -3,6 +3,7 @@
 #include "core/front_end_rules.h"
 #include "core/printable_text.h"
 #include "core/settings_registry.h"
+#include "input/match_dates.h"
 
 namespace rankora {
 
@@ -11,7 +12,8 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: rankora-cli [--ini PATH] [--point-system NAME] [--basic-rule RULE]\n"
     "                   [--set KEY=VALUE]... [--adjust TEAM=POINTS[:REASON]]...\n"
-    "                   [--exclude LIST] [--stage TEXT] FILE\n"
+    "                   [--exclude LIST] [--stage TEXT]\n"
+    "                   [--until-round N | --until-date DAY] FILE\n"
     "       rankora-cli [--ini PATH] [--set KEY=VALUE]... --write-cross-table OUT FILE\n";
 
 constexpr std::string_view kDescription =
@@ -53,6 +55,12 @@ constexpr std::string_view kDescription =
     "                   stages that begin with TEXT (a match without a stage is\n"
     "                   of its group), such as --stage League for a cup's\n"
     "                   league phase; without it every match counts\n"
+    "  --until-round N  of a list of matches with rounds or dates, count only\n"
+    "                   the matches up to round N (the first whole number of\n"
+    "                   a round's label; without rounds, by the order of each\n"
+    "                   team's games)\n"
+    "  --until-date DAY of a list of matches with dates, count only the\n"
+    "                   matches up to DAY (YYYY-MM-DD)\n"
     "  --write-cross-table OUT\n"
     "                   write the cross-table of the list of matches FILE to\n"
     "                   OUT instead of making tables: \";\" between cells,\n"
@@ -180,6 +188,21 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
         return false;
       }
       options.stage = value;
+    } else if (TakeValue("--until-round", args, i, value, error)) {
+      if (!error.empty()) return false;
+      std::int64_t round = 0;
+      if (!ParseWholeNumber(value, round) || round < 1 || round > INT32_MAX) {
+        error = "--until-round: " + Quoted(value) + " is not a round number such as 10";
+        return false;
+      }
+      options.until_round = round;
+    } else if (TakeValue("--until-date", args, i, value, error)) {
+      if (!error.empty()) return false;
+      if (!ParseDate(value, DateLayout::kIso)) {
+        error = "--until-date: " + Quoted(value) + " is not a day written as 2014-10-26";
+        return false;
+      }
+      options.until_date = value;
     } else if (TakeValue("--write-cross-table", args, i, value, error)) {
       if (!error.empty()) return false;
       if (value.empty()) {
@@ -191,6 +214,10 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
       error = "unknown option " + Quoted(arg) + " (see rankora-cli --help)";
       return false;
     }
+  }
+  if (options.until_round != 0 && !options.until_date.empty()) {
+    error = "--until-round and --until-date choose one point of the season; give one of them";
+    return false;
   }
   if (options.file.empty()) {
     error = "no cross-table file given (see rankora-cli --help)";

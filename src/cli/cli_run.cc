@@ -150,6 +150,8 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
   settings.league_file = options.file;
   settings.league = LeagueNameFromPath(options.file);
   settings.stage = options.stage;
+  settings.until_round = options.until_round;
+  settings.until_date = options.until_date;
   return true;
 }
 

@@ -152,6 +152,9 @@ struct LeagueState {
   /// The point of the season the tables show, such as "after round 10
   /// (2014-10-26)"; empty when every match counts.
   std::string point;
+  /// The last day the tables count, when a point of the season was chosen
+  /// and the file gives dates; kNoDate otherwise.
+  std::int32_t point_day = kNoDate;
   /// Every stage of a list of matches (a group where a match has no stage),
   /// whether or not its matches were chosen; empty for a cross-table file.
   std::vector<std::string> stages;

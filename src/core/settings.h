@@ -78,6 +78,7 @@ struct Settings {
   std::int64_t show_tie_explanation;  ///< flag: the explanation of every tie broken
   std::int64_t write_html_file;       ///< flag: the printed tables also as one HTML page
   std::int64_t write_xlsx_file;       ///< flag: the printed tables also as an Excel workbook
+  std::int64_t show_progress_table;   ///< flag: positions and points round by round, and form
 
   // The cross-table file.
   std::string result_separator;           ///< between the two scores of a result; may be empty or longer
@@ -100,6 +101,11 @@ struct Settings {
   /// Of a list of matches, only those of the stages that begin with this
   /// text count (a match without a stage is of its group); empty for all.
   std::string stage;
+  /// Of a list of matches, only those up to this round count; 0 for all.
+  std::int64_t until_round = 0;
+  /// Of a list of matches, only those up to this day count ("YYYY-MM-DD");
+  /// empty for all.
+  std::string until_date;
 };
 
 /// A flag counts as on only when it holds exactly 1.

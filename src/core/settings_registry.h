@@ -64,6 +64,7 @@ enum class SettingId {
   kShowTieExplanation,
   kWriteHtmlFile,
   kWriteXlsxFile,
+  kShowProgressTable,
   kResultSeparator,
   kForfeitMark,
   kDataSeparator,
@@ -104,9 +105,9 @@ using Id = SettingId;
 }  // namespace registry
 
 // clang-format off
-inline constexpr std::array<SettingKey, 45> kSettingKeys = [] {
+inline constexpr std::array<SettingKey, 46> kSettingKeys = [] {
   using namespace registry;
-  return std::array<SettingKey, 45>{{
+  return std::array<SettingKey, 46>{{
     {Id::kPointsForWin, kPoints, "punkty_za_zwyciestwo", kNumber, "3", "points_for_win",
      "points for a win in the chosen point system",
      [](Settings& s) { return &s.points_for_win; }, nullptr},
@@ -207,6 +208,9 @@ inline constexpr std::array<SettingKey, 45> kSettingKeys = [] {
     {Id::kWriteXlsxFile, kTables, "zapis_wyniku_do_pliku_xlsx", kBox, "0", "write_xlsx_file",
      "write the printed tables also as an Excel workbook",
      [](Settings& s) { return &s.write_xlsx_file; }, nullptr},
+    {Id::kShowProgressTable, kTables, "wynik_jako_postep_sezonu", kBox, "0", "show_progress_table",
+     "print each team's position and points after every round, and its form",
+     [](Settings& s) { return &s.show_progress_table; }, nullptr},
     {Id::kResultSeparator, kMarks, "separator_wyniku", kText, "-", "result_separator",
      "separates the two scores inside a result cell",
      nullptr, [](Settings& s) { return &s.result_separator; }},

@@ -47,6 +47,9 @@ void ClearReadingFields(LeagueState& state) {
   state.further_matches.clear();
   state.unplayed_matches.clear();
   state.stages.clear();
+  state.form.clear();
+  state.point.clear();
+  state.point_day = kNoDate;
   for (TeamValues* values : BaseStatistics(state)) values->clear();
   state.home_games.clear();
   state.away_games.clear();

@@ -289,7 +289,12 @@ struct Selection {
   std::vector<const ListedMatch*> matches;
   std::vector<std::string> names;  // teams that play in them, in order of first appearance
   std::vector<std::size_t> team;   // listed team index -> index into names
+  std::vector<std::int32_t> rounds;  // each match's round; empty when the file gives neither rounds nor dates
+  std::string point;                 // the point of the season chosen, in words; empty for the whole season
+  std::int32_t point_day = kNoDate;  // its last day; kNoDate for the whole season or without dates
 };
+
+std::vector<std::int32_t> RoundsOf(const std::vector<const ListedMatch*>& matches);
 
 bool Selected(const ListedMatches& listed, const ListedMatch& match, std::string_view stage) {
   if (stage.empty()) return true;
@@ -323,7 +328,79 @@ Selection Select(const ListedMatches& listed, std::string_view stage, const std:
   if (!std::is_sorted(selection.matches.begin(), selection.matches.end(), earlier)) {
     std::stable_sort(selection.matches.begin(), selection.matches.end(), earlier);
   }
+  selection.rounds = RoundsOf(selection.matches);
   return selection;
+}
+
+bool AllHave(const std::vector<const ListedMatch*>& matches, std::int32_t ListedMatch::*field, std::int32_t none) {
+  return std::all_of(matches.begin(), matches.end(), [&](const ListedMatch* match) { return match->*field != none; });
+}
+
+// The rounds the file gives, or, where some match has none, rounds by the
+// order of each team's games: a match is in the round after the later of
+// its two teams' previous games, counted in date order, played or not.
+std::vector<std::int32_t> RoundsOf(const std::vector<const ListedMatch*>& matches) {
+  std::vector<std::int32_t> rounds;
+  if (matches.empty()) return rounds;
+  if (AllHave(matches, &ListedMatch::round, kNoRound)) {
+    for (const ListedMatch* match : matches) rounds.push_back(match->round);
+    return rounds;
+  }
+  if (!AllHave(matches, &ListedMatch::date, kNoDate)) return rounds;
+  std::unordered_map<std::uint32_t, std::int32_t> games;
+  for (const ListedMatch* match : matches) {
+    std::int32_t& host = games[match->host];
+    std::int32_t& guest = games[match->guest];
+    const std::int32_t round = std::max(host, guest) + 1;
+    host = guest = round;
+    rounds.push_back(round);
+  }
+  return rounds;
+}
+
+// Keeps the matches up to the point of the season `settings` choose, and
+// names it.
+void KeepUpToPoint(const Settings& settings, Selection& selection) {
+  if (settings.until_round == 0 && settings.until_date.empty()) return;
+  const bool by_round = settings.until_round != 0;
+  std::int32_t last_day = kNoDate;
+  if (by_round && selection.rounds.empty()) {
+    throw ReadError::AtPlace("the round chosen", "The file gives neither rounds nor dates, so there is no round " +
+                                                     std::to_string(settings.until_round) + " to make the table after.");
+  }
+  std::optional<std::int32_t> until_day;
+  if (!by_round) {
+    until_day = ParseDate(settings.until_date, DateLayout::kIso);
+    if (!until_day) {
+      throw ReadError::AtPlace("the date chosen", "The date " + QuoteForMessage(settings.until_date) +
+                                                      " is not a day written as 2014-10-26.");
+    }
+    if (!std::any_of(selection.matches.begin(), selection.matches.end(),
+                     [](const ListedMatch* match) { return match->date != kNoDate; })) {
+      throw ReadError::AtPlace("the date chosen", "The file gives no dates, so there is no table on " +
+                                                      settings.until_date + " to make.");
+    }
+  }
+  std::vector<const ListedMatch*> kept;
+  std::vector<std::int32_t> kept_rounds;
+  for (std::size_t i = 0; i < selection.matches.size(); ++i) {
+    const ListedMatch* match = selection.matches[i];
+    const bool keep = by_round ? selection.rounds[i] <= settings.until_round
+                               : match->date != kNoDate && match->date <= *until_day;
+    if (!keep) continue;
+    kept.push_back(match);
+    if (!selection.rounds.empty()) kept_rounds.push_back(selection.rounds[i]);
+    if (match->date != kNoDate) last_day = std::max(last_day, match->date);
+  }
+  selection.matches = std::move(kept);
+  selection.rounds = std::move(kept_rounds);
+  selection.point_day = by_round ? last_day : *until_day;
+  if (by_round) {
+    selection.point = "after round " + std::to_string(settings.until_round) +
+                      (last_day == kNoDate ? std::string() : " (" + IsoDate(last_day) + ")");
+  } else {
+    selection.point = "up to " + settings.until_date;
+  }
 }
 
 // A cell as the cross-table reader splits it back: quoted when it holds the
@@ -348,6 +425,9 @@ class ListLayout {
     table_.stage = settings.stage;
     table_.listed = listed.matches.size();
     selection_ = Select(listed, settings.stage, table_.stages);
+    KeepUpToPoint(settings, selection_);
+    table_.point = selection_.point;
+    table_.point_day = selection_.point_day;
     if (selection_.names.size() > kMaxListTeams) {
       throw ReadError::AtPlace("the file", "The file holds " + std::to_string(selection_.names.size()) +
                                                " teams, but a list may hold at most " + std::to_string(kMaxListTeams) +
@@ -362,6 +442,8 @@ class ListLayout {
     table_.matches = selection_.matches.size();
     Arrange();
     NoteFirstRepeat();
+    NoteForm();
+    if (On(settings.show_progress_table)) NoteTimeline();
     for (std::size_t host = 0; host < rows_.size(); ++host) table_.lines.push_back(RowLine(host));
   }
 
@@ -421,8 +503,10 @@ class ListLayout {
     if (!repeated_) return;
     const std::size_t n = number_.size();
     std::vector<const ListedMatch*> first(n * n, nullptr);
-    for (const ListedMatch& match : listed_.matches) {
-      if (!Selected(listed_, match, table_.stage)) continue;
+    std::vector<const ListedMatch*> in_file_order = selection_.matches;
+    std::sort(in_file_order.begin(), in_file_order.end());
+    for (const ListedMatch* counted : in_file_order) {
+      const ListedMatch& match = *counted;
       const ListedMatch*& earlier =
           first[static_cast<std::size_t>(Number(match.host)) * n + static_cast<std::size_t>(Number(match.guest))];
       if (earlier == nullptr) {
@@ -435,6 +519,34 @@ class ListLayout {
                              ", but a cross-table holds one match for each pair of teams at each ground.";
       return;
     }
+  }
+
+  // Each team's last five results, oldest first.
+  void NoteForm() {
+    table_.form.assign(number_.size(), std::string());
+    for (const ListedMatch* match : selection_.matches) {
+      if (!match->counts) continue;
+      const char host = match->host_goals > match->guest_goals ? 'W' : match->host_goals == match->guest_goals ? 'D' : 'L';
+      const char guest = host == 'W' ? 'L' : host == 'L' ? 'W' : 'D';
+      for (const auto& [team, result] : {std::pair{match->host, host}, std::pair{match->guest, guest}}) {
+        std::string& form = table_.form[static_cast<std::size_t>(Number(team))];
+        form += result;
+        if (form.size() > 5) form.erase(0, 1);
+      }
+    }
+  }
+
+  // The matches by round, for the standings after each.
+  void NoteTimeline() {
+    if (selection_.rounds.empty()) return;
+    for (std::size_t i = 0; i < selection_.matches.size(); ++i) {
+      const ListedMatch& match = *selection_.matches[i];
+      table_.timeline.push_back({Number(match.host), Number(match.guest), match.counts, match.forfeit,
+                                 match.host_goals, match.guest_goals, selection_.rounds[i], match.date});
+    }
+    // Within a round the matches keep their date order.
+    std::stable_sort(table_.timeline.begin(), table_.timeline.end(),
+                     [](const RoundMatch& a, const RoundMatch& b) { return a.round < b.round; });
   }
 
   static std::string Capitalized(std::string text) {
@@ -580,6 +692,9 @@ ListCrossTable ReadLaidOut(const Settings& settings, const ListLayout& layout, L
   }
   CountFurtherMatches(settings, layout, state);
   state.stages = layout.table().stages;
+  state.form = layout.table().form;
+  state.point = layout.table().point;
+  state.point_day = layout.table().point_day;
   return layout.table();
 }
 

@@ -26,6 +26,7 @@
 // that picks no match is a failure at "the stage chosen".
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,18 @@ namespace rankora {
 /// ordinary computer's memory, while the list itself may be small.
 inline constexpr std::size_t kMaxListTeams = 3000;
 
+/// A listed match of the point of the season chosen, by team number.
+struct RoundMatch {
+  int host = 0;
+  int guest = 0;
+  bool counts = false;  ///< it has a result
+  bool forfeit = false;
+  std::int64_t host_goals = 0;
+  std::int64_t guest_goals = 0;
+  std::int32_t round = 0;
+  std::int32_t date = kNoDate;
+};
+
 /// A list of matches laid out as a cross-table.
 struct ListCrossTable {
   std::vector<std::string> teams;  ///< the names in team-number order
@@ -52,6 +65,12 @@ struct ListCrossTable {
   std::string stage;               ///< the stage chosen; empty for every match
   std::size_t listed = 0;          ///< listed matches of every stage
   std::string name;                ///< the competition's name as the file gives it; empty when it gives none
+  std::string point;               ///< the point of the season chosen, e.g. "after round 10 (2014-10-26)"; empty for all
+  std::int32_t point_day = kNoDate;  ///< the point's last day; kNoDate for the whole season or without dates
+  std::vector<std::string> form;   ///< by team number: its last five results ("W", "D", "L"), oldest first
+  /// The matches by round, in date order within a round; only when the
+  /// progress table is wanted and the file gives rounds or dates.
+  std::vector<RoundMatch> timeline;
   /// Why the matches do not fit in a cross-table: the first pair met twice
   /// at one ground, in file order; empty when they fit.
   std::string repeated_pair;

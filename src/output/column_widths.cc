@@ -173,6 +173,8 @@ std::string_view TableKindWord(TableKind kind) {
       return "cross";
     case TableKind::kExplanation:
       return "explanation";
+    case TableKind::kProgress:
+      return "progress";
   }
   return "";
 }
@@ -189,6 +191,8 @@ std::string_view TableTitle(TableKind kind) {
       return "Cross-table sorted by positions";
     case TableKind::kExplanation:
       return "Explanation of ties";
+    case TableKind::kProgress:
+      return "Progress round by round";
   }
   return "";
 }

@@ -14,7 +14,7 @@
 
 namespace rankora {
 
-enum class TableKind { kEssential, kStandard, kFull, kCross, kExplanation };
+enum class TableKind { kEssential, kStandard, kFull, kCross, kExplanation, kProgress };
 
 /// The word that ends the output file names of a table kind.
 std::string_view TableKindWord(TableKind kind);

@@ -97,14 +97,15 @@ std::string OrderSentence(const Settings& s) {
 
 }  // namespace
 
-RunDescription DescribeRun(const Settings& settings, std::string_view made_on) {
-  return {settings.league, std::string(made_on), RulesInForce(settings)};
+RunDescription DescribeRun(const Settings& settings, std::string_view made_on, std::string_view point) {
+  return {settings.league, std::string(made_on), RulesInForce(settings), std::string(point)};
 }
 
 std::string RulesInForce(const Settings& settings) { return PointsSentence(settings) + " " + OrderSentence(settings); }
 
 std::string MadeLine(const RunDescription& run) {
-  return "Made on " + run.made_on + " with Rankora " RANKORA_VERSION ". " + run.rules;
+  const std::string point = run.point.empty() ? std::string() : "The tables show the season " + run.point + ". ";
+  return "Made on " + run.made_on + " with Rankora " RANKORA_VERSION ". " + point + run.rules;
 }
 
 }  // namespace rankora

@@ -14,9 +14,10 @@ struct RunDescription {
   std::string league;   ///< the league name, the page's title
   std::string made_on;  ///< the day the tables were made, as YYYY-MM-DD
   std::string rules;    ///< the rules in force, in one or two sentences
+  std::string point;    ///< the point of the season the tables show; empty for the whole season
 };
 
-RunDescription DescribeRun(const Settings& settings, std::string_view made_on);
+RunDescription DescribeRun(const Settings& settings, std::string_view made_on, std::string_view point = {});
 
 /// The point system, the basic ranking rule and the tie-breakers in force,
 /// in the order they are applied, e.g. "Points: 3 for a win, 1 for a draw.
@@ -24,7 +25,9 @@ RunDescription DescribeRun(const Settings& settings, std::string_view made_on);
 /// scored."
 std::string RulesInForce(const Settings& settings);
 
-/// "Made on <day> with Rankora <version>. " followed by the rules.
+/// "Made on <day> with Rankora <version>. ", the point of the season where
+/// one was chosen ("The tables show the season after round 10 (...). "),
+/// then the rules.
 std::string MadeLine(const RunDescription& run);
 
 }  // namespace rankora

@@ -9,6 +9,7 @@
 #include "output/cross_table.h"
 #include "output/essential_table.h"
 #include "output/html_page.h"
+#include "output/progress_table.h"
 #include "output/run_description.h"
 #include "output/standard_tables.h"
 #include "output/table_data.h"
@@ -37,6 +38,7 @@ constexpr EnabledTable kTables[] = {
     {&Settings::show_standard_table, &PrintStandardTable},
     {&Settings::show_full_table, &PrintFullTable},
     {&Settings::show_cross_table, &PrintCrossTable},
+    {&Settings::show_progress_table, &PrintProgressTable},
 };
 
 bool AnyTableEnabled(const Settings& settings) {
@@ -52,6 +54,7 @@ void PrintEnabledTables(const Settings& settings, const LeagueState& state, cons
     if (!On(settings.*table.flag)) continue;
     pane.Print("");
     pane.Print(settings.league);
+    if (!state.point.empty()) pane.Print(state.point);
     table.print(settings, state, widths, pane, files, published);
   }
 }
@@ -120,7 +123,7 @@ bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& wi
   files.StartRun();
   if (!RunTable(settings, state, pane)) return false;
   MeasureColumnWidths(settings, state, widths);
-  RunFiles run_files(settings, pane, files, DescribeRun(settings, made_on));
+  RunFiles run_files(settings, pane, files, DescribeRun(settings, made_on, state.point));
   PrintEnabledTables(settings, state, widths, pane, files, run_files.tables());
   run_files.Close();
   return true;
@@ -133,7 +136,7 @@ std::string TablesPage(const Settings& settings, const LeagueState& state, const
   without_files.write_csv_files = 0;
   std::string page;
   HtmlPage html(
-      DescribeRun(settings, made_on), [&page](std::string_view line) { page.append(line).append("\n"); }, style);
+      DescribeRun(settings, made_on, state.point), [&page](std::string_view line) { page.append(line).append("\n"); }, style);
   SilentPane pane;
   NoFiles files;
   PrintEnabledTables(without_files, state, widths, pane, files, html);

@@ -13,9 +13,11 @@
 #include "core/system_random.h"
 #include "input/cross_table_reader.h"
 #include "input/cross_table_text.h"
+#include "input/match_dates.h"
 #include "input/match_list_reader.h"
 #include "input/message_text.h"
 #include "run/point_adjustments.h"
+#include "run/season_progress.h"
 #include "standings/standings.h"
 
 namespace rankora {
@@ -41,15 +43,21 @@ std::optional<ListCrossTable> ReadLeagueFile(const Settings& settings, LeagueSta
     throw ReadError::AtPlace("the stage chosen", "The stage " + QuoteForMessage(settings.stage) +
                                                      " was chosen, but a cross-table has no stages.");
   }
+  if (settings.until_round != 0 || !settings.until_date.empty()) {
+    throw ReadError::AtPlace(settings.until_round != 0 ? "the round chosen" : "the date chosen",
+                             "A cross-table gives neither rounds nor dates, so it has no table but its last.");
+  }
   ReadCrossTableText(settings, text, state);
   return std::nullopt;
 }
 
-// Reads the file; on failure prints the report and returns false.
-bool ReadLeague(const Settings& settings, LeagueState& state, OutputPane& pane) {
+// Reads the file; on failure prints the report and returns false. A list's
+// layout is kept in `list`.
+bool ReadLeague(const Settings& settings, LeagueState& state, OutputPane& pane, std::optional<ListCrossTable>& list) {
   state.read_failed = 0;
   try {
-    if (const std::optional<ListCrossTable> list = ReadLeagueFile(settings, state)) PrintListSummary(*list, pane);
+    list = ReadLeagueFile(settings, state);
+    if (list) PrintListSummary(*list, pane);
     return true;
   } catch (const ReadError& error) {
     PrintReadError(settings, pane, error.location(), error.cause());
@@ -65,7 +73,18 @@ bool ReadLeague(const Settings& settings, LeagueState& state, OutputPane& pane) 
 // reported as a reading failure is, and the run stops there. The reading
 // itself succeeded: its names stay good for the window to offer.
 bool AdjustPoints(const Settings& settings, LeagueState& state, OutputPane& pane) {
-  const std::optional<AdjustmentFailure> failure = ApplyPointAdjustments(settings, state);
+  std::optional<AdjustmentFailure> failure;
+  if (state.point_day == kNoDate) {
+    failure = ApplyPointAdjustments(settings, state);
+  } else {
+    // A table up to a day counts the adjustments from that day or before.
+    Settings in_force = settings;
+    std::erase_if(in_force.adjustments, [&state](const PointAdjustment& adjustment) {
+      const std::optional<std::int32_t> from = ParseDate(adjustment.date, DateLayout::kIso);
+      return from && *from > state.point_day;
+    });
+    failure = ApplyPointAdjustments(in_force, state);
+  }
   if (!failure) return true;
   PrintReadError(settings, pane, failure->location, failure->cause);
   return false;
@@ -167,7 +186,8 @@ void PrepareRunFields(const Settings& settings, LeagueState& state) {
 
 bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random) {
   if (!IsExistingFile(settings.league_file)) return false;
-  if (!ReadLeague(settings, state, pane)) return false;
+  std::optional<ListCrossTable> list;
+  if (!ReadLeague(settings, state, pane, list)) return false;
   if (!AdjustPoints(settings, state, pane)) return false;
   PrepareRunFields(settings, state);
   if (On(settings.by_lots)) {
@@ -175,6 +195,8 @@ bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, st
     DrawLots(state, random);
   }
   OrderStandings(settings, state);
+  state.progress = SeasonProgress();
+  if (list && On(settings.show_progress_table)) ComputeSeasonProgress(settings, list->timeline, state);
   return true;
 }
 

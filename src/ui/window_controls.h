@@ -26,7 +26,7 @@ struct CheckBoxControl {
 };
 
 /// Every check box, in the order the window copies them into the settings.
-inline constexpr std::array<CheckBoxControl, 28> kCheckBoxes = {{
+inline constexpr std::array<CheckBoxControl, 29> kCheckBoxes = {{
     {BoxFrame::kTiebreakers, "-MECZE_BEZPOSREDNIE-", QT_TRANSLATE_NOOP("Window", "head-to-head"),
      SettingId::kHeadToHead},
     {BoxFrame::kTiebreakers, "-MECZE_BEZPOSREDNIE_TYLKO_WSZYSTKIE-",
@@ -71,6 +71,8 @@ inline constexpr std::array<CheckBoxControl, 28> kCheckBoxes = {{
      SettingId::kWriteHtmlFile},
     {BoxFrame::kExport, "-ZAPIS_DO_PLIKU_XLSX-", QT_TRANSLATE_NOOP("Window", "as *.xlsx file"),
      SettingId::kWriteXlsxFile},
+    {BoxFrame::kPreferredTable, "-POSTEP_SEZONU-", QT_TRANSLATE_NOOP("Window", "progress round by round"),
+     SettingId::kShowProgressTable},
     {BoxFrame::kFileLayout, "-PIERWSZA_LINIA-",
      QT_TRANSLATE_NOOP("Window", "headings in the top row (e.g. names, abbreviations, numbers)"),
      SettingId::kSkipFirstRow},

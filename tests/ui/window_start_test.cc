@@ -222,7 +222,8 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
                                    {"-TABELA_STANDARDOWA-", "standard table"},
                                    {"-TABELA_PELNA-", "full table"},
                                    {"-POSORTOWANA_TABELA_KRZYZOWA-", "cross-table sorted by positions"},
-                                   {"-WYJASNIENIE_REMISOW-", "explanation of ties"}}) {
+                                   {"-WYJASNIENIE_REMISOW-", "explanation of ties"},
+                                   {"-POSTEP_SEZONU-", "progress round by round"}}) {
     preferred << QStringLiteral("check %1 '%2'").arg(key, label);
   }
   const auto mini = [](const char* n) {
@@ -334,7 +335,7 @@ void WindowStartTest::freshStart() {
                                 "-ZAPIS_DO_PLIKU_CSV-",
                                 "-WYJASNIENIE_REMISOW-"};
   QCOMPARE(TickedBoxes(harness), ticked);
-  QCOMPARE(harness.window().findChildren<QCheckBox*>().size(), 28);
+  QCOMPARE(harness.window().findChildren<QCheckBox*>().size(), 29);
 
   const std::pair<const char*, const char*> inputs[] = {{"-LIMIT_REMISOW-", "10"},       {"-SEPARATOR_WYNIKU-", "-"},
                                                         {"-OZNACZENIE_WALKOWERA-", "*"}, {"-SEPARATOR_DANYCH-", ";"},

@@ -615,5 +615,9 @@ Skopiuj ten adres do przeglądarki:
         <source>Adjustments removed: %1.</source>
         <translation>Usunięte korekty: %1.</translation>
     </message>
+    <message>
+        <source>progress round by round</source>
+        <translation>postęp kolejka po kolejce</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,147 @@
+#include "output/progress_table.h"
+
+// A team's place after a round is blank until it has played. The TXT
+// columns are as wide as their widest value; the heading row names the
+// rounds over both blocks of columns.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "output/csv_line.h"
+#include "output/number_text.h"
+#include "output/standings_line.h"
+#include "output/table_files.h"
+#include "output/text_layout.h"
+
+namespace rankora {
+
+namespace {
+
+struct Widths {
+  int name = 0;
+  int place = 0;
+  int points = 0;
+};
+
+Widths MeasureProgress(const LeagueState& s) {
+  Widths w;
+  for (const std::string& name : s.names) w.name = std::max(w.name, CodePoints(name));
+  w.place = std::max(2, WholeTextLength(s.n));
+  w.points = 2;
+  for (const TeamValues& points : s.progress.points) {
+    for (const std::int64_t value : points) w.points = std::max(w.points, WholeTextLength(value));
+  }
+  for (const std::int32_t round : s.progress.rounds) {
+    w.place = std::max(w.place, WholeTextLength(round));
+    w.points = std::max(w.points, WholeTextLength(round));
+  }
+  return w;
+}
+
+std::string HeadingLine(const LeagueState& s, const Widths& w) {
+  std::string line = "   ";
+  AppendPadRight(line, "", w.name);
+  for (const std::int32_t round : s.progress.rounds) {
+    line += ' ';
+    AppendPadLeft(line, WholeText(round), w.place);
+  }
+  line += " |";
+  for (const std::int32_t round : s.progress.rounds) {
+    line += ' ';
+    AppendPadLeft(line, WholeText(round), w.points);
+  }
+  return line + " | form";
+}
+
+std::string TeamLine(const LeagueState& s, const Widths& w, int position) {
+  const int team = s.order[At(position)];
+  std::string line;
+  AppendPadLeft(line, WholeText(position + 1), 2);
+  line += ' ';
+  AppendPadRight(line, s.names[At(team)], w.name);
+  for (const std::vector<int>& places : s.progress.positions) {
+    line += ' ';
+    const int place = places[At(team)];
+    AppendPadLeft(line, place == 0 ? std::string() : WholeText(place), w.place);
+  }
+  line += " |";
+  for (const TeamValues& points : s.progress.points) {
+    line += ' ';
+    AppendPadLeft(line, WholeText(points[At(team)]), w.points);
+  }
+  return line + " | " + (At(team) < s.form.size() ? s.form[At(team)] : std::string());
+}
+
+TableRow Heads(const LeagueState& s) {
+  TableRow row;
+  row.AddHead("position", CellKind::kWhole);
+  row.AddHead("team", CellKind::kName);
+  std::vector<std::string> heads;
+  for (const std::int32_t round : s.progress.rounds) heads.push_back("after " + WholeText(round));
+  for (const std::int32_t round : s.progress.rounds) heads.push_back("points after " + WholeText(round));
+  for (const std::string& head : heads) row.AddHead(head, CellKind::kWhole);
+  row.AddHead("form", CellKind::kText);
+  return row;
+}
+
+void FillRow(const LeagueState& s, const std::vector<bool>& moved, int position, TableRow& row) {
+  const int team = s.order[At(position)];
+  row.Clear();
+  row.set_moved(moved[At(team)]);
+  row.AddWhole(position + 1);
+  row.AddName(s.names[At(team)]);
+  for (const std::vector<int>& places : s.progress.positions) {
+    if (places[At(team)] == 0) {
+      row.AddBlank();
+    } else {
+      row.AddWhole(places[At(team)]);
+    }
+  }
+  for (const TeamValues& points : s.progress.points) row.AddWhole(points[At(team)]);
+  row.AddText(At(team) < s.form.size() ? s.form[At(team)] : std::string());
+}
+
+}  // namespace
+
+void PrintProgressTable(const Settings& settings, const LeagueState& s, const ColumnWidths&, OutputPane& pane,
+                        OutputFiles& files, TableSink& published) {
+  if (s.progress.rounds.empty()) {
+    pane.Print("No progress round by round: the file gives neither rounds nor dates.");
+    return;
+  }
+  const Widths w = MeasureProgress(s);
+  const std::vector<bool> moved = MovedTeams(settings, s);
+  FileSink txt_file(pane);
+  if (On(settings.write_txt_files)) {
+    txt_file.Open(files, OutputFilePath(settings, TableKind::kProgress, ".txt"), settings.output_encoding);
+  }
+  const auto emit = [&](const std::string& line) {
+    pane.Print(line);
+    txt_file.Write(line);
+  };
+  emit(HeadingLine(s, w));
+  for (int position = 0; position < s.n; ++position) emit(TeamLine(s, w, position));
+  txt_file.Close();
+
+  const bool csv = On(settings.write_csv_files);
+  if (!csv && !published.Wanted()) return;
+  FileSink csv_file(pane);
+  if (csv) csv_file.Open(files, OutputFilePath(settings, TableKind::kProgress, ".csv"), settings.output_encoding);
+  TableRow row = Heads(s);
+  CsvLine line;
+  line.Add(row);
+  csv_file.Write(line.text());
+  if (published.Wanted()) published.StartTable(TableTitle(TableKind::kProgress), row);
+  for (int position = 0; position < s.n; ++position) {
+    FillRow(s, moved, position, row);
+    line.Clear();
+    line.Add(row);
+    csv_file.Write(line.text());
+    if (published.Wanted()) published.AddRow(row);
+  }
+  if (published.Wanted()) published.EndTable();
+  csv_file.Close();
+}
+
+}  // namespace rankora
