@@ -1,7 +1,10 @@
 #include "cli/cli_options.h"
 
+#include <algorithm>
+
 #include "core/front_end_rules.h"
 #include "core/printable_text.h"
+#include "core/rule_presets.h"
 #include "core/settings_registry.h"
 #include "input/match_dates.h"
 
@@ -10,11 +13,13 @@ namespace rankora {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: rankora-cli [--ini PATH] [--point-system NAME] [--basic-rule RULE]\n"
-    "                   [--set KEY=VALUE]... [--adjust TEAM=POINTS[:REASON]]...\n"
+    "Usage: rankora-cli [--ini PATH] [--rules NAME] [--point-system NAME]\n"
+    "                   [--basic-rule RULE] [--order LIST] [--set KEY=VALUE]...\n"
+    "                   [--adjust TEAM=POINTS[:REASON]]...\n"
     "                   [--exclude LIST] [--stage TEXT]\n"
     "                   [--until-round N | --until-date DAY] FILE\n"
-    "       rankora-cli [--ini PATH] [--set KEY=VALUE]... --write-cross-table OUT FILE\n";
+    "       rankora-cli [--ini PATH] [--set KEY=VALUE]... --write-cross-table OUT FILE\n"
+    "       rankora-cli --rules list\n";
 
 constexpr std::string_view kDescription =
     "\n"
@@ -37,6 +42,17 @@ constexpr std::string_view kDescription =
     "                   the national flags together)\n"
     "  --basic-rule RULE\n"
     "                   choose the basic ranking rule: points, per-game or ratio\n"
+    "  --rules NAME     choose the rules of a competition: its point system,\n"
+    "                   basic rule, tie-breakers in their order and head-to-head\n"
+    "                   settings (--rules list shows the names and exits)\n"
+    "  --order LIST     the tie-breakers in the order they apply, by name,\n"
+    "                   separated by commas: head-to-head, goal-average,\n"
+    "                   goal-difference, goals-scored, wins, away-wins, ranking,\n"
+    "                   lots, away-goals, opponents-points,\n"
+    "                   opponents-goal-difference, opponents-goals-scored,\n"
+    "                   fewest-points-lost, alphabetical (nothing after lots or\n"
+    "                   alphabetical); --rules, --order, --point-system,\n"
+    "                   --basic-rule and --set apply in the order given\n"
     "  --set KEY=VALUE  change one stored setting (below) for this run, as the\n"
     "                   window would; KEY is the stored key or its English name\n"
     "                   in brackets; may be given again\n"
@@ -173,6 +189,16 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
     } else if (TakeValue("--basic-rule", args, i, value, error)) {
       if (!error.empty()) return false;
       options.changes.push_back({SettingChange::Kind::kBasicRule, {}, value});
+    } else if (TakeValue("--rules", args, i, value, error)) {
+      if (!error.empty()) return false;
+      if (value == "list") {
+        options.action = CliOptions::Action::kListRules;
+        return true;
+      }
+      options.changes.push_back({SettingChange::Kind::kRules, {}, value});
+    } else if (TakeValue("--order", args, i, value, error)) {
+      if (!error.empty()) return false;
+      options.changes.push_back({SettingChange::Kind::kOrder, {}, value});
     } else if (TakeValue("--set", args, i, value, error)) {
       if (!error.empty() || !TakeSetting(value, options, error)) return false;
     } else if (TakeValue("--adjust", args, i, value, error)) {
@@ -265,6 +291,17 @@ std::string Quoted(std::string_view text) {
   quoted += PrintableText(text);
   quoted += '"';
   return quoted;
+}
+
+std::string RulesListText() {
+  std::size_t width = 0;
+  for (const RulePreset& preset : kRulePresets) width = std::max(width, preset.name.size());
+  std::string text;
+  for (const RulePreset& preset : kRulePresets) {
+    text += std::string(preset.name) + std::string(width + 2 - preset.name.size(), ' ') +
+            std::string(preset.description) + "\n";
+  }
+  return text;
 }
 
 std::string VersionText() { return std::string("rankora-cli ") + RANKORA_VERSION + "\n"; }

@@ -14,14 +14,14 @@ namespace rankora {
 
 /// One change of the settings from the command line, applied in order.
 struct SettingChange {
-  enum class Kind { kSet, kPointSystem, kBasicRule, kAdjust };
+  enum class Kind { kSet, kPointSystem, kBasicRule, kAdjust, kRules, kOrder };
   Kind kind = Kind::kSet;
   std::string key;  ///< the stored key or English name (--set only)
   std::string value;
 };
 
 struct CliOptions {
-  enum class Action { kRun, kHelp, kVersion };
+  enum class Action { kRun, kHelp, kVersion, kListRules };
   Action action = Action::kRun;
   std::string ini_path = std::string(kSettingsFileName);
   bool ini_given = false;
@@ -52,6 +52,9 @@ bool ParseAdjustment(std::string_view text, PointAdjustment& adjustment);
 std::string HelpText();
 
 std::string VersionText();
+
+/// The text of --rules list: each preset's name and one-line description.
+std::string RulesListText();
 
 /// `text` in double quotes, for messages.
 std::string Quoted(std::string_view text);

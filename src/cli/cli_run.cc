@@ -5,7 +5,9 @@
 #include "core/front_end_rules.h"
 #include "core/league_state.h"
 #include "core/printable_text.h"
+#include "core/rule_presets.h"
 #include "core/settings_registry.h"
+#include "core/tie_criteria.h"
 #include "output/column_widths.h"
 #include "output/output_files.h"
 #include "run/create_tables.h"
@@ -47,6 +49,11 @@ bool ApplySet(const SettingChange& change, Settings& settings, SettingsImage& im
     return false;
   }
   if (key->kind == SettingKind::kText) {
+    std::string reason;
+    if (!CheckSettingText(key->id, change.value, reason)) {
+      error = "--set: " + std::string(key->key) + " = " + Quoted(change.value) + ": " + reason;
+      return false;
+    }
     ChangeSetting(settings, image, key->id, std::string_view(change.value));
     return true;
   }
@@ -96,6 +103,24 @@ bool ApplyChange(const SettingChange& change, Settings& settings, SettingsImage&
       return ApplyAdjust(change, settings, error);
     case SettingChange::Kind::kSet:
       return ApplySet(change, settings, image, error);
+    case SettingChange::Kind::kRules:
+      if (const RulePreset* preset = FindRulePreset(LowerAscii(change.value))) {
+        ApplyRulePreset(settings, image, *preset);
+        return true;
+      }
+      error = "--rules: " + Quoted(change.value) +
+              " is not the name of a competition's rules (see rankora-cli --rules list)";
+      return false;
+    case SettingChange::Kind::kOrder: {
+      TieOrder order;
+      std::string reason;
+      if (!ParseTieOrder(change.value, order, reason)) {
+        error = "--order: " + Quoted(change.value) + " is not a list of tie-breakers: " + reason;
+        return false;
+      }
+      ChangeSetting(settings, image, SettingId::kTieOrder, TieOrderText(order));
+      return true;
+    }
     case SettingChange::Kind::kPointSystem:
       if (const PointSystemChoice* choice = FindChoice(kPointSystems, change.value)) {
         ChoosePointSystem(settings, image, choice->system);

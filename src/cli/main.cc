@@ -55,6 +55,10 @@ int RealMain(int argc, char** argv) {
     std::cout << VersionText() << std::flush;
     return kExitSuccess;
   }
+  if (options.action == CliOptions::Action::kListRules) {
+    std::cout << RulesListText() << std::flush;
+    return kExitSuccess;
+  }
   Settings settings;
   SettingsImage image;
   if (!PrepareSettings(options, settings, image, std::cerr, error)) return Fail(error, kExitBadArguments);

@@ -62,6 +62,30 @@ enum class TieCriterion : std::uint8_t {
   kAwayWins,
   kRanking,  ///< the file's ranking as raised for the group
   kLot,
+  kAwayGoals,                ///< goals scored as guest over the season
+  kOpponentsPoints,          ///< the points of every opponent, once per game played against it
+  kOpponentsGoalDifference,  ///< the same for the opponents' goal differences
+  kOpponentsGoalsScored,     ///< the same for the opponents' goals scored
+  kFewestPointsLost,         ///< minus (points for a win x games - points): fewer lost ranks higher
+  kAlphabetical,             ///< minus the name's place in ICU root collation within the group
+};
+
+/// A tie-breaker as the order of the settings names it (core/tie_criteria.h).
+enum class OrderCriterion : std::uint8_t {
+  kHeadToHead,
+  kGoalAverage,
+  kGoalDifference,
+  kGoalsScored,
+  kWins,
+  kAwayWins,
+  kRanking,
+  kLots,
+  kAwayGoals,
+  kOpponentsPoints,
+  kOpponentsGoalDifference,
+  kOpponentsGoalsScored,
+  kFewestPointsLost,
+  kAlphabetical,
 };
 
 enum class TieStepKind : std::uint8_t { kBasicRule, kHeadToHead, kRemainingCriteria };
@@ -190,6 +214,7 @@ struct LeagueState {
   std::vector<MiniTeams> mini_teams;
   std::vector<TeamValues> mini_games, mini_points, mini_goals_for, mini_goals_against, mini_away_goals_for;
   std::vector<TeamValues> mini_home_games, mini_away_games;  ///< Irish and Albanian systems only
+  std::vector<OrderCriterion> tie_order;                     ///< the tie-breakers the run walked, in order
   TeamList order;                                            ///< order[position] is the team standing there
   std::vector<int> shared_positions;                         ///< positions level with the one above on every criterion
   int head_to_head_levels = 0;                               ///< levels entered by any mini-table; 0 when none

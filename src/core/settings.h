@@ -51,7 +51,7 @@ struct Settings {
   std::int64_t rank_by_points_per_game;  ///< flag
   std::int64_t rank_by_points_ratio;     ///< flag: points over the most the games could give
 
-  // Tie-breakers, applied in this order.
+  // Tie-breakers, applied in the order of tie_order.
   std::int64_t head_to_head;                     ///< flag: mini-table of the tied teams' games among themselves
   std::int64_t head_to_head_only_when_complete;  ///< flag: the mini-table counts only when every pair met twice
   std::int64_t repeat_head_to_head;              ///< flag: a smaller group still tied gets a mini-table of its own
@@ -67,6 +67,10 @@ struct Settings {
   std::array<std::int64_t, 2> mini_by_goal_difference;
   std::array<std::int64_t, 2> mini_by_away_goals;
   std::array<std::int64_t, 2> mini_by_goals_scored;
+  /// The tie-breakers in the order they apply, as names separated by commas
+  /// (core/tie_criteria.h reads it); a listed criterion whose flag is off is
+  /// skipped. Always a readable list: the load and every change refuse others.
+  std::string tie_order;
 
   // Tables printed and files written.
   std::int64_t show_essential_table;  ///< flag

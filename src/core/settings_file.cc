@@ -22,6 +22,7 @@
 #include "core/setting_references.h"
 #include "core/settings_registry.h"
 #include "core/text_encoding.h"
+#include "core/tie_criteria.h"
 
 namespace rankora {
 
@@ -154,7 +155,7 @@ StoredValue ReadStoredValue(const Section* raw_section, SectionReferences* refer
     reason = "it is not valid UTF-8 text";
   } else if (key.kind != SettingKind::kText && !ParseWholeNumber(typed, ignored)) {
     reason = "it is not a whole number within the range of 64 bits";
-  } else {
+  } else if (CheckSettingText(key.id, typed, reason)) {
     return StoredValue::kRead;
   }
   return StoredValue::kUnreadable;
@@ -375,12 +376,22 @@ void ChangeSetting(Settings& settings, SettingsImage& image, SettingId id, std::
   ChangeSetting(settings, image, id, std::string_view(std::to_string(value)));
 }
 
+bool CheckSettingText(SettingId id, std::string_view value, std::string& reason) {
+  if (id != SettingId::kTieOrder) return true;
+  TieOrder order;
+  if (ParseTieOrder(value, order, reason)) return true;
+  reason = "it is not a list of tie-breakers: " + reason;
+  return false;
+}
+
 void ChangeSetting(Settings& settings, SettingsImage& image, SettingId id, std::string_view value) {
   const SettingKey& stored = Setting(id);
   if (stored.kind != SettingKind::kText) {
     std::int64_t number = 0;
     if (!ParseWholeNumber(value, number)) return;
   }
+  std::string ignored;
+  if (!CheckSettingText(id, value, ignored)) return;
   SetField(settings, stored, value);
   SetEntry(SectionNamed(image, stored.section), stored.key, value);
   // The output encoding follows the two settings it is derived from.

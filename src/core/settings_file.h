@@ -100,9 +100,14 @@ SettingsLoadReport LoadSettingsText(std::string_view text, Settings& settings, S
 /// empty when there is nothing to say.
 std::vector<std::string> DescribeLoadReport(const SettingsLoadReport& report, std::string_view path);
 
+/// Whether `value` is one a text setting can take; false with a clause in
+/// `reason` (only the order of the tie-breakers has a form to keep).
+bool CheckSettingText(SettingId id, std::string_view value, std::string& reason);
+
 /// Sets a stored setting and writes its text into the image (in place, or
 /// appended to its section; the section is appended when missing). Changes
-/// nothing when a flag or number is given a text that is not a whole number.
+/// nothing when a flag or number is given a text that is not a whole number,
+/// or a text setting a value CheckSettingText refuses.
 /// Derives the output encoding again when one of its two sources changes.
 void ChangeSetting(Settings& settings, SettingsImage& image, SettingId id, std::int64_t value);
 void ChangeSetting(Settings& settings, SettingsImage& image, SettingId id, std::string_view value);

@@ -55,6 +55,7 @@ enum class SettingId {
   kMiniByGoalDifferenceFor3,
   kMiniByAwayGoalsFor3,
   kMiniByGoalsScoredFor3,
+  kTieOrder,
   kShowEssentialTable,
   kShowStandardTable,
   kShowFullTable,
@@ -105,9 +106,9 @@ using Id = SettingId;
 }  // namespace registry
 
 // clang-format off
-inline constexpr std::array<SettingKey, 46> kSettingKeys = [] {
+inline constexpr std::array<SettingKey, 47> kSettingKeys = [] {
   using namespace registry;
-  return std::array<SettingKey, 46>{{
+  return std::array<SettingKey, 47>{{
     {Id::kPointsForWin, kPoints, "punkty_za_zwyciestwo", kNumber, "3", "points_for_win",
      "points for a win in the chosen point system",
      [](Settings& s) { return &s.points_for_win; }, nullptr},
@@ -180,6 +181,12 @@ inline constexpr std::array<SettingKey, 46> kSettingKeys = [] {
     {Id::kMiniByGoalsScoredFor3, kCriteria, "kryterium_bramek_zdobytych_w_minitabelce_dla_3", kBox, "0",
      "mini_by_goals_scored_for_3", "mini-table of three or more teams: goals scored",
      [](Settings& s) { return &s.mini_by_goals_scored[1]; }, nullptr},
+    // Added later: after the older keys of its section, where loading an
+    // older file appends it. The default is the order that used to be fixed.
+    {Id::kTieOrder, kCriteria, "kolejnosc_kryteriow",  kText,
+     "head-to-head,goal-average,goal-difference,goals-scored,wins,away-wins,ranking,lots", "tie_order",
+     "the tie-breakers in the order they apply, by name, separated by commas",
+     nullptr, [](Settings& s) { return &s.tie_order; }},
     {Id::kShowEssentialTable, kTables, "wynik_jako_tabela_istotna", kBox, "1", "show_essential_table",
      "print the essential table",
      [](Settings& s) { return &s.show_essential_table; }, nullptr},

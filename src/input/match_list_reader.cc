@@ -23,7 +23,7 @@
 #include "input/match_counter.h"
 #include "input/match_dates.h"
 #include "input/message_text.h"
-#include "input/name_collation.h"
+#include "core/name_collation.h"
 
 namespace rankora {
 

@@ -5,6 +5,7 @@
 // measures thousands of values per column.
 
 #include <algorithm>
+#include <limits>
 
 #include "output/number_text.h"
 
@@ -211,6 +212,38 @@ int WidestGoalAverage(const TeamValues& a, const TeamValues& b) {
                 [&](std::size_t t) { return static_cast<int>(GoalAverageText(a[t], b[t], false).size()); });
 }
 
+TeamValues CriterionColumnValues(const Settings& settings, const LeagueState& state, OrderCriterion id) {
+  const TieCriterionRow& row = CriterionRow(id);
+  TeamList teams(At(std::max(state.n, 0)));
+  for (std::size_t t = 0; t < teams.size(); ++t) teams[t] = static_cast<int>(t);
+  std::vector<WideInt> keys;
+  if (row.values != nullptr) row.values(settings, state, teams, keys);
+  keys.resize(teams.size(), 0);
+  const WideInt low = std::numeric_limits<std::int64_t>::min();
+  const WideInt high = std::numeric_limits<std::int64_t>::max();
+  TeamValues values(keys.size());
+  for (std::size_t t = 0; t < keys.size(); ++t) {
+    values[t] = static_cast<std::int64_t>(std::clamp(row.fewer_is_better ? -keys[t] : keys[t], low, high));
+  }
+  return values;
+}
+
+namespace {
+
+// The columns that came with the criteria table; the older ones keep
+// widths of their own, shared with the other tables.
+void MeasureCriterionColumns(const Settings& settings, const LeagueState& state, ColumnWidths& widths) {
+  for (const OrderCriterion id : CriteriaInForce(settings)) {
+    const TieCriterionRow& row = CriterionRow(id);
+    if (id < OrderCriterion::kAwayGoals || row.column != CriterionColumn::kWhole) continue;
+    const int heading = static_cast<int>(row.heading.size());
+    widths.criteria[static_cast<std::size_t>(id)] =
+        std::max(heading, WidestNumber(CriterionColumnValues(settings, state, id)));
+  }
+}
+
+}  // namespace
+
 void MeasureColumnWidths(const Settings& settings, const LeagueState& state, ColumnWidths& widths) {
   widths = ColumnWidths{};
   widths.name = WidestName(state.names);
@@ -226,6 +259,7 @@ void MeasureColumnWidths(const Settings& settings, const LeagueState& state, Col
   MeasureGoalsAndResults(state, widths);
   if (On(settings.by_ranking)) widths.ranking = WidestNumber(state.ranking);
   if (On(settings.by_lots)) widths.lots = WidestNumber(state.lots);
+  MeasureCriterionColumns(settings, state, widths);
   if (On(settings.head_to_head)) MeasureHeadToHead(settings, state, widths);
 }
 

@@ -3,6 +3,7 @@
 // Widths of the TXT columns of one run, measured once after the standings
 // are made and read by every printer. Lengths count code points.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "core/league_state.h"
 #include "core/settings.h"
+#include "core/tie_criteria.h"
 #include "output/text_layout.h"
 
 namespace rankora {
@@ -41,6 +43,9 @@ struct ColumnWidths {
   int essential_away_wins = 2;  ///< AW of the essential table, never narrower than its heading
   int ranking = 0;              ///< R
   int lots = 0;                 ///< D
+  /// The essential table's columns of the other criteria, by OrderCriterion;
+  /// measured only for the criteria in force, never narrower than the heading.
+  std::array<int, kCriteriaCount> criteria{};
   /// Head-to-head columns: one entry per level used (one entry, 0, when none was).
   std::vector<int> mini_games, mini_points, mini_goal_difference, mini_goals_for, mini_away_goals_for;
   int mini_points_per_game = 5;  ///< ppg over every level
@@ -50,6 +55,10 @@ struct ColumnWidths {
 /// Fills `widths` for the run just made. Widths of columns that the settings
 /// leave out keep their defaults.
 void MeasureColumnWidths(const Settings& settings, const LeagueState& state, ColumnWidths& widths);
+
+/// The whole numbers a criterion's essential column shows, by team number:
+/// its value, not minus it where fewer is better.
+TeamValues CriterionColumnValues(const Settings& settings, const LeagueState& state, OrderCriterion id);
 
 /// The widest whole number of a list (0 for an empty list).
 int WidestNumber(const TeamValues& values);

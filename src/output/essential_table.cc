@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tie_criteria.h"
+#include "output/column_widths.h"
 #include "output/number_text.h"
 #include "output/standings_line.h"
 #include "output/table_files.h"
@@ -20,8 +22,15 @@ namespace rankora {
 
 namespace {
 
+// A column of a criterion in force, with the values of a whole-number one.
+struct CriterionShown {
+  OrderCriterion id;
+  TeamValues values;
+};
+
 struct Shown {
-  bool ppg, ratio, goal_average, difference, scored, wins, away_wins, ranking, lots;
+  bool ppg, ratio;
+  std::vector<CriterionShown> criteria;  // in the order in force
   bool head_to_head, mini_difference, mini_away, mini_scored;
   bool home_away_games;  // Irish and Albanian ratios weigh home and away games apart
   double pz;
@@ -29,17 +38,16 @@ struct Shown {
 
 bool PairOn(const std::array<std::int64_t, 2>& pair) { return On(pair[0]) || On(pair[1]); }
 
-Shown ShownColumns(const Settings& s) {
+Shown ShownColumns(const Settings& s, const LeagueState& state) {
   Shown shown{};
   shown.ppg = On(s.rank_by_points_per_game);
   shown.ratio = On(s.rank_by_points_ratio);
-  shown.goal_average = On(s.by_goal_average);
-  shown.difference = On(s.by_goal_difference);
-  shown.scored = On(s.by_goals_scored);
-  shown.wins = On(s.by_wins);
-  shown.away_wins = On(s.by_away_wins);
-  shown.ranking = On(s.by_ranking);
-  shown.lots = On(s.by_lots);
+  for (const OrderCriterion id : CriteriaInForce(s)) {
+    const CriterionColumn column = CriterionRow(id).column;
+    if (column == CriterionColumn::kNone) continue;
+    shown.criteria.push_back(
+        {id, column == CriterionColumn::kWhole ? CriterionColumnValues(s, state, id) : TeamValues{}});
+  }
   shown.head_to_head = On(s.head_to_head);
   shown.mini_difference = PairOn(s.mini_by_goal_difference);
   shown.mini_away = PairOn(s.mini_by_away_goals);
@@ -109,16 +117,40 @@ double RatioDenominator(const Shown& shown, std::int64_t games, std::int64_t hom
   return shown.pz * static_cast<double>(home_games) + (shown.pz + 1) * static_cast<double>(away_games);
 }
 
+// The older criteria share their widths with the other tables.
+int CriterionWidth(const ColumnWidths& w, OrderCriterion id) {
+  switch (id) {
+    case OrderCriterion::kGoalAverage:
+      return w.goal_average;
+    case OrderCriterion::kGoalDifference:
+      return w.goal_difference;
+    case OrderCriterion::kGoalsScored:
+      return w.goals_for;
+    case OrderCriterion::kWins:
+      return w.wins;
+    case OrderCriterion::kAwayWins:
+      return w.essential_away_wins;
+    case OrderCriterion::kRanking:
+      return w.ranking;
+    case OrderCriterion::kLots:
+      return w.lots;
+    default:
+      return w.criteria[static_cast<std::size_t>(id)];
+  }
+}
+
 void AddCriteriaHeading(const Shown& shown, const ColumnWidths& w, TableLine& line) {
   if (shown.ppg) AddQuotientHeading(line, "PpG", w.points_per_game, "points per game");
   if (shown.ratio) AddQuotientHeading(line, "PR", w.points_ratio, "points ratio");
-  if (shown.goal_average) AddQuotientHeading(line, "GR", w.goal_average, "goal average");
-  if (shown.difference) AddHeading(line, "GD", w.goal_difference, "goal difference");
-  if (shown.scored) AddHeading(line, "GF", w.goals_for, "goals for");
-  if (shown.wins) AddHeading(line, "W", w.wins, "wins");
-  if (shown.away_wins) AddHeading(line, "AW", w.essential_away_wins, "away wins");
-  if (shown.ranking) AddHeading(line, "R", w.ranking, "ranking");
-  if (shown.lots) AddHeading(line, "D", w.lots, "random draw");
+  for (const CriterionShown& criterion : shown.criteria) {
+    const TieCriterionRow& row = CriterionRow(criterion.id);
+    const int width = CriterionWidth(w, criterion.id);
+    if (row.column == CriterionColumn::kGoalAverage) {
+      AddQuotientHeading(line, row.heading, width, row.csv_head);
+    } else {
+      AddHeading(line, row.heading, width, row.csv_head);
+    }
+  }
 }
 
 void AddCriteriaCells(const Shown& shown, const LeagueState& s, const ColumnWidths& w, std::size_t t, TableLine& line) {
@@ -128,13 +160,22 @@ void AddCriteriaCells(const Shown& shown, const LeagueState& s, const ColumnWidt
     const double denominator = RatioDenominator(shown, s.games[t], ValueAt(s.home_games, t), ValueAt(s.away_games, t));
     AddQuotientCell(line, points, denominator, w.points_ratio);
   }
-  if (shown.goal_average) AddGoalAverageCell(line, s.goals_for[t], s.goals_against[t], w.goal_average);
-  if (shown.difference) AddDifferenceCell(line, s.goals_for[t], s.goals_against[t], w.goal_difference);
-  if (shown.scored) AddWholeCell(line, s.goals_for[t], w.goals_for);
-  if (shown.wins) AddWholeCell(line, s.wins[t], w.wins);
-  if (shown.away_wins) AddWholeCell(line, s.away_wins[t], w.essential_away_wins);
-  if (shown.ranking) AddWholeCell(line, ValueAt(s.ranking, t), w.ranking);
-  if (shown.lots) AddWholeCell(line, ValueAt(s.lots, t), w.lots);
+  for (const CriterionShown& criterion : shown.criteria) {
+    const int width = CriterionWidth(w, criterion.id);
+    switch (CriterionRow(criterion.id).column) {
+      case CriterionColumn::kGoalAverage:
+        AddGoalAverageCell(line, s.goals_for[t], s.goals_against[t], width);
+        break;
+      case CriterionColumn::kDifference:
+        AddDifferenceCell(line, s.goals_for[t], s.goals_against[t], width);
+        break;
+      case CriterionColumn::kWhole:
+        AddWholeCell(line, ValueAt(criterion.values, t), width);
+        break;
+      case CriterionColumn::kNone:
+        break;
+    }
+  }
 }
 
 // Which teams each head-to-head level held tied, and to which it applied its
@@ -227,7 +268,7 @@ void AddLevelCells(const Shown& shown, const LeagueState& s, const ColumnWidths&
 void PrintEssentialTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
                          OutputPane& pane, OutputFiles& files, TableSink& published) {
   StandingsSinks sinks(settings, TableKind::kEssential, pane, files, published);
-  const Shown shown = ShownColumns(settings);
+  const Shown shown = ShownColumns(settings, state);
   const int levels = shown.head_to_head ? std::max(0, state.head_to_head_levels) : 0;
   const LevelMembers members(state, levels);
 

@@ -5,6 +5,7 @@
 
 #include "core/front_end_rules.h"
 #include "core/settings_registry.h"
+#include "core/tie_criteria.h"
 #include "output/number_text.h"
 
 namespace rankora {
@@ -72,24 +73,33 @@ std::string HeadToHeadRule(const Settings& s) {
 
 }  // namespace
 
+// The rules sentence names the file's ranking with its article.
+std::string SentenceName(OrderCriterion id) {
+  if (id == OrderCriterion::kRanking) return "the ranking from the file";
+  return std::string(CriterionRow(id).label);
+}
+
 std::string RulesSentence(const Settings& s) {
   std::string text = "Order: " + BasicRuleName(s) + " (" + PointSystemText(s) + ")";
   if (!s.moved_to_bottom.empty()) text += ", teams moved to the bottom last";
-  std::vector<std::string> others;
-  const std::pair<std::int64_t, std::string_view> criteria[] = {
-      {s.by_goal_average, "goal average"}, {s.by_goal_difference, "goal difference"},
-      {s.by_goals_scored, "goals scored"}, {s.by_wins, "wins"},
-      {s.by_away_wins, "away wins"},       {s.by_ranking, "the ranking from the file"},
-      {s.by_lots, "drawing lots"}};
-  for (const auto& [flag, name] : criteria) {
-    if (On(flag)) others.emplace_back(name);
+  std::vector<std::string> before, after;
+  bool head_to_head = false;
+  for (const OrderCriterion id : CriteriaInForce(s)) {
+    if (id == OrderCriterion::kHeadToHead) {
+      head_to_head = true;
+    } else {
+      (head_to_head ? after : before).push_back(SentenceName(id));
+    }
   }
-  if (On(s.head_to_head)) {
-    text += "; " + HeadToHeadRule(s);
-    if (!others.empty()) text += ", then " + Joined(others);
-  } else {
-    text += others.empty() ? "; level teams share their place" : "; level teams by " + Joined(others);
+  if (!head_to_head) {
+    text += before.empty() ? "; level teams share their place" : "; level teams by " + Joined(before);
+    return text + ".";
   }
+  constexpr std::string_view kLevelTeams = "level teams ";
+  const std::string rule = HeadToHeadRule(s);
+  text +=
+      before.empty() ? "; " + rule : "; level teams by " + Joined(before) + ", then " + rule.substr(kLevelTeams.size());
+  if (!after.empty()) text += ", then " + Joined(after);
   return text + ".";
 }
 

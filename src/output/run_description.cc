@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/tie_criteria.h"
 #include "output/number_text.h"
 
 namespace rankora {
@@ -81,14 +82,14 @@ std::string HeadToHead(const Settings& s) {
 
 std::string OrderSentence(const Settings& s) {
   std::vector<std::string> criteria;
-  if (On(s.head_to_head)) criteria.push_back(HeadToHead(s));
-  const std::pair<std::int64_t Settings::*, const char*> others[] = {
-      {&Settings::by_goal_average, "goal average"}, {&Settings::by_goal_difference, "goal difference"},
-      {&Settings::by_goals_scored, "goals scored"}, {&Settings::by_wins, "wins"},
-      {&Settings::by_away_wins, "away wins"},       {&Settings::by_ranking, "additional ranking"},
-      {&Settings::by_lots, "drawing lots"}};
-  for (const auto& [flag, name] : others) {
-    if (On(s.*flag)) criteria.emplace_back(name);
+  for (const OrderCriterion id : CriteriaInForce(s)) {
+    if (id == OrderCriterion::kHeadToHead) {
+      criteria.push_back(HeadToHead(s));
+    } else if (id == OrderCriterion::kRanking) {
+      criteria.emplace_back("additional ranking");
+    } else {
+      criteria.emplace_back(CriterionRow(id).label);
+    }
   }
   std::string text = "Ranked by " + BasicRuleName(s);
   if (!criteria.empty()) text += ", then by " + Listed(criteria);

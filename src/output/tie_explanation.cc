@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/tie_criteria.h"
 #include "output/adjustment_notes.h"
 #include "output/csv_line.h"
 #include "output/number_text.h"
@@ -96,25 +97,18 @@ Words CriterionWords(TieCriterion criterion, Rule rule) {
     case TieCriterion::kMiniBasicValue:
       return BasicWords(rule);
     case TieCriterion::kMiniGoalDifference:
-    case TieCriterion::kGoalDifference:
       return {"goal difference", "goal difference", "", ""};
     case TieCriterion::kMiniAwayGoals:
       return {"away goals", "", "away goals", "away goal"};
     case TieCriterion::kMiniGoalsScored:
-    case TieCriterion::kGoalsScored:
       return {"goals scored", "", "goals scored", "goal scored"};
-    case TieCriterion::kGoalAverage:
-      return {"goal average", "goal average", "", ""};
-    case TieCriterion::kWins:
-      return {"wins", "", "wins", "win"};
-    case TieCriterion::kAwayWins:
-      return {"away wins", "", "away wins", "away win"};
-    case TieCriterion::kRanking:
-      return {"ranking from the file", "ranking from the file", "", ""};
-    case TieCriterion::kLot:
-      return {"drawing lots", "lots drawn", "", ""};
+    default:
+      break;
   }
-  return {};
+  // The season's criteria are worded by their rows in the criteria table.
+  const TieCriterionRow* row = CriterionOfPart(criterion);
+  if (row == nullptr) return {};
+  return {row->label, row->before, row->after, row->after_one};
 }
 
 // "3 wins", "goal difference +3".
@@ -223,8 +217,13 @@ std::string PartText(const Context& c, const TieStep& step, int part, int positi
       // As the essential table shows it: a later group's raise moves every
       // team alike, so the comparison stays the same.
       return WholeText(c.state.ranking[team]);
-    default:
-      return WideText(value);
+    case TieCriterion::kAlphabetical:
+      return c.state.names[team];
+    default: {
+      // A criterion where fewer is better keeps minus its value in the key.
+      const TieCriterionRow* row = CriterionOfPart(criterion);
+      return WideText(row != nullptr && row->fewer_is_better ? -value : value);
+    }
   }
 }
 

@@ -197,14 +197,20 @@ std::vector<Stretch> LevelStretches(const std::vector<TieKey>& keys, int start, 
   return stretches;
 }
 
-void OrderGroup(const Settings& settings, LeagueState& state, int level, int start, int stop, GroupSums group);
+// Where the walk goes on after a mini-table; the same at every level.
+struct Continuation {
+  std::size_t next_criterion = 0;
+};
+
+void OrderGroup(const Settings& settings, LeagueState& state, int level, int start, int stop, GroupSums group,
+                Continuation then);
 
 // Hands on every stretch of a group that the keys leave level: to the next
 // level's mini-table, with its sums worked out from `group`'s, or to the
 // remaining criteria. The stretches' sums are all worked out first, so that
 // the group's own go before the walk, which may go as deep as there are teams.
 void WalkMiniGroups(const Settings& settings, LeagueState& state, int level, GroupSums group,
-                    const std::vector<Stretch>& stretches) {
+                    const std::vector<Stretch>& stretches, Continuation then) {
   const int k = static_cast<int>(group.teams.size());
   const bool repeat = On(settings.repeat_head_to_head);
   std::vector<GroupSums> smaller(stretches.size());
@@ -224,9 +230,9 @@ void WalkMiniGroups(const Settings& settings, LeagueState& state, int level, Gro
       EnsureLevels(state.tied_teams, level + 1);
       TeamList& tied = state.tied_teams[At(level + 1)];
       for (int q = p; q < p + c; ++q) tied.push_back(state.order[At(q)]);
-      OrderGroup(settings, state, level + 1, p, p + c, std::move(smaller[i]));
+      OrderGroup(settings, state, level + 1, p, p + c, std::move(smaller[i]), then);
     } else {
-      ApplyRemainingCriteria(settings, state, p, p + c);
+      ResolveFrom(settings, state, then.next_criterion, p, p + c);
     }
   }
 }
@@ -255,7 +261,8 @@ TieKey MiniTableKey(const Settings& settings, const LeagueState& state, int leve
 namespace {
 
 // OrderByMiniTable with the group's sums worked out already.
-void OrderGroup(const Settings& settings, LeagueState& state, int level, int start, int stop, GroupSums group) {
+void OrderGroup(const Settings& settings, LeagueState& state, int level, int start, int stop, GroupSums group,
+                Continuation then) {
   state.head_to_head_levels = std::max(state.head_to_head_levels, level + 1);
   const int k = stop - start;
   const int slot = k == 2 ? 0 : 1;
@@ -281,14 +288,16 @@ void OrderGroup(const Settings& settings, LeagueState& state, int level, int sta
     }
     stretches = LevelStretches(keys, start, stop);
   }
-  WalkMiniGroups(settings, state, level, std::move(group), stretches);
+  WalkMiniGroups(settings, state, level, std::move(group), stretches, then);
 }
 
 }  // namespace
 
-void OrderByMiniTable(const Settings& settings, LeagueState& state, int level, int start, int stop) {
+void OrderByMiniTable(const Settings& settings, LeagueState& state, int level, int start, int stop,
+                      std::size_t next_criterion) {
   TeamList teams(state.order.begin() + start, state.order.begin() + stop);
-  OrderGroup(settings, state, level, start, stop, GatherMiniMatches(settings, state, std::move(teams)));
+  OrderGroup(settings, state, level, start, stop, GatherMiniMatches(settings, state, std::move(teams)),
+             Continuation{next_criterion});
 }
 
 }  // namespace rankora

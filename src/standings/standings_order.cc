@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "core/tie_criteria.h"
 #include "standings/basic_rule.h"
-#include "standings/mini_table.h"
 #include "standings/remaining_criteria.h"
 
 namespace rankora {
@@ -62,6 +62,7 @@ void OrderByBasicKey(LeagueState& state, const std::vector<TieKey>& basic_keys) 
 }
 
 void ResolveTiedGroups(const Settings& settings, LeagueState& state, const std::vector<TieKey>& basic_keys) {
+  state.tie_order = TieOrderOf(settings);
   // The tie-breakers reorder only within a group of equal keys, so the keys
   // by position taken now stay valid for the whole walk.
   std::vector<TieKey> by_position(At(state.n));
@@ -70,14 +71,14 @@ void ResolveTiedGroups(const Settings& settings, LeagueState& state, const std::
   while (p < state.n - 1) {
     const int c = EqualRun(by_position, p);
     if (c >= 2) {
-      if (state.tied_teams.empty()) state.tied_teams.resize(1);
-      TeamList& tied = state.tied_teams[0];
-      for (int q = p; q < p + c; ++q) tied.push_back(state.order[At(q)]);
-      if (On(settings.head_to_head)) {
-        OrderByMiniTable(settings, state, 0, p, p + c);
-      } else {
-        ApplyRemainingCriteria(settings, state, p, p + c);
+      // With head-to-head on, its mini-table lists the teams it takes, which
+      // may be fewer when criteria come before it.
+      if (!On(settings.head_to_head)) {
+        if (state.tied_teams.empty()) state.tied_teams.resize(1);
+        TeamList& tied = state.tied_teams[0];
+        for (int q = p; q < p + c; ++q) tied.push_back(state.order[At(q)]);
       }
+      ResolveFrom(settings, state, 0, p, p + c);
     }
     p += c;
   }

@@ -24,9 +24,8 @@ void RecordBasicValuesAsRead(const Settings& settings, LeagueState& state, const
 void OrderByBasicKey(LeagueState& state, const std::vector<TieKey>& basic_keys);
 
 /// Walks the standings from the top and hands every stretch of teams sharing
-/// a key of `basic_keys` to the head-to-head mini-table (when that
-/// criterion is on) or to the remaining criteria; records them in the tied
-/// list of level 0.
+/// a key of `basic_keys` to the tie-breakers of the order in force, which it
+/// records in `tie_order`.
 void ResolveTiedGroups(const Settings& settings, LeagueState& state, const std::vector<TieKey>& basic_keys);
 
 }  // namespace rankora

@@ -5,7 +5,8 @@
 namespace rankora {
 
 bool Greater(const TieKey& a, const TieKey& b) {
-  for (std::size_t i = 0; i < a.parts.size(); ++i) {
+  const auto size = static_cast<std::size_t>(a.size);
+  for (std::size_t i = 0; i < size; ++i) {
     if (a.parts[i] != b.parts[i]) return a.parts[i] > b.parts[i];
   }
   return false;

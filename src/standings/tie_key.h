@@ -12,8 +12,8 @@
 
 namespace rankora {
 
-/// Enough parts for the longest key: seven remaining criteria.
-inline constexpr int kMaxKeyParts = 7;
+/// Enough parts for the longest key: every criterion but head-to-head.
+inline constexpr int kMaxKeyParts = 13;
 
 struct TieKey {
   std::array<WideInt, kMaxKeyParts> parts{};
@@ -26,7 +26,13 @@ struct TieKey {
   }
 };
 
-inline bool operator==(const TieKey& a, const TieKey& b) { return a.parts == b.parts; }
+/// Keys of one step have the same parts, so only those are compared.
+inline bool operator==(const TieKey& a, const TieKey& b) {
+  for (int i = 0; i < a.size; ++i) {
+    if (a.parts[static_cast<std::size_t>(i)] != b.parts[static_cast<std::size_t>(i)]) return false;
+  }
+  return a.size == b.size;
+}
 
 /// True when `a` ranks strictly above `b`: the first differing part decides.
 bool Greater(const TieKey& a, const TieKey& b);

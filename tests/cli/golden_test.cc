@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rule_presets.h"
 #include "core/settings_registry.h"
 #include "support/test_support.h"
 
@@ -350,6 +351,18 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
       {"unknown basic rule",
        {"--basic-rule=goals", "league.csv"},
        "rankora-cli: --basic-rule: \"goals\" is not one of points, per-game or ratio\n"},
+      {"unknown competition rules",
+       {"--rules", "bundesliga-1963", "league.csv"},
+       "rankora-cli: --rules: \"bundesliga-1963\" is not the name of a competition's rules (see rankora-cli "
+       "--rules list)\n"},
+      {"order with a criterion after lots",
+       {"--order=goal-difference,lots,wins", "league.csv"},
+       "rankora-cli: --order: \"goal-difference,lots,wins\" is not a list of tie-breakers: nothing can follow "
+       "\"lots\"\n"},
+      {"order named twice through --set",
+       {"--set", "tie_order=wins,goals-scored,wins", "league.csv"},
+       "rankora-cli: --set: kolejnosc_kryteriow = \"wins,goals-scored,wins\": it is not a list of tie-breakers: "
+       "\"wins\" is named twice\n"},
       {"missing settings file",
        {"--ini", "other.ini", "league.csv"},
        "rankora-cli: --ini: \"other.ini\" is not an existing file\n"},
@@ -444,7 +457,7 @@ TEST(CliErrors, HelpListsEveryStoredSetting) {
   const RunResult result = RunCli(work.path(), {"--help"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out.find("Usage: rankora-cli [--ini PATH] [--point-system NAME] [--basic-rule RULE]\n"), 0u);
+  EXPECT_EQ(result.out.find("Usage: rankora-cli [--ini PATH] [--rules NAME] [--point-system NAME]\n"), 0u);
   for (std::string_view section : kSettingSections) {
     EXPECT_NE(result.out.find("\n  [" + std::string(section) + "]\n"), std::string::npos) << section;
   }
@@ -457,6 +470,19 @@ TEST(CliErrors, HelpListsEveryStoredSetting) {
     EXPECT_NE(result.out[at + line.size()], '\n') << key.key << " has no meaning";
   }
   EXPECT_TRUE(FileNames(work.path()).empty());
+}
+
+TEST(CliErrors, RulesListNamesEveryPresetWithItsDescription) {
+  ScratchDir work;
+  const RunResult result = RunCli(work.path(), {"--rules", "list"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, "");
+  std::string expected;
+  for (const RulePreset& preset : kRulePresets) {
+    expected +=
+        std::string(preset.name) + std::string(28 - preset.name.size(), ' ') + std::string(preset.description) + "\n";
+  }
+  EXPECT_EQ(result.out, expected);
 }
 
 TEST(CliErrors, VersionNamesTheRelease) {

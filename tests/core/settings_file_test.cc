@@ -377,6 +377,73 @@ TEST(SettingsFile, LoadSaveLoadGivesTheSameSettings) {
   }
 }
 
+// The order of the tie-breakers is a text with a form: a list that breaks
+// it is reported and replaced by the order that used to be fixed.
+TEST(SettingsFile, TieOrderIsReadSavedAndCheckedAsAList) {
+  constexpr std::string_view kDefault =
+      "head-to-head,goal-average,goal-difference,goals-scored,wins,away-wins,ranking,lots";
+  struct Case {
+    const char* value;
+    std::string_view read;  // the order in force after the load
+    const char* reason;     // empty when the value is read
+  } cases[] = {
+      {"goal-difference, goals-scored ,head-to-head,away-goals",
+       "goal-difference, goals-scored ,head-to-head,away-goals", ""},
+      {"fewest-points-lost,goal-difference,goals-scored,head-to-head,alphabetical",
+       "fewest-points-lost,goal-difference,goals-scored,head-to-head,alphabetical", ""},
+      {"", "", ""},
+      {"wins,goals", kDefault, "it is not a list of tie-breakers: \"goals\" is not a criterion"},
+      {"wins,lots,goal-difference", kDefault, "it is not a list of tie-breakers: nothing can follow \"lots\""},
+      {"alphabetical,lots", kDefault, "it is not a list of tie-breakers: nothing can follow \"alphabetical\""},
+      {"wins,,lots", kDefault, "it is not a list of tie-breakers: a criterion name is missing between two commas"},
+      {"wins,away-wins,wins", kDefault, "it is not a list of tie-breakers: \"wins\" is named twice"},
+      {"Wins", kDefault, "it is not a list of tie-breakers: \"Wins\" is not a criterion"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Settings settings;
+    SettingsImage image;
+    const SettingsLoadReport report =
+        LoadSettingsText(std::string("[Kryteria]\nkolejnosc_kryteriow = ") + c.value + "\n", settings, image);
+    EXPECT_EQ(settings.tie_order, c.read);
+    if (*c.reason == '\0') {
+      EXPECT_TRUE(report.unreadable.empty());
+    } else {
+      ASSERT_EQ(report.unreadable.size(), 1u);
+      EXPECT_EQ(report.unreadable[0].reason, c.reason);
+    }
+    // What was loaded saves and loads again to the same order.
+    Settings again;
+    SettingsImage again_image;
+    EXPECT_TRUE(LoadSettingsText(SettingsText(image), again, again_image).unreadable.empty());
+    EXPECT_EQ(again.tie_order, settings.tie_order);
+  }
+}
+
+TEST(SettingsFile, OlderFileWithoutTheOrderTakesTheFixedOneAtTheEndOfItsSection) {
+  Settings settings;
+  SettingsImage image;
+  const SettingsLoadReport report =
+      LoadSettingsText("[Kryteria]\nkryterium_liczby_zwyciestw = 0\n[Tabele]\n", settings, image);
+  EXPECT_TRUE(report.unreadable.empty());
+  EXPECT_EQ(settings.tie_order, Setting(SettingId::kTieOrder).default_text);
+  const std::string text = SettingsText(image);
+  EXPECT_NE(text.find("kryterium_bramek_zdobytych_w_minitabelce_dla_3 = 0\nkolejnosc_kryteriow = head-to-head,"),
+            std::string::npos)
+      << text;
+}
+
+TEST(SettingsFile, ChangeRefusesAnOrderThatCannotBeRead) {
+  Settings settings;
+  SettingsImage image;
+  LoadSettingsText("", settings, image);
+  ChangeSetting(settings, image, SettingId::kTieOrder, "goal-difference,head-to-head");
+  EXPECT_EQ(settings.tie_order, "goal-difference,head-to-head");
+  ChangeSetting(settings, image, SettingId::kTieOrder, "lots,wins");
+  EXPECT_EQ(settings.tie_order, "goal-difference,head-to-head");
+  EXPECT_NE(SettingsText(image).find("kolejnosc_kryteriow = goal-difference,head-to-head\n"), std::string::npos);
+}
+
 TEST(SettingsFile, RepeatedSectionsAndKeys) {
   RoundTrip trip(
       "system_polski = 1\n"  // before any section: ignored

@@ -1,6 +1,8 @@
 #include "core/settings.h"
 
+#include "core/rule_presets.h"
 #include "core/settings_registry.h"
+#include "core/tie_criteria.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,23 @@ TEST(SettingsRegistry, ManualListsEveryKeyAsTheRegistryHasIt) {
   std::size_t end = start;
   while (end < manual.size() && manual[end] == '|') end = manual.find('\n', end) + 1;
   EXPECT_EQ(manual.substr(start, end - start), expected);
+}
+
+// The manual's pages of criteria and presets are the tables as a user reads them.
+TEST(SettingsRegistry, ManualListsEveryCriterionAndPreset) {
+  std::string criteria = "| Criterion | Meaning |\n|---|---|\n";
+  for (const TieCriterionRow& row : kTieCriteria) {
+    criteria += "| `" + std::string(row.name) + "` | " + std::string(row.meaning) + " |\n";
+  }
+  std::string presets = "| Preset | Season | Order after points | Source | Cannot express |\n|---|---|---|---|---|\n";
+  for (const RulePreset& preset : kRulePresets) {
+    presets += "| `" + std::string(preset.name) + "` | " + std::string(preset.season) + " | `" +
+               std::string(preset.order) + "` | " + std::string(preset.source) + " | " + std::string(preset.cannot) +
+               " |\n";
+  }
+  const std::string manual = testing::ReadFileBytes(std::filesystem::path(RANKORA_DOCS_DIR) / "manual.md");
+  EXPECT_NE(manual.find(criteria), std::string::npos) << "the manual should list the criteria:\n" << criteria;
+  EXPECT_NE(manual.find(presets), std::string::npos) << "the manual should list the presets:\n" << presets;
 }
 
 TEST(SettingsRegistry, GlossaryTranslatesEveryKey) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/match_scoring.h"
+#include "core/settings_registry.h"
 #include "output/number_text.h"
 #include "printing.h"
 #include "run/table_run.h"
@@ -601,6 +602,132 @@ TEST(TieExplanation, GeneratedLeaguesAreExplainedByTheFirstCriterionThatDiffers)
     ExpectEveryTieExplained(g.settings, g.state);
     if (::testing::Test::HasFailure()) break;
   }
+}
+
+// Any order of the season's criteria: each broken tie is explained by the
+// first criterion of that order on which the two teams differ, the team
+// above having the better value, and a shared place by none differing.
+// The values are worked out here from the results, not by the ordering.
+namespace random_order {
+
+using oracle::Value;
+
+struct Candidate {
+  std::string_view name;
+  TieCriterion part;
+  SettingId flag;  // switched on for the test; the criteria without one ignore it
+};
+
+constexpr Candidate kCandidates[] = {
+    {"goal-difference", TieCriterion::kGoalDifference, SettingId::kByGoalDifference},
+    {"goals-scored", TieCriterion::kGoalsScored, SettingId::kByGoalsScored},
+    {"wins", TieCriterion::kWins, SettingId::kByWins},
+    {"away-wins", TieCriterion::kAwayWins, SettingId::kByAwayWins},
+    {"away-goals", TieCriterion::kAwayGoals, SettingId::kByWins},
+    {"opponents-points", TieCriterion::kOpponentsPoints, SettingId::kByWins},
+    {"fewest-points-lost", TieCriterion::kFewestPointsLost, SettingId::kByWins},
+};
+
+// Larger is better.
+Value TeamValue(const Settings& s, const LeagueState& st, TieCriterion part, int team) {
+  const std::size_t t = At(team);
+  switch (part) {
+    case TieCriterion::kGoalDifference:
+      return st.goals_for[t] - st.goals_against[t];
+    case TieCriterion::kGoalsScored:
+      return st.goals_for[t];
+    case TieCriterion::kWins:
+      return st.wins[t];
+    case TieCriterion::kAwayWins:
+      return st.away_wins[t];
+    case TieCriterion::kAwayGoals:
+      return st.away_goals_for[t];
+    case TieCriterion::kFewestPointsLost:
+      return st.points[t] - s.points_for_win * st.games[t];
+    case TieCriterion::kOpponentsPoints: {
+      Value sum = 0;
+      for (int o = 0; o < st.n; ++o) {
+        if (o == team) continue;
+        if (st.host_goals(team, o) != kNoResult) sum += st.points[At(o)];
+        if (st.host_goals(o, team) != kNoResult) sum += st.points[At(o)];
+      }
+      for (const FurtherMatch& m : st.further_matches) {
+        if (m.host == team) sum += st.points[At(m.guest)];
+        if (m.guest == team) sum += st.points[At(m.host)];
+      }
+      return sum;
+    }
+    default:
+      return 0;
+  }
+}
+
+}  // namespace random_order
+
+TEST(TieExplanation, RandomOrdersAreExplainedByTheFirstCriterionInOrderThatDiffers) {
+  using random_order::kCandidates;
+  for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+    SCOPED_TRACE(seed);
+    testing::GeneratedLeague g = testing::RandomLeague(seed, 8);
+    std::mt19937_64 random(seed);
+    std::vector<random_order::Candidate> order(std::begin(kCandidates), std::end(kCandidates));
+    std::shuffle(order.begin(), order.end(), random);
+    order.resize(1 + random() % order.size());
+    Settings& s = g.settings;
+    s.head_to_head = 0;
+    s.by_lots = 0;
+    s.tie_order.clear();
+    for (const auto& c : order) {
+      s.tie_order += (s.tie_order.empty() ? "" : ",") + std::string(c.name);
+      *IntegerField(s, Setting(c.flag)) = 1;
+    }
+    OrderStandings(s, g.state);
+    const LeagueState& st = g.state;
+    for (const TieExplanationRow& row : ExplainTies(s, st).rows) {
+      if (row.outcome == TieOutcome::kMovedDown) continue;
+      const int a = st.order[At(row.position_above)], b = st.order[At(row.position_above + 1)];
+      const auto differs = std::find_if(order.begin(), order.end(), [&](const random_order::Candidate& c) {
+        return random_order::TeamValue(s, st, c.part, a) != random_order::TeamValue(s, st, c.part, b);
+      });
+      if (differs == order.end()) {
+        EXPECT_EQ(row.outcome, TieOutcome::kSharedPlace) << s.tie_order;
+        continue;
+      }
+      ASSERT_EQ(row.outcome, TieOutcome::kSeparated) << s.tie_order;
+      EXPECT_EQ(st.tie_steps[At(row.step)].criteria[At(row.part)], differs->part) << s.tie_order;
+      EXPECT_GT(random_order::TeamValue(s, st, differs->part, a), random_order::TeamValue(s, st, differs->part, b));
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
+// A criterion that leaves no two teams level decides every tie alone:
+// whatever follows it, in any order, changes nothing.
+TEST(TieExplanation, CriteriaAfterOneThatNeverTiesChangeNothing) {
+  int checked = 0;
+  for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+    SCOPED_TRACE(seed);
+    testing::GeneratedLeague alone = testing::RandomLeague(seed, 8);
+    std::vector<std::int64_t> differences;
+    for (int t = 0; t < alone.state.n; ++t) {
+      differences.push_back(alone.state.goals_for[At(t)] - alone.state.goals_against[At(t)]);
+    }
+    std::sort(differences.begin(), differences.end());
+    if (std::adjacent_find(differences.begin(), differences.end()) != differences.end()) continue;
+    ++checked;
+    alone.settings.head_to_head = 0;
+    alone.settings.by_goal_difference = 1;
+    alone.settings.tie_order = "goal-difference";
+    std::vector<std::string> rest = {"goals-scored", "wins", "away-goals", "opponents-points", "fewest-points-lost"};
+    std::mt19937_64 random(seed);
+    std::shuffle(rest.begin(), rest.end(), random);
+    testing::GeneratedLeague followed = alone;
+    for (const std::string& name : rest) followed.settings.tie_order += "," + name;
+    OrderStandings(alone.settings, alone.state);
+    OrderStandings(followed.settings, followed.state);
+    EXPECT_EQ(followed.state.order, alone.state.order) << followed.settings.tie_order;
+  }
+  EXPECT_GT(checked, 100) << "too few leagues without two equal goal differences";
 }
 
 // Three famous multi-team ties, each line checked by hand against the

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/output_pane.h"
-#include "input/name_collation.h"
+#include "core/name_collation.h"
 #include "run/create_tables.h"
 #include "run/table_run.h"
 #include "support/recording_files.h"

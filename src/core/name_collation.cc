@@ -1,4 +1,4 @@
-#include "input/name_collation.h"
+#include "core/name_collation.h"
 
 // Sort keys are made once per name, so sorting compares bytes, not whole
 // collations.

@@ -1,4 +1,4 @@
-#include "input/name_collation.h"
+#include "core/name_collation.h"
 
 #include <gtest/gtest.h>
 
