@@ -14,6 +14,13 @@
       cell and its column widths, then per row a JSON list of [type, value,
       number format, bold] per cell.
 
+  published_files.py svg CHART
+      Parses CHART with Python's XML parser (any error fails), checks that its
+      root is an SVG element, that it holds no script and no foreign content,
+      links to nothing and handles no events. Prints its title, then per team
+      line "line", its name, its colour and its width, then "label" and each
+      text, in document order.
+
   published_files.py compare BOOK ENCODING SHEET=CSV...
       Checks each named sheet of BOOK against the CSV file of the same run
       (read in ENCODING): the same cells, numbers as numbers with the value
@@ -82,6 +89,44 @@ def check_html(path):
     note = document.find(".//p[@class='note']")
     if note is not None:
         print("note " + json.dumps(text(note), ensure_ascii=False))
+
+
+SVG = "{http://www.w3.org/2000/svg}"
+
+
+def check_svg_element(root):
+    if root.tag != SVG + "svg":
+        fail("the root is %s, not svg" % root.tag)
+    for element in root.iter():
+        name = element.tag.replace(SVG, "")
+        if name in ("script", "foreignObject", "image", "use", "a", "style"):
+            fail("the chart holds <%s>" % name)
+        for attribute in element.attrib:
+            if attribute.endswith("href") or attribute.startswith("on"):
+                fail("<%s %s> in the chart" % (name, attribute))
+
+
+def print_svg(root):
+    print("title " + json.dumps(root.find(SVG + "title").text, ensure_ascii=False))
+    for group in root.iter(SVG + "g"):
+        title = group.find(SVG + "title")
+        path = group.find(SVG + "path")
+        if title is not None and path is not None:
+            print("line %s %s %s" % (json.dumps(title.text, ensure_ascii=False), group.get("stroke"),
+                                     path.get("stroke-width")))
+    for text in root.iter(SVG + "text"):
+        bold = " bold" if text.get("font-weight") == "bold" else ""
+        print("label%s %s" % (bold, json.dumps(text.text, ensure_ascii=False)))
+
+
+def check_svg(path):
+    import xml.etree.ElementTree as ElementTree
+    try:
+        root = ElementTree.parse(path).getroot()
+    except ElementTree.ParseError as error:
+        fail("not valid XML: %s" % error)
+    check_svg_element(root)
+    print_svg(root)
 
 
 def load_book(path):
@@ -189,6 +234,8 @@ def compare(path, encoding, pairs):
 def main(arguments):
     if len(arguments) >= 2 and arguments[0] == "html":
         check_html(arguments[1])
+    elif len(arguments) >= 2 and arguments[0] == "svg":
+        check_svg(arguments[1])
     elif len(arguments) >= 2 and arguments[0] == "xlsx":
         dump_xlsx(arguments[1])
     elif len(arguments) >= 3 and arguments[0] == "compare":
