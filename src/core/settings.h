@@ -100,6 +100,9 @@ struct Settings {
   /// Of a list of matches, only those of the stages that begin with this
   /// text count (a match without a stage is of its group); empty for all.
   std::string stage;
+  /// The team drawn in colour in the season's charts, the others grey; empty
+  /// for every team in a colour of its own.
+  std::string highlight;
 };
 
 /// A flag counts as on only when it holds exactly 1.

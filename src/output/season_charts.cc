@@ -26,11 +26,12 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // Okabe and Ito's colours, told apart by the common kinds of colour
 // blindness; their yellow is left out, too pale for a thin line on white.
-constexpr std::string_view kPalette[] = {"#0072B2", "#D55E00", "#009E73", "#CC79A7", "#E69F00", "#56B4E9", "#000000"};
+constexpr std::uint32_t kPalette[] = {0x0072B2, 0xD55E00, 0x009E73, 0xCC79A7, 0xE69F00, 0x56B4E9, 0x000000};
 constexpr std::size_t kColours = std::size(kPalette);
 // Once the colours repeat, the dashes of the line differ.
 constexpr std::string_view kDashes[] = {"", "8 4", "2 3", "10 3 2 3"};
-constexpr std::string_view kHighlightColour = "#0072B2";
+constexpr std::uint32_t kHighlightColour = 0x0072B2;
+constexpr std::uint32_t kGreyColour = 0xC4C8CC;
 constexpr std::string_view kGreyLine = "#C4C8CC";
 constexpr std::string_view kGreyText = "#6E7781";
 constexpr std::string_view kInk = "#1F2328";
@@ -305,26 +306,19 @@ void AppendPath(std::string& out, const Series& series) {
   }
 }
 
-struct LineStyle {
-  std::string_view colour;
-  std::string_view dashes;
-  int width = 2;
-};
-
-LineStyle StyleOf(std::size_t rank, int team, int highlighted) {
-  if (highlighted >= 0) {
-    return team == highlighted ? LineStyle{kHighlightColour, "", 4} : LineStyle{kGreyLine, "", 2};
-  }
-  return {kPalette[rank % kColours], kDashes[(rank / kColours) % std::size(kDashes)], 2};
+std::string ColourText(std::uint32_t colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour & 0xFFFFFF));
+  return text;
 }
 
-void WriteSeries(std::string& out, const LeagueState& state, const Series& series, const LineStyle& style) {
+void WriteSeries(std::string& out, const LeagueState& state, const Series& series, const SeasonLineStyle& style) {
   if (series.pieces.empty()) return;
-  const std::string colour(style.colour);
+  const std::string colour = ColourText(style.colour);
   std::string line = "<g stroke=\"" + colour + "\" fill=\"" + colour + "\"><title>";
   AppendXmlEscaped(line, TeamName(state, series.team));
   line += "</title><path fill=\"none\" stroke-width=\"" + Number(style.width) + "\"";
-  if (!style.dashes.empty()) line += " stroke-dasharray=\"" + std::string(style.dashes) + "\"";
+  if (style.dashes > 0) line += " stroke-dasharray=\"" + std::string(kDashes[At(style.dashes)]) + "\"";
   line += " d=\"";
   AppendPath(line, series);
   line += "\"/>";
@@ -346,9 +340,9 @@ void WriteAllSeries(std::string& out, const LeagueState& state, const std::vecto
       on_top = &lines[rank];
       continue;
     }
-    WriteSeries(out, state, lines[rank], StyleOf(rank, lines[rank].team, highlighted));
+    WriteSeries(out, state, lines[rank], LineStyleOf(rank, lines[rank].team, highlighted));
   }
-  if (on_top != nullptr) WriteSeries(out, state, *on_top, StyleOf(0, highlighted, highlighted));
+  if (on_top != nullptr) WriteSeries(out, state, *on_top, LineStyleOf(0, highlighted, highlighted));
   Line(out, "</g>");
 }
 
@@ -441,6 +435,12 @@ void WriteHead(std::string& out, const Frame& frame, SeasonChart chart, std::str
 }
 
 }  // namespace
+
+SeasonLineStyle LineStyleOf(std::size_t rank, int team, int highlighted) {
+  if (highlighted >= 0)
+    return team == highlighted ? SeasonLineStyle{kHighlightColour, 0, 4} : SeasonLineStyle{kGreyColour, 0, 2};
+  return {kPalette[rank % kColours], static_cast<int>((rank / kColours) % std::size(kDashes)), 2};
+}
 
 std::string_view SeasonChartTitle(SeasonChart chart) {
   return chart == SeasonChart::kPositions ? "Positions by round" : "Points by round";

@@ -5,6 +5,8 @@
 // their points. Nothing in them runs or is fetched, every name is escaped,
 // and the same season always gives the same bytes.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,19 @@
 namespace rankora {
 
 enum class SeasonChart { kPositions, kPoints };
+
+/// How a team's line is drawn, alike in every output.
+struct SeasonLineStyle {
+  std::uint32_t colour = 0;  ///< 0xRRGGBB
+  int dashes = 0;            ///< 0 solid, 1 dashed, 2 dotted, 3 dash-dotted
+  int width = 2;             ///< in pixels
+};
+
+/// The line of `team`, the `rank`-th in final order (counted from 0), when
+/// `highlighted` (or -1) is highlighted: the highlighted team blue and
+/// thick, the others grey; with none highlighted, Okabe and Ito's colours
+/// in turn, dashed once they repeat.
+SeasonLineStyle LineStyleOf(std::size_t rank, int team, int highlighted);
 
 /// "Positions by round" or "Points by round".
 std::string_view SeasonChartTitle(SeasonChart chart);

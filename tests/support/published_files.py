@@ -7,7 +7,9 @@
       elsewhere, and that every table row spans the heading. Prints what a
       reader gets: the title, the made line, and each table's heads and rows,
       one JSON list of cell texts per line ("row*" for a row of a team moved
-      to the bottom), then the note, if any.
+      to the bottom), then the note, if any. A chart's section gives "chart"
+      and its heading, then what the svg command prints of its SVG, which
+      must pass the same checks.
 
   published_files.py xlsx BOOK
       Prints each sheet of BOOK as openpyxl reads it: its name, its frozen
@@ -20,6 +22,12 @@
       links to nothing and handles no events. Prints its title, then per team
       line "line", its name, its colour and its width, then "label" and each
       text, in document order.
+
+  published_files.py charts BOOK
+      Prints each chart of each sheet of BOOK as openpyxl reads it: the
+      sheet, the chart's kind and title, whether its value axis runs from
+      the top, then per line its name's cell, its values' cells and its
+      colour, width and dashes.
 
   published_files.py compare BOOK ENCODING SHEET=CSV...
       Checks each named sheet of BOOK against the CSV file of the same run
@@ -77,6 +85,14 @@ def check_html(path):
     print("h1 " + json.dumps(text(document.find(".//h1")), ensure_ascii=False))
     print("made " + json.dumps(text(document.find(".//p[@class='made']")), ensure_ascii=False))
     for section in document.iter("section"):
+        if section.get("class") == "chart":
+            print("chart " + json.dumps(text(section.find("h2")), ensure_ascii=False))
+            svg = section.find(".//" + SVG + "svg")
+            if svg is None:
+                fail("a chart without its SVG")
+            check_svg_element(svg)
+            print_svg(svg)
+            continue
         print("table " + json.dumps(text(section.find("h2")), ensure_ascii=False))
         heads = [text(cell) for cell in section.findall(".//thead/tr/th")]
         print("head " + json.dumps(heads, ensure_ascii=False, separators=(",", ":")))
@@ -147,6 +163,28 @@ def dump_xlsx(path):
         for row in sheet.iter_rows():
             cells = [[cell.data_type, cell.value, cell.number_format, bool(cell.font.b)] for cell in row]
             print(json.dumps(cells, ensure_ascii=False, separators=(",", ":")))
+
+
+def rich_text(title):
+    if title is None or title.tx is None or title.tx.rich is None:
+        return None
+    return "".join(run.t for paragraph in title.tx.rich.p for run in (paragraph.r or []))
+
+
+def dump_charts(path):
+    book = load_book(path)
+    for sheet in book.worksheets:
+        for chart in sheet._charts:
+            print("sheet %s chart %s %s value axis %s" % (
+                json.dumps(sheet.title, ensure_ascii=False), chart.tagname,
+                json.dumps(rich_text(chart.title), ensure_ascii=False), chart.y_axis.scaling.orientation))
+            for series in chart.series:
+                line = series.spPr.ln if series.spPr is not None else None
+                colour = line.solidFill.srgbClr if line is not None and line.solidFill is not None else None
+                dashes = line.prstDash if line is not None else None
+                srgb = colour if isinstance(colour, str) or colour is None else colour.val
+                print("line %s %s %s %s %s" % (series.tx.strRef.f, series.val.numRef.f, srgb,
+                                               int(line.w) if line is not None else None, dashes))
 
 
 FORMULA_STARTS = ("=", "+", "-", "@", "\t", "\r")
@@ -236,6 +274,8 @@ def main(arguments):
         check_html(arguments[1])
     elif len(arguments) >= 2 and arguments[0] == "svg":
         check_svg(arguments[1])
+    elif len(arguments) >= 2 and arguments[0] == "charts":
+        dump_charts(arguments[1])
     elif len(arguments) >= 2 and arguments[0] == "xlsx":
         dump_xlsx(arguments[1])
     elif len(arguments) >= 3 and arguments[0] == "compare":
