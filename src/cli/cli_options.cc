@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: rankora-cli [--ini PATH] [--point-system NAME] [--basic-rule RULE]\n"
     "                   [--set KEY=VALUE]... [--adjust TEAM=POINTS[:REASON]]...\n"
-    "                   [--exclude LIST] [--stage TEXT] FILE\n"
+    "                   [--exclude LIST] [--stage TEXT] [--highlight TEAM] FILE\n"
     "       rankora-cli [--ini PATH] [--set KEY=VALUE]... --write-cross-table OUT FILE\n";
 
 constexpr std::string_view kDescription =
@@ -53,6 +53,9 @@ constexpr std::string_view kDescription =
     "                   stages that begin with TEXT (a match without a stage is\n"
     "                   of its group), such as --stage League for a cup's\n"
     "                   league phase; without it every match counts\n"
+    "  --highlight TEAM draw the team named TEAM in FILE in colour and bold in\n"
+    "                   the season's charts, every other team grey; a TEAM\n"
+    "                   that names no team is a reading failure (status 1)\n"
     "  --write-cross-table OUT\n"
     "                   write the cross-table of the list of matches FILE to\n"
     "                   OUT instead of making tables: \";\" between cells,\n"
@@ -180,6 +183,13 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
         return false;
       }
       options.stage = value;
+    } else if (TakeValue("--highlight", args, i, value, error)) {
+      if (!error.empty()) return false;
+      if (TrimBlanks(value).empty()) {
+        error = "--highlight: the team is empty";
+        return false;
+      }
+      options.highlight = value;
     } else if (TakeValue("--write-cross-table", args, i, value, error)) {
       if (!error.empty()) return false;
       if (value.empty()) {

@@ -28,6 +28,7 @@ struct CliOptions {
   std::vector<SettingChange> changes;  // in the order given
   std::optional<std::string> excluded;
   std::string stage;  // --stage: the stages whose matches count; empty for all
+  std::string highlight;  // --highlight: the team in colour in the season's charts; empty for none
   std::optional<std::string> cross_table_out;  // --write-cross-table: convert, make no tables
   std::string file;
 };

@@ -150,6 +150,7 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
   settings.league_file = options.file;
   settings.league = LeagueNameFromPath(options.file);
   settings.stage = options.stage;
+  settings.highlight = options.highlight;
   return true;
 }
 
