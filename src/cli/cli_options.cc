@@ -16,7 +16,7 @@ constexpr std::string_view kUsage =
     "Usage: rankora-cli [--ini PATH] [--rules NAME] [--point-system NAME]\n"
     "                   [--basic-rule RULE] [--order LIST] [--set KEY=VALUE]...\n"
     "                   [--adjust TEAM=POINTS[:REASON]]...\n"
-    "                   [--exclude LIST] [--stage TEXT]\n"
+    "                   [--exclude LIST] [--stage TEXT] [--highlight TEAM]\n"
     "                   [--until-round N | --until-date DAY] FILE\n"
     "       rankora-cli [--ini PATH] [--set KEY=VALUE]... --write-cross-table OUT FILE\n"
     "       rankora-cli --rules list\n";
@@ -77,6 +77,9 @@ constexpr std::string_view kDescription =
     "                   team's games)\n"
     "  --until-date DAY of a list of matches with dates, count only the\n"
     "                   matches up to DAY (YYYY-MM-DD)\n"
+    "  --highlight TEAM draw the team named TEAM in FILE in colour and bold in\n"
+    "                   the season's charts, every other team grey; a TEAM\n"
+    "                   that names no team is a reading failure (status 1)\n"
     "  --write-cross-table OUT\n"
     "                   write the cross-table of the list of matches FILE to\n"
     "                   OUT instead of making tables: \";\" between cells,\n"
@@ -229,6 +232,13 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
         return false;
       }
       options.until_date = value;
+    } else if (TakeValue("--highlight", args, i, value, error)) {
+      if (!error.empty()) return false;
+      if (TrimBlanks(value).empty()) {
+        error = "--highlight: the team is empty";
+        return false;
+      }
+      options.highlight = value;
     } else if (TakeValue("--write-cross-table", args, i, value, error)) {
       if (!error.empty()) return false;
       if (value.empty()) {

@@ -30,6 +30,7 @@ struct CliOptions {
   std::string stage;  // --stage: the stages whose matches count; empty for all
   std::int64_t until_round = 0;  // --until-round; 0 for the whole season
   std::string until_date;        // --until-date, as given; empty for the whole season
+  std::string highlight;  // --highlight: the team in colour in the season's charts; empty for none
   std::optional<std::string> cross_table_out;  // --write-cross-table: convert, make no tables
   std::string file;
 };

@@ -177,6 +177,7 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
   settings.stage = options.stage;
   settings.until_round = options.until_round;
   settings.until_date = options.until_date;
+  settings.highlight = options.highlight;
   return true;
 }
 

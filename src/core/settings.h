@@ -110,6 +110,9 @@ struct Settings {
   /// Of a list of matches, only those up to this day count ("YYYY-MM-DD");
   /// empty for all.
   std::string until_date;
+  /// The team drawn in colour in the season's charts, the others grey; empty
+  /// for every team in a colour of its own.
+  std::string highlight;
 };
 
 /// A flag counts as on only when it holds exactly 1.

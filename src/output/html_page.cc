@@ -246,6 +246,30 @@ void HtmlPage::AddNote(std::string_view note) {
   if (in_table_) notes_.emplace_back(note);
 }
 
+// The chart is as wide as its drawing, and narrower on a narrow screen;
+// its rules are on the figure itself, so that pages without charts stay as
+// they were.
+void HtmlPage::AddFigure(std::string_view title, std::string_view svg) {
+  EndTable();
+  Line("<section class=\"chart\" style=\"break-inside:avoid\">");
+  Line("<h2>" + Escaped(title) + "</h2>");
+  Line("<figure style=\"margin:0;overflow-x:auto\">");
+  while (!svg.empty()) {
+    const std::size_t end = svg.find('\n');
+    std::string_view line = svg.substr(0, end);
+    if (line.starts_with("<svg ")) {
+      line_ = "<svg style=\"max-width:100%;height:auto\" ";
+      line_.append(line.substr(5));
+      Line(line_);
+    } else {
+      Line(line);
+    }
+    svg.remove_prefix(end == std::string_view::npos ? svg.size() : end + 1);
+  }
+  Line("</figure>");
+  Line("</section>");
+}
+
 void HtmlPage::Finish() {
   EndTable();
   Line("</main>");

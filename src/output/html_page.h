@@ -32,6 +32,9 @@ class HtmlPage final : public TableSink {
   void EndTable() override;
   /// Kept until the table ends, then written under it as one paragraph.
   void AddNote(std::string_view note) override;
+  /// A chart after the tables, under `title`: `svg` is an SVG document
+  /// written whole (lines ended by "\n"), trusted to be escaped already.
+  void AddFigure(std::string_view title, std::string_view svg);
   /// Writes the end of the page; a note explains the "*" of teams moved to
   /// the bottom when any row had one.
   void Finish();

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "core/settings.h"
+#include "output/season_charts.h"
 #include "output/text_layout.h"
 #include "output/xlsx_library.h"
 
@@ -30,6 +31,14 @@ constexpr int kSheetNameUnits = 31;
 // name cannot make a column wider than a screen.
 constexpr int kColumnMargin = 2;
 constexpr int kWidestColumn = 60;
+// The season's charts sit side by side above their data, as large as a
+// screen shows whole; a spreadsheet draws at most 255 lines in a chart.
+constexpr std::uint32_t kChartRows = 24;
+constexpr std::int32_t kChartWidth = 720;
+constexpr std::int32_t kChartHeight = 440;
+constexpr std::size_t kMostChartLines = 255;
+constexpr std::uint8_t kDashTypes[] = {LXW_CHART_LINE_DASH_SOLID, LXW_CHART_LINE_DASH_DASH,
+                                       LXW_CHART_LINE_DASH_ROUND_DOT, LXW_CHART_LINE_DASH_LONG_DASH_DOT};
 
 std::string WithoutFinalStop(std::string text) {
   while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
@@ -289,6 +298,120 @@ void Workbook::EndTable() {
     const auto column = static_cast<lxw_col_t>(i);
     book_->library->worksheet_set_column(book_->sheet, column, column, width, nullptr);
   }
+}
+
+namespace {
+
+// The rounds a sheet has columns for, after the names' column.
+std::size_t SeasonColumns(const LeagueState& state) {
+  return std::min<std::size_t>(state.progress.rounds.size(), LXW_COL_MAX - 1);
+}
+
+// Rows in final order; a state without an order keeps the teams' own.
+std::vector<int> TeamRows(const LeagueState& state) {
+  if (state.order.size() == state.names.size()) return state.order;
+  std::vector<int> teams(state.names.size());
+  for (std::size_t i = 0; i < teams.size(); ++i) teams[i] = static_cast<int>(i);
+  return teams;
+}
+
+}  // namespace
+
+void Workbook::WriteSeasonBlock(const LeagueState& state, bool positions, std::uint32_t first_row) {
+  const XlsxLibrary& library = *book_->library;
+  lxw_worksheet* sheet = book_->sheet;
+  const SeasonProgress& progress = state.progress;
+  const std::size_t columns = SeasonColumns(state);
+  const std::vector<int> teams = TeamRows(state);
+  if (first_row + teams.size() >= LXW_ROW_MAX) return Fail("the season has more teams than a sheet holds");
+  library.worksheet_write_string(sheet, first_row, 0, positions ? "position after round" : "points after round",
+                                 book_->heading);
+  for (std::size_t round = 0; round < columns; ++round) {
+    library.worksheet_write_number(sheet, first_row, static_cast<lxw_col_t>(round + 1), progress.rounds[round],
+                                   book_->heading);
+  }
+  for (std::size_t row = 0; row < teams.size(); ++row) {
+    const auto sheet_row = static_cast<lxw_row_t>(first_row + 1 + row);
+    const std::size_t team = At(teams[row]);
+    library.worksheet_write_string(sheet, sheet_row, 0, state.names[team].c_str(), nullptr);
+    // Before its first game a team has no place, and its cells stay
+    // empty, which a chart leaves as a gap.
+    for (std::size_t round = 0; round < columns; ++round) {
+      const bool placed = team < progress.positions[round].size() && progress.positions[round][team] > 0;
+      if (!placed) continue;
+      const double value =
+          positions ? progress.positions[round][team]
+                    : static_cast<double>(team < progress.points[round].size() ? progress.points[round][team] : 0);
+      library.worksheet_write_number(sheet, sheet_row, static_cast<lxw_col_t>(round + 1), value, nullptr);
+    }
+  }
+}
+
+void Workbook::AddSeasonChart(const LeagueState& state, const std::string& sheet, bool positions,
+                              std::uint32_t first_row, int highlighted) {
+  const XlsxLibrary& library = *book_->library;
+  lxw_chart* chart = library.workbook_add_chart(book_->workbook, LXW_CHART_LINE);
+  if (chart == nullptr) return Fail("the chart could not be added");
+  const auto last_column = static_cast<lxw_col_t>(SeasonColumns(state));
+  const std::vector<int> teams = TeamRows(state);
+  std::vector<std::size_t> rows;
+  for (std::size_t row = 0; row < teams.size() && rows.size() < kMostChartLines; ++row) rows.push_back(row);
+  // The highlighted team is drawn whatever its place.
+  const auto highlighted_row = std::find(teams.begin(), teams.end(), highlighted) - teams.begin();
+  if (highlighted >= 0 && static_cast<std::size_t>(highlighted_row) >= rows.size() && !rows.empty()) {
+    rows.back() = static_cast<std::size_t>(highlighted_row);
+  }
+  for (const std::size_t row : rows) {
+    lxw_chart_series* series = library.chart_add_series(chart, nullptr, nullptr);
+    if (series == nullptr) return Fail("the chart could not be added");
+    const auto sheet_row = static_cast<lxw_row_t>(first_row + 1 + row);
+    library.chart_series_set_categories(series, sheet.c_str(), first_row, 1, first_row, last_column);
+    library.chart_series_set_values(series, sheet.c_str(), sheet_row, 1, sheet_row, last_column);
+    library.chart_series_set_name_range(series, sheet.c_str(), sheet_row, 0);
+    const SeasonLineStyle style = LineStyleOf(row, teams[row], highlighted);
+    lxw_chart_line line{};
+    line.color = style.colour;
+    line.width = static_cast<float>(style.width) * 0.75f;  // pixels to points
+    line.dash_type = kDashTypes[At(style.dashes) % std::size(kDashTypes)];
+    library.chart_series_set_line(series, &line);
+    library.chart_series_set_marker_type(series, LXW_CHART_MARKER_NONE);
+  }
+  library.chart_title_set_name(
+      chart, std::string(SeasonChartTitle(positions ? SeasonChart::kPositions : SeasonChart::kPoints)).c_str());
+  library.chart_axis_set_name(chart->x_axis, "Round");
+  library.chart_axis_set_name(chart->y_axis, positions ? "Position" : "Points");
+  if (positions && !teams.empty()) {
+    library.chart_axis_set_reverse(chart->y_axis);
+    library.chart_axis_set_min(chart->y_axis, 1);
+    library.chart_axis_set_max(chart->y_axis, static_cast<double>(teams.size()));
+    if (teams.size() <= 20) library.chart_axis_set_major_unit(chart->y_axis, 1);
+  }
+  lxw_chart_options options{};
+  options.x_offset = positions ? 0 : kChartWidth + 16;
+  options.x_scale = static_cast<double>(kChartWidth) / 480.0;  // the library's charts are 480 x 288 at scale 1
+  options.y_scale = static_cast<double>(kChartHeight) / 288.0;
+  const lxw_error error = library.worksheet_insert_chart_opt(book_->sheet, 0, 0, chart, &options);
+  if (error != LXW_NO_ERROR) Fail(LibraryError(library, error));
+}
+
+void Workbook::AddSeasonCharts(const LeagueState& state, int highlighted) {
+  if (in_table_) EndTable();
+  if (!error_.empty() || state.progress.rounds.empty()) return;
+  const CNumbers c_numbers(book_->c_locale);
+  const std::string name = SheetName("progress", sheet_names_);
+  sheet_names_.push_back(name);
+  book_->sheet = book_->library->workbook_add_worksheet(book_->workbook, name.c_str());
+  if (book_->sheet == nullptr) return Fail("the sheet \"" + name + "\" could not be added");
+  const auto teams = static_cast<std::uint32_t>(state.names.size());
+  const std::uint32_t positions_row = kChartRows, points_row = kChartRows + teams + 2;
+  WriteSeasonBlock(state, true, positions_row);
+  WriteSeasonBlock(state, false, points_row);
+  if (!error_.empty()) return;
+  int widest = CodePoints("position after round");
+  for (const std::string& team : state.names) widest = std::max(widest, CodePoints(team));
+  book_->library->worksheet_set_column(book_->sheet, 0, 0, std::min(widest + kColumnMargin, kWidestColumn), nullptr);
+  AddSeasonChart(state, name, true, positions_row, highlighted);
+  AddSeasonChart(state, name, false, points_row, highlighted);
 }
 
 bool Workbook::Close(std::string& error) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/league_state.h"
 #include "output/run_description.h"
 #include "output/table_data.h"
 
@@ -32,6 +33,13 @@ class Workbook final : public TableSink {
   /// rows, after an empty row.
   void AddNote(std::string_view note) override;
 
+  /// A sheet "progress" after the tables: a native line chart of the
+  /// teams' positions by round (place 1 at the top) and one of their points,
+  /// over the data they draw, each team's position and points after every
+  /// round in final order. `highlighted` is as for the SVG charts. A chart
+  /// takes the first 255 teams, as many lines as a spreadsheet draws.
+  void AddSeasonCharts(const LeagueState& state, int highlighted);
+
   /// Writes the file: into a temporary file beside it, then put in its place,
   /// so a failure leaves a workbook already there untouched. Returns false
   /// and says why when the workbook could not be made or written.
@@ -42,6 +50,9 @@ class Workbook final : public TableSink {
   void WriteRow(const TableRow& row, bool heading);
   void WriteNotes();
   void Fail(std::string why);
+  void WriteSeasonBlock(const LeagueState& state, bool positions, std::uint32_t first_row);
+  void AddSeasonChart(const LeagueState& state, const std::string& sheet, bool positions, std::uint32_t first_row,
+                      int highlighted);
 
   std::string path_;
   std::string temporary_path_;

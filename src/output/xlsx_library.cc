@@ -47,6 +47,20 @@ Loaded Load() {
   Bind(handle, l.worksheet_write_string, "worksheet_write_string", e);
   Bind(handle, l.worksheet_set_column, "worksheet_set_column", e);
   Bind(handle, l.lxw_strerror, "lxw_strerror", e);
+  Bind(handle, l.workbook_add_chart, "workbook_add_chart", e);
+  Bind(handle, l.chart_add_series, "chart_add_series", e);
+  Bind(handle, l.chart_series_set_categories, "chart_series_set_categories", e);
+  Bind(handle, l.chart_series_set_values, "chart_series_set_values", e);
+  Bind(handle, l.chart_series_set_name_range, "chart_series_set_name_range", e);
+  Bind(handle, l.chart_series_set_line, "chart_series_set_line", e);
+  Bind(handle, l.chart_series_set_marker_type, "chart_series_set_marker_type", e);
+  Bind(handle, l.chart_title_set_name, "chart_title_set_name", e);
+  Bind(handle, l.chart_axis_set_name, "chart_axis_set_name", e);
+  Bind(handle, l.chart_axis_set_reverse, "chart_axis_set_reverse", e);
+  Bind(handle, l.chart_axis_set_min, "chart_axis_set_min", e);
+  Bind(handle, l.chart_axis_set_max, "chart_axis_set_max", e);
+  Bind(handle, l.chart_axis_set_major_unit, "chart_axis_set_major_unit", e);
+  Bind(handle, l.worksheet_insert_chart_opt, "worksheet_insert_chart_opt", e);
   return loaded;
 }
 

@@ -28,6 +28,21 @@ struct XlsxLibrary {
   decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
   decltype(&::worksheet_set_column) worksheet_set_column = nullptr;
   decltype(&::lxw_strerror) lxw_strerror = nullptr;
+  // The season's line charts.
+  decltype(&::workbook_add_chart) workbook_add_chart = nullptr;
+  decltype(&::chart_add_series) chart_add_series = nullptr;
+  decltype(&::chart_series_set_categories) chart_series_set_categories = nullptr;
+  decltype(&::chart_series_set_values) chart_series_set_values = nullptr;
+  decltype(&::chart_series_set_name_range) chart_series_set_name_range = nullptr;
+  decltype(&::chart_series_set_line) chart_series_set_line = nullptr;
+  decltype(&::chart_series_set_marker_type) chart_series_set_marker_type = nullptr;
+  decltype(&::chart_title_set_name) chart_title_set_name = nullptr;
+  decltype(&::chart_axis_set_name) chart_axis_set_name = nullptr;
+  decltype(&::chart_axis_set_reverse) chart_axis_set_reverse = nullptr;
+  decltype(&::chart_axis_set_min) chart_axis_set_min = nullptr;
+  decltype(&::chart_axis_set_max) chart_axis_set_max = nullptr;
+  decltype(&::chart_axis_set_major_unit) chart_axis_set_major_unit = nullptr;
+  decltype(&::worksheet_insert_chart_opt) worksheet_insert_chart_opt = nullptr;
 };
 
 /// The library, loaded by the first call and kept for the rest of the

@@ -16,6 +16,7 @@
 #include "output/table_files.h"
 #include "output/tie_explanation.h"
 #include "output/workbook.h"
+#include "run/published_charts.h"
 #include "run/table_run.h"
 
 namespace rankora {
@@ -80,6 +81,8 @@ class RunFiles {
   }
 
   TableSink& tables() { return sinks_; }
+  HtmlPage* page() { return page_ ? &*page_ : nullptr; }
+  Workbook* workbook() { return workbook_.get(); }
 
   /// Finishes both files; a failure is told in the pane as for any table file.
   void Close() {
@@ -121,10 +124,12 @@ bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& wi
 bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
                   OutputFiles& files, std::string_view made_on) {
   files.StartRun();
-  if (!RunTable(settings, state, pane)) return false;
+  int highlighted = -1;
+  if (!RunTable(settings, state, pane) || !FindHighlightedTeam(settings, state, pane, highlighted)) return false;
   MeasureColumnWidths(settings, state, widths);
   RunFiles run_files(settings, pane, files, DescribeRun(settings, made_on, state.point));
   PrintEnabledTables(settings, state, widths, pane, files, run_files.tables());
+  PublishSeasonCharts(settings, state, pane, files, run_files.page(), run_files.workbook());
   run_files.Close();
   return true;
 }

@@ -7,12 +7,27 @@
       elsewhere, and that every table row spans the heading. Prints what a
       reader gets: the title, the made line, and each table's heads and rows,
       one JSON list of cell texts per line ("row*" for a row of a team moved
-      to the bottom), then the note, if any.
+      to the bottom), then the note, if any. A chart's section gives "chart"
+      and its heading, then what the svg command prints of its SVG, which
+      must pass the same checks.
 
   published_files.py xlsx BOOK
       Prints each sheet of BOOK as openpyxl reads it: its name, its frozen
       cell and its column widths, then per row a JSON list of [type, value,
       number format, bold] per cell.
+
+  published_files.py svg CHART
+      Parses CHART with Python's XML parser (any error fails), checks that its
+      root is an SVG element, that it holds no script and no foreign content,
+      links to nothing and handles no events. Prints its title, then per team
+      line "line", its name, its colour and its width, then "label" and each
+      text, in document order.
+
+  published_files.py charts BOOK
+      Prints each chart of each sheet of BOOK as openpyxl reads it: the
+      sheet, the chart's kind and title, whether its value axis runs from
+      the top, then per line its name's cell, its values' cells and its
+      colour, width and dashes.
 
   published_files.py compare BOOK ENCODING SHEET=CSV...
       Checks each named sheet of BOOK against the CSV file of the same run
@@ -70,6 +85,14 @@ def check_html(path):
     print("h1 " + json.dumps(text(document.find(".//h1")), ensure_ascii=False))
     print("made " + json.dumps(text(document.find(".//p[@class='made']")), ensure_ascii=False))
     for section in document.iter("section"):
+        if section.get("class") == "chart":
+            print("chart " + json.dumps(text(section.find("h2")), ensure_ascii=False))
+            svg = section.find(".//" + SVG + "svg")
+            if svg is None:
+                fail("a chart without its SVG")
+            check_svg_element(svg)
+            print_svg(svg)
+            continue
         print("table " + json.dumps(text(section.find("h2")), ensure_ascii=False))
         heads = [text(cell) for cell in section.findall(".//thead/tr/th")]
         print("head " + json.dumps(heads, ensure_ascii=False, separators=(",", ":")))
@@ -82,6 +105,44 @@ def check_html(path):
     note = document.find(".//p[@class='note']")
     if note is not None:
         print("note " + json.dumps(text(note), ensure_ascii=False))
+
+
+SVG = "{http://www.w3.org/2000/svg}"
+
+
+def check_svg_element(root):
+    if root.tag != SVG + "svg":
+        fail("the root is %s, not svg" % root.tag)
+    for element in root.iter():
+        name = element.tag.replace(SVG, "")
+        if name in ("script", "foreignObject", "image", "use", "a", "style"):
+            fail("the chart holds <%s>" % name)
+        for attribute in element.attrib:
+            if attribute.endswith("href") or attribute.startswith("on"):
+                fail("<%s %s> in the chart" % (name, attribute))
+
+
+def print_svg(root):
+    print("title " + json.dumps(root.find(SVG + "title").text, ensure_ascii=False))
+    for group in root.iter(SVG + "g"):
+        title = group.find(SVG + "title")
+        path = group.find(SVG + "path")
+        if title is not None and path is not None:
+            print("line %s %s %s" % (json.dumps(title.text, ensure_ascii=False), group.get("stroke"),
+                                     path.get("stroke-width")))
+    for text in root.iter(SVG + "text"):
+        bold = " bold" if text.get("font-weight") == "bold" else ""
+        print("label%s %s" % (bold, json.dumps(text.text, ensure_ascii=False)))
+
+
+def check_svg(path):
+    import xml.etree.ElementTree as ElementTree
+    try:
+        root = ElementTree.parse(path).getroot()
+    except ElementTree.ParseError as error:
+        fail("not valid XML: %s" % error)
+    check_svg_element(root)
+    print_svg(root)
 
 
 def load_book(path):
@@ -102,6 +163,28 @@ def dump_xlsx(path):
         for row in sheet.iter_rows():
             cells = [[cell.data_type, cell.value, cell.number_format, bool(cell.font.b)] for cell in row]
             print(json.dumps(cells, ensure_ascii=False, separators=(",", ":")))
+
+
+def rich_text(title):
+    if title is None or title.tx is None or title.tx.rich is None:
+        return None
+    return "".join(run.t for paragraph in title.tx.rich.p for run in (paragraph.r or []))
+
+
+def dump_charts(path):
+    book = load_book(path)
+    for sheet in book.worksheets:
+        for chart in sheet._charts:
+            print("sheet %s chart %s %s value axis %s" % (
+                json.dumps(sheet.title, ensure_ascii=False), chart.tagname,
+                json.dumps(rich_text(chart.title), ensure_ascii=False), chart.y_axis.scaling.orientation))
+            for series in chart.series:
+                line = series.spPr.ln if series.spPr is not None else None
+                colour = line.solidFill.srgbClr if line is not None and line.solidFill is not None else None
+                dashes = line.prstDash if line is not None else None
+                srgb = colour if isinstance(colour, str) or colour is None else colour.val
+                print("line %s %s %s %s %s" % (series.tx.strRef.f, series.val.numRef.f, srgb,
+                                               int(line.w) if line is not None else None, dashes))
 
 
 FORMULA_STARTS = ("=", "+", "-", "@", "\t", "\r")
@@ -189,6 +272,10 @@ def compare(path, encoding, pairs):
 def main(arguments):
     if len(arguments) >= 2 and arguments[0] == "html":
         check_html(arguments[1])
+    elif len(arguments) >= 2 and arguments[0] == "svg":
+        check_svg(arguments[1])
+    elif len(arguments) >= 2 and arguments[0] == "charts":
+        dump_charts(arguments[1])
     elif len(arguments) >= 2 and arguments[0] == "xlsx":
         dump_xlsx(arguments[1])
     elif len(arguments) >= 3 and arguments[0] == "compare":
