@@ -138,7 +138,91 @@ class CountedFile : public OutputFile {
   bool counted_ = false;
 };
 
+class CountedNamedFile : public NamedOutputFile {
+ public:
+  CountedNamedFile(std::unique_ptr<NamedOutputFile> file, std::size_t& written, std::size_t& failed)
+      : file_(std::move(file)), written_(written), failed_(failed) {}
+
+  const std::string& path() const override { return file_->path(); }
+  bool Close(std::string& error) override {
+    const bool closed = file_->Close(error);
+    Count(closed);
+    return closed;
+  }
+  void Drop() override {
+    file_->Drop();
+    Count(false);
+  }
+
+ private:
+  void Count(bool written) {
+    if (counted_) return;
+    ++(written ? written_ : failed_);
+    counted_ = true;
+  }
+
+  std::unique_ptr<NamedOutputFile> file_;
+  std::size_t& written_;
+  std::size_t& failed_;
+  bool counted_ = false;
+};
+
+class NamedDiskFile : public NamedOutputFile {
+ public:
+  explicit NamedDiskFile(std::unique_ptr<NamedAtomicFile> file) : file_(std::move(file)), path_(file_->path()) {}
+
+  const std::string& path() const override { return path_; }
+  bool Close(std::string& error) override {
+    if (!file_) return true;
+    const std::unique_ptr<NamedAtomicFile> file = std::move(file_);
+    if (const int failure = file->Replace(); failure != 0) {
+      error = std::strerror(failure);
+      return false;
+    }
+    return true;
+  }
+  void Drop() override { file_.reset(); }
+
+ private:
+  std::unique_ptr<NamedAtomicFile> file_;
+  std::string path_;
+};
+
+// A folder at the path would only refuse the rename at the end.
+bool FolderInTheWay(const std::string& path, std::string& error) {
+  struct stat existing {};
+  if (::lstat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+    error = std::strerror(EISDIR);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::unique_ptr<NamedOutputFile> CreateNamedDiskFile(const std::string& path, TemporarySweep* sweep,
+                                                     std::string& error) {
+  if (FolderInTheWay(path, error)) return nullptr;
+  auto file = std::make_unique<NamedAtomicFile>();
+  if (const int failure = file->Open(path, sweep); failure != 0) {
+    error = std::strerror(failure);
+    return nullptr;
+  }
+  return std::make_unique<NamedDiskFile>(std::move(file));
+}
+
+std::unique_ptr<NamedOutputFile> CountingFiles::CreateNamed(const std::string& path, std::string& error) {
+  std::unique_ptr<NamedOutputFile> file = files_.CreateNamed(path, error);
+  if (!file) {
+    ++failed_;
+    return nullptr;
+  }
+  return std::make_unique<CountedNamedFile>(std::move(file), written_, failed_);
+}
+
+std::unique_ptr<NamedOutputFile> DiskOutputFiles::CreateNamed(const std::string& path, std::string& error) {
+  return CreateNamedDiskFile(path, &sweep_, error);
+}
 
 std::unique_ptr<OutputFile> CountingFiles::Create(const std::string& path, std::string_view encoding,
                                                   std::string& error) {
@@ -154,12 +238,7 @@ std::unique_ptr<OutputFile> DiskOutputFiles::Create(const std::string& path, std
                                                     std::string& error) {
   std::string prefix;
   if (!EncoderPrefix(encoding, prefix, error)) return nullptr;
-  // A folder at the path would only refuse the rename at the end.
-  struct stat existing {};
-  if (::lstat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
-    error = std::strerror(EISDIR);
-    return nullptr;
-  }
+  if (FolderInTheWay(path, error)) return nullptr;
   auto file = std::make_unique<AtomicFile>();
   if (const int failure = file->Open(path, &sweep_); failure != 0) {
     error = std::strerror(failure);

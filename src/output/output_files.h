@@ -25,6 +25,27 @@ class OutputFile {
   virtual bool Close(std::string& error) = 0;
 };
 
+/// An output file that a library writes itself, knowing only its name (the
+/// workbook).
+class NamedOutputFile {
+ public:
+  virtual ~NamedOutputFile() = default;
+  /// Where the library writes: a new path no one else writes to.
+  virtual const std::string& path() const = 0;
+  /// Puts the file written at path() in the place of its target. Returns
+  /// false and says why when it could not.
+  virtual bool Close(std::string& error) = 0;
+  /// The file could not be made: what stood at the target stays, and the
+  /// file counts as failed.
+  virtual void Drop() = 0;
+};
+
+/// A NamedOutputFile on disk, for `path`: its stale temporaries are removed
+/// through `sweep` when one is given. Null, and why, when it cannot be
+/// started.
+std::unique_ptr<NamedOutputFile> CreateNamedDiskFile(const std::string& path, TemporarySweep* sweep,
+                                                     std::string& error);
+
 class OutputFiles {
  public:
   virtual ~OutputFiles() = default;
@@ -35,6 +56,11 @@ class OutputFiles {
   /// when it cannot.
   virtual std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding,
                                              std::string& error) = 0;
+  /// Starts the file at `path` that a library writes by name. Returns null
+  /// and says why in `error` when it cannot. On disk, unless overridden.
+  virtual std::unique_ptr<NamedOutputFile> CreateNamed(const std::string& path, std::string& error) {
+    return CreateNamedDiskFile(path, nullptr, error);
+  }
 };
 
 /// Files that take every line and keep none: for a run whose tables are
@@ -58,6 +84,7 @@ class DiskOutputFiles : public OutputFiles {
   explicit DiskOutputFiles(std::size_t batch_bytes = kDefaultBatchBytes) : batch_bytes_(batch_bytes) {}
   void StartRun() override { sweep_ = TemporarySweep(); }
   std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
+  std::unique_ptr<NamedOutputFile> CreateNamed(const std::string& path, std::string& error) override;
 
  private:
   std::size_t batch_bytes_;
@@ -72,6 +99,7 @@ class CountingFiles final : public OutputFiles {
   explicit CountingFiles(OutputFiles& files) : files_(files) {}
   void StartRun() override { files_.StartRun(); }
   std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
+  std::unique_ptr<NamedOutputFile> CreateNamed(const std::string& path, std::string& error) override;
   std::size_t written() const { return written_; }
   std::size_t failed() const { return failed_; }
 

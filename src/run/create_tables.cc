@@ -71,7 +71,10 @@ class RunFiles {
     }
     if (On(settings.write_xlsx_file)) {
       workbook_path_ = RunFilePath(settings, ".xlsx");
-      workbook_ = std::make_unique<Workbook>(workbook_path_, run);
+      // A workbook that cannot be started is told where a failed one is.
+      std::unique_ptr<NamedOutputFile> file = files.CreateNamed(workbook_path_, workbook_error_);
+      if (!file) return;
+      workbook_ = std::make_unique<Workbook>(std::move(file), run);
       sinks_.Attach(*workbook_);
     }
   }
@@ -84,10 +87,9 @@ class RunFiles {
       page_->Finish();
       html_file_.Close();
     }
-    if (workbook_) {
-      std::string error;
-      if (!workbook_->Close(error)) pane_.Print("Could not write " + workbook_path_ + ": " + error + ".");
-    }
+    // Close says why whenever it fails.
+    if (workbook_) workbook_->Close(workbook_error_);
+    if (!workbook_error_.empty()) pane_.Print("Could not write " + workbook_path_ + ": " + workbook_error_ + ".");
   }
 
  private:
@@ -95,6 +97,7 @@ class RunFiles {
   FileSink html_file_;
   std::optional<HtmlPage> page_;
   std::string workbook_path_;
+  std::string workbook_error_;  ///< why the workbook could not be written; empty while it could
   std::unique_ptr<Workbook> workbook_;
   TableSinks sinks_;
 };

@@ -23,12 +23,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/settings_registry.h"
+#include "support/published_files.h"
 #include "support/test_support.h"
 
 namespace rankora {
@@ -603,6 +605,124 @@ TEST(CliOutput, LargeOutputWholeAndFailedOutputReported) {
   EXPECT_EQ(refused.exit_code, 3);
   EXPECT_EQ(refused.err, "rankora-cli: could not write to standard output\n");
   EXPECT_FALSE(ReadFileBytes(work.path() / "Tables" / "pair_essential.txt").empty());
+}
+
+// A league whose cross-table makes a workbook that takes a while to write,
+// so that two runs writing it overlap.
+std::string WorkbookLeague(int teams) {
+  std::string league;
+  for (int host = 0; host < teams; ++host) {
+    league += "Club " + std::to_string(host + 1);
+    for (int guest = 0; guest < teams; ++guest) {
+      league += host == guest ? ";" : ";" + std::to_string((host * 7 + guest) % 5) + "-" + std::to_string(guest % 3);
+    }
+    league += "\n";
+  }
+  return league;
+}
+
+const std::vector<std::string> kWorkbookArgs = {"--set", "zapis_wyniku_do_pliku_xlsx=1", "--set",
+                                                "wynik_jako_posortowana_tabela_krzyzowa=1"};
+
+std::vector<std::string> WithWorkbook(const std::string& file) {
+  std::vector<std::string> args = kWorkbookArgs;
+  args.push_back(file);
+  return args;
+}
+
+// Empty when the workbook's archive is whole and each of its XML parts is
+// well-formed; otherwise what is wrong.
+std::string WorkbookDamage(const fs::path& book) {
+  const testing::ReaderResult read = testing::RunReader({"zip", book.string()});
+  return read.exit_code == 0 ? std::string() : read.output;
+}
+
+// A link planted at any name the workbook could be written under is never
+// written through, and the workbook arrives whole.
+TEST(CliWorkbook, PlantedLinksAreNotWrittenThrough) {
+  ScratchDir work;
+  work.Write("l.csv", WorkbookLeague(6));
+  work.Write("victim.txt", "keep me\n");
+  const fs::path folder = work.path() / "Tables";
+  fs::create_directory(folder);
+  for (const std::string& planted : {std::string("l.xlsx.part"), "l.xlsx.tmp-" + std::to_string(::getpid() + 1)}) {
+    fs::create_symlink("../victim.txt", folder / planted);
+  }
+  const RunResult result = RunCli(work.path(), WithWorkbook("l.csv"));
+  EXPECT_EQ(result.exit_code, 0) << result.out;
+  EXPECT_TRUE(ReadFileBytes(work.path() / "victim.txt") == "keep me\n") << "victim.txt was written through the link";
+  EXPECT_EQ(WorkbookDamage(folder / "l.xlsx"), "");
+}
+
+// Two runs writing one folder at once: the workbook is always whole, one
+// run's or the other's, and neither run fails.
+TEST(CliWorkbook, TwoRunsAtOnceLeaveAWholeWorkbook) {
+  ScratchDir work;
+  work.Write("l.csv", WorkbookLeague(40));
+  fs::create_directory(work.path() / "Tables");
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    auto first = std::async(std::launch::async, [&] { return RunCli(work.path(), WithWorkbook("l.csv")); });
+    const RunResult second = RunCli(work.path(), WithWorkbook("l.csv"));
+    const RunResult first_result = first.get();
+    for (const RunResult* result : {&first_result, &second}) {
+      EXPECT_EQ(result->exit_code, 0);
+      EXPECT_EQ(result->out.find("Could not"), std::string::npos) << result->out;
+    }
+    ASSERT_EQ(WorkbookDamage(work.path() / "Tables" / "l.xlsx"), "");
+  }
+  std::set<std::string> names = FileNames(work.path() / "Tables");
+  EXPECT_EQ(names.count("l.xlsx"), 1u);
+  for (const std::string& name : names) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+}
+
+// A workbook that cannot be written fails the run as any table file does.
+TEST(CliWorkbook, AWorkbookThatCannotBeWrittenExitsFour) {
+  ScratchDir work;
+  work.Write("l.csv", WorkbookLeague(3));
+  fs::create_directories(work.path() / "Tables" / "l.xlsx");
+  const RunResult result = RunCli(work.path(), WithWorkbook("l.csv"));
+  EXPECT_EQ(result.exit_code, 4);
+  EXPECT_NE(result.out.find("\nCould not write Tables/l.xlsx: Is a directory.\n"), std::string::npos) << result.out;
+  EXPECT_TRUE(fs::is_directory(work.path() / "Tables" / "l.xlsx"));
+}
+
+// A name longer than a cell holds is cut there with an ellipsis, and a note
+// below the table says so; the workbook is written and the run succeeds.
+TEST(CliWorkbook, ANameLongerThanACellIsCut) {
+  ScratchDir work;
+  const std::string long_name(40000, 'x');
+  work.Write("l.csv", long_name + ";;1-0\nShort;0-1;\n");
+  const RunResult result = RunCli(work.path(), WithWorkbook("l.csv"));
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out.find("Could not"), std::string::npos) << result.out.substr(0, 300);
+  const fs::path book = work.path() / "Tables" / "l.xlsx";
+  ASSERT_EQ(WorkbookDamage(book), "");
+  if (!testing::ReaderAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+  const testing::ReaderResult read = testing::RunReader({"xlsx", book.string()});
+  ASSERT_EQ(read.exit_code, 0) << read.output.substr(0, 300);
+  const std::string cut = "\"" + std::string(32766, 'x') + "\u2026\"";
+  EXPECT_NE(read.output.find(cut), std::string::npos);
+  EXPECT_NE(read.output.find("cut to 32,767 characters"), std::string::npos);
+}
+
+// A league file named with a control character still makes a workbook that
+// is well-formed throughout, its title included.
+TEST(CliWorkbook, ControlCharactersNeverReachTheWorkbookRaw) {
+  ScratchDir work;
+  work.Write(
+      "a\x01"
+      "b.csv",
+      "Ash\x02;;2-1\nBirch;0-0;\n");
+  const RunResult result = RunCli(work.path(), WithWorkbook("a\x01"
+                                                            "b.csv"));
+  EXPECT_EQ(result.exit_code, 0) << result.out;
+  const testing::ReaderResult read = testing::RunReader({"zip", (work.path() / "Tables" /
+                                                                 "a\x01"
+                                                                 "b.xlsx")
+                                                                    .string()});
+  EXPECT_EQ(read.exit_code, 0) << read.output;
+  EXPECT_EQ(read.output, "title \"a\\\\x01b\"\n");
 }
 
 // Lines of a text without their line ends.
