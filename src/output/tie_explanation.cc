@@ -544,11 +544,11 @@ std::string TieExplanationLine(const ColumnWidths& widths, const TieExplanationR
   std::string line;
   AppendPadLeft(line, row.cells[0], kPlaceWidth);
   line += ' ';
-  AppendPadRight(line, row.cells[1], widths.name);
+  AppendPadRight(line, ShownName(row.cells[1]), widths.name);
   line += row.outcome == TieOutcome::kSharedPlace ? " level with " : " ahead of   ";
   AppendPadLeft(line, row.cells[2], kPlaceWidth);
   line += ' ';
-  AppendPadRight(line, row.cells[3], widths.name);
+  AppendPadRight(line, ShownName(row.cells[3]), widths.name);
   line += "  ";
   line += row.text;
   return line;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/front_end_rules.h"
+#include "core/printable_text.h"
 #include "core/system_random.h"
 #include "input/cross_table_reader.h"
 #include "input/cross_table_text.h"
@@ -126,7 +127,7 @@ void PrintListSummary(const ListCrossTable& list, OutputPane& pane) {
   const std::size_t width = std::to_string(list.teams.size()).size();
   for (std::size_t team = 0; team < list.teams.size(); ++team) {
     const std::string number = std::to_string(team + 1);
-    pane.Print(std::string(width - number.size(), ' ') + number + " " + list.teams[team]);
+    pane.Print(std::string(width - number.size(), ' ') + number + " " + PrintableText(list.teams[team]));
   }
 }
 

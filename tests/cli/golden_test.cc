@@ -725,6 +725,28 @@ TEST(CliWorkbook, ControlCharactersNeverReachTheWorkbookRaw) {
   EXPECT_EQ(read.output, "title \"a\\\\x01b\"\n");
 }
 
+// One very long name among many teams: the text tables cut it, so its
+// length does not pad every row of every table.
+TEST(CliNames, ALongNameDoesNotWidenEveryRow) {
+  ScratchDir work;
+  const std::string long_name(30000, 'L');
+  std::string list = "home;away;hg;ag\n" + long_name + ";Team 1;1;0\n";
+  for (int team = 1; team < 100; ++team) {
+    list +=
+        "Team " + std::to_string(team) + ";Team " + std::to_string(team + 1) + ";" + std::to_string(team % 3) + ";1\n";
+  }
+  work.Write("long.csv", list);
+  const RunResult result = RunCli(work.path(), {"long.csv"});
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  std::size_t written = 0;
+  for (const std::string& name : FileNames(work.path() / "Tables")) {
+    if (fs::path(name).extension() == ".txt") written += fs::file_size(work.path() / "Tables" / name);
+  }
+  EXPECT_LT(written, 10 * list.size());
+  EXPECT_LT(result.out.size(), 10 * list.size());
+  EXPECT_NE(result.out.find(" " + std::string(59, 'L') + "\u2026 "), std::string::npos);
+}
+
 // Lines of a text without their line ends.
 std::vector<std::string> LinesOf(const std::string& text) {
   std::vector<std::string> lines = SplitLines(text);
