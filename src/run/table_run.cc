@@ -12,6 +12,7 @@
 #include "core/front_end_rules.h"
 #include "core/printable_text.h"
 #include "core/system_random.h"
+#include "core/team_names.h"
 #include "input/cross_table_reader.h"
 #include "input/cross_table_text.h"
 #include "input/match_list_reader.h"
@@ -122,6 +123,10 @@ void PrintListSummary(const ListCrossTable& list, OutputPane& pane) {
              Counted(list.matches, "match", "matches") + " between " + Counted(list.teams.size(), "team", "teams") +
              ".");
   PrintStages(list, pane);
+  for (const auto& [earlier, later] : NamesDifferingOnlyByCase(list.teams)) {
+    pane.Print("Warning: " + QuoteForMessage(earlier) + " and " + QuoteForMessage(later) +
+               " differ only by case; they are read as two teams.");
+  }
   if (list.teams.empty()) return;
   pane.Print("Team numbers for \"Teams moved to the bottom of the table\":");
   const std::size_t width = std::to_string(list.teams.size()).size();
