@@ -138,6 +138,10 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
     if (!ApplyChange(change, settings, image, error)) return false;
   }
   CountTickedFlagsAsOn(settings, image);
+  if (const std::string contradiction = ContradictingMarks(settings); !contradiction.empty()) {
+    error = "the settings contradict each other: " + PrintableText(contradiction) + ", so no result could be read";
+    return false;
+  }
   if (options.excluded && !ParseExcludedTeams(*options.excluded, settings.moved_to_bottom)) {
     error = "--exclude: " + Quoted(*options.excluded) + " is not a list of team numbers such as 5,18";
     return false;

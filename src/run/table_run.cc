@@ -173,6 +173,12 @@ void PrepareRunFields(const Settings& settings, LeagueState& state) {
 
 bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random) {
   if (!IsExistingFile(settings.league_file)) return false;
+  if (const std::string contradiction = ContradictingMarks(settings); !contradiction.empty()) {
+    pane.Print("");
+    pane.Print("The settings contradict each other: " + PrintableText(contradiction) +
+               ", so no result could be read. Change one of them.");
+    return false;
+  }
   if (!ReadLeague(settings, state, pane)) return false;
   if (!AdjustPoints(settings, state, pane)) return false;
   PrepareRunFields(settings, state);

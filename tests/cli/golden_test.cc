@@ -747,6 +747,55 @@ TEST(CliNames, ALongNameDoesNotWidenEveryRow) {
   EXPECT_NE(result.out.find(" " + std::string(59, 'L') + "\u2026 "), std::string::npos);
 }
 
+// Marks that make every result unreadable are refused, naming both.
+TEST(CliSettings, ContradictingMarksAreRefused) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* err;
+  } cases[] = {
+      {{"--set", "forfeit_mark=-"},
+       "rankora-cli: the settings contradict each other: the forfeit mark \"-\" is the same as the result separator "
+       "\"-\", so no result could be read\n"},
+      {{"--set", "result_separator=;"},
+       "rankora-cli: the settings contradict each other: the result separator \";\" is the same as the data "
+       "separator \";\", so no result could be read\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.err);
+    ScratchDir work;
+    work.Write("pair.csv", "Ash;;3-0\nBirch;0-0;\n");
+    std::vector<std::string> args = c.args;
+    args.push_back("pair.csv");
+    const RunResult result = RunCli(work.path(), args);
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+// A converted cross-table replaces only a regular file: never a pipe or a
+// device in its place.
+TEST(CliConversion, OnlyARegularFileIsReplaced) {
+  ScratchDir work;
+  work.Write("fixtures.csv", "home;away;hg;ag\nAlpha;Bravo;1;0\n");
+  ASSERT_EQ(::mkfifo((work.path() / "pipe").c_str(), 0600), 0);
+  const RunResult result = RunCli(work.path(), {"--write-cross-table", "pipe", "fixtures.csv"});
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_EQ(result.err, "rankora-cli: could not write \"pipe\": it is not a regular file, and only one is replaced\n");
+  EXPECT_TRUE(fs::is_fifo(work.path() / "pipe"));
+}
+
+// A file named ".csv" names its tables "league", not hidden files.
+TEST(CliFiles, AFileNamedCsvGivesVisibleTables) {
+  ScratchDir work;
+  work.Write(".csv", "Ash;;3-0\nBirch;0-0;\n");
+  const RunResult result =
+      RunCli(work.path(), {"--set", "zapis_wyniku_do_pliku_html=1", "--set", "zapis_wyniku_do_pliku_csv=0", ".csv"});
+  EXPECT_EQ(result.exit_code, 0) << result.out;
+  EXPECT_EQ(Joined(FileNames(work.path() / "Tables")),
+            "league.html, league_essential.txt, league_explanation.txt, league_full.txt, league_standard.txt");
+}
+
 // Lines of a text without their line ends.
 std::vector<std::string> LinesOf(const std::string& text) {
   std::vector<std::string> lines = SplitLines(text);
