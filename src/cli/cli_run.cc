@@ -132,6 +132,10 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
     }
   }
   const SettingsLoadReport report = LoadSettings(settings, image, options.ini_path, /*create_when_missing=*/false);
+  if (options.ini_given && !image.unread_file.empty()) {
+    error = "--ini: " + Quoted(options.ini_path) + " cannot be read: " + report.failure;
+    return false;
+  }
   for (const std::string& line : DescribeLoadReport(report, options.ini_path))
     warnings << "rankora-cli: " << line << "\n";
   for (const SettingChange& change : options.changes) {

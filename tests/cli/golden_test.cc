@@ -747,6 +747,27 @@ TEST(CliNames, ALongNameDoesNotWidenEveryRow) {
   EXPECT_NE(result.out.find(" " + std::string(59, 'L') + "\u2026 "), std::string::npos);
 }
 
+// A settings file that cannot be read: named with --ini, the run is
+// refused; the default one is warned of and left as it is.
+TEST(CliSettings, AnUnreadableSettingsFileIsNeverIgnoredSilently) {
+  std::string huge = "[Tabele]\n";
+  while (huge.size() <= (std::size_t{1} << 20)) huge += "unknown_key_" + std::to_string(huge.size()) + " = 1\n";
+  ScratchDir work;
+  work.Write("big.ini", huge);
+  work.Write("rankora.ini", huge);
+  work.Write("pair.csv", "Ash;;3-0\nBirch;0-0;\n");
+  const RunResult named = RunCli(work.path(), {"--ini", "big.ini", "pair.csv"});
+  EXPECT_EQ(named.exit_code, 2);
+  EXPECT_EQ(named.err,
+            "rankora-cli: --ini: \"big.ini\" cannot be read: it is larger than 1 MB, which no settings file is\n");
+  const RunResult by_default = RunCli(work.path(), {"pair.csv"});
+  EXPECT_EQ(by_default.exit_code, 0);
+  EXPECT_EQ(by_default.err,
+            "rankora-cli: rankora.ini: the settings file could not be read (it is larger than 1 MB, which no settings "
+            "file is); every setting takes its default.\n");
+  EXPECT_TRUE(ReadFileBytes(work.path() / "rankora.ini") == huge);
+}
+
 // Marks that make every result unreadable are refused, naming both.
 TEST(CliSettings, ContradictingMarksAreRefused) {
   struct Case {
