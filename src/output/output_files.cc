@@ -42,14 +42,30 @@ bool EncoderPrefix(std::string_view encoding, std::string& prefix, std::string& 
 
 // Closed without Close (the run stopped early), the file is dropped and
 // the table's earlier file stays.
+constexpr std::string_view kEmDash = "\xE2\x80\x94";
+
+bool HoldsEmDash(std::string_view encoding) {
+  std::string bytes, cause, unwritable;
+  return EncodeText(kEmDash, encoding, bytes, cause, unwritable) && unwritable.empty();
+}
+
+void ReplaceEmDashes(std::string& text) {
+  for (std::size_t at = text.find(kEmDash); at != std::string::npos; at = text.find(kEmDash, at + 1)) {
+    text.replace(at, kEmDash.size(), "-");
+  }
+}
+
 class DiskOutputFile : public OutputFile {
  public:
-  DiskOutputFile(std::unique_ptr<AtomicFile> file, std::string encoding, std::string prefix, std::size_t batch_bytes)
+  DiskOutputFile(std::unique_ptr<AtomicFile> file, std::string encoding, std::string prefix, std::size_t batch_bytes,
+                 UnwritableCharacter& unwritable)
       : file_(std::move(file)),
         encoding_(std::move(encoding)),
         prefix_(std::move(prefix)),
         batch_bytes_(batch_bytes),
-        utf8_(IsUtf8Encoding(encoding_)) {}
+        utf8_(IsUtf8Encoding(encoding_)),
+        hyphens_(!utf8_ && !HoldsEmDash(encoding_)),
+        unwritable_(unwritable) {}
 
   bool WriteLine(std::string_view line, std::string& error) override {
     pending_.append(line);
@@ -87,7 +103,13 @@ class DiskOutputFile : public OutputFile {
         return Failed(error, "the text could not be written as " + encoding_);
       }
     } else {
-      if (!EncodeText(pending_, encoding_, encoded, error)) return Failed(error, "the text could not be encoded");
+      // The dash of "5—2—3" has an ASCII stand-in that reads the same.
+      if (hyphens_) ReplaceEmDashes(pending_);
+      std::string unwritable;
+      if (!EncodeText(pending_, encoding_, encoded, error, unwritable)) {
+        return Failed(error, "the text could not be encoded");
+      }
+      if (!unwritable.empty() && unwritable_.character.empty()) unwritable_ = {unwritable, encoding_};
       out = encoded;
       if (!first_batch_ && out.substr(0, prefix_.size()) == prefix_) out.remove_prefix(prefix_.size());
     }
@@ -104,6 +126,8 @@ class DiskOutputFile : public OutputFile {
   std::size_t batch_bytes_;
   std::string pending_;
   bool utf8_;
+  bool hyphens_;  // the encoding lacks the em dash
+  UnwritableCharacter& unwritable_;
   bool first_batch_ = true;
   bool failed_ = false;  // a write failed: the file must not replace the old one
 };
@@ -244,7 +268,8 @@ std::unique_ptr<OutputFile> DiskOutputFiles::Create(const std::string& path, std
     error = std::strerror(failure);
     return nullptr;
   }
-  return std::make_unique<DiskOutputFile>(std::move(file), std::string(encoding), std::move(prefix), batch_bytes_);
+  return std::make_unique<DiskOutputFile>(std::move(file), std::string(encoding), std::move(prefix), batch_bytes_,
+                                          unwritable_);
 }
 
 namespace {

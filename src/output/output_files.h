@@ -46,6 +46,12 @@ class NamedOutputFile {
 std::unique_ptr<NamedOutputFile> CreateNamedDiskFile(const std::string& path, TemporarySweep* sweep,
                                                      std::string& error);
 
+/// The first character a run's files could not hold in their encoding.
+struct UnwritableCharacter {
+  std::string character;  ///< in UTF-8; empty when every character was written
+  std::string encoding;
+};
+
 class OutputFiles {
  public:
   virtual ~OutputFiles() = default;
@@ -61,6 +67,8 @@ class OutputFiles {
   virtual std::unique_ptr<NamedOutputFile> CreateNamed(const std::string& path, std::string& error) {
     return CreateNamedDiskFile(path, nullptr, error);
   }
+  /// The first character since StartRun that a file had to write as "?".
+  virtual UnwritableCharacter FirstUnwritable() const { return {}; }
 };
 
 /// Files that take every line and keep none: for a run whose tables are
@@ -70,7 +78,8 @@ class DiscardedFiles final : public OutputFiles {
   std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
 };
 
-/// Real files on disk. Each is written under a temporary name in its folder
+/// Real files on disk. An encoding without the em dash gets an ASCII hyphen
+/// in its place. Each is written under a temporary name in its folder
 /// and renamed over its path when closed, so the path holds the complete
 /// earlier file, or the complete new one; a symbolic link at the path is
 /// replaced, not written through. Lines are encoded and written
@@ -82,13 +91,18 @@ class DiskOutputFiles : public OutputFiles {
  public:
   static constexpr std::size_t kDefaultBatchBytes = std::size_t{1} << 20;
   explicit DiskOutputFiles(std::size_t batch_bytes = kDefaultBatchBytes) : batch_bytes_(batch_bytes) {}
-  void StartRun() override { sweep_ = TemporarySweep(); }
+  void StartRun() override {
+    sweep_ = TemporarySweep();
+    unwritable_ = {};
+  }
   std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
   std::unique_ptr<NamedOutputFile> CreateNamed(const std::string& path, std::string& error) override;
+  UnwritableCharacter FirstUnwritable() const override { return unwritable_; }
 
  private:
   std::size_t batch_bytes_;
   TemporarySweep sweep_;
+  UnwritableCharacter unwritable_;
 };
 
 /// Passes every file on to `files` and counts those written whole and those
@@ -100,6 +114,7 @@ class CountingFiles final : public OutputFiles {
   void StartRun() override { files_.StartRun(); }
   std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
   std::unique_ptr<NamedOutputFile> CreateNamed(const std::string& path, std::string& error) override;
+  UnwritableCharacter FirstUnwritable() const override { return files_.FirstUnwritable(); }
   std::size_t written() const { return written_; }
   std::size_t failed() const { return failed_; }
 

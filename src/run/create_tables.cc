@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "core/printable_text.h"
 #include "output/cross_table.h"
 #include "output/essential_table.h"
 #include "output/html_page.h"
@@ -126,6 +127,12 @@ bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& wi
   RunFiles run_files(settings, pane, files, DescribeRun(settings, made_on));
   PrintEnabledTables(settings, state, widths, pane, files, run_files.tables());
   run_files.Close();
+  // Once a run: the files themselves cannot say it.
+  if (const UnwritableCharacter unwritable = files.FirstUnwritable(); !unwritable.character.empty()) {
+    pane.Print("");
+    pane.Print("Note: " + QuotedForMessage(unwritable.character) + " cannot be written in " +
+               PrintableText(unwritable.encoding) + ", so the TXT and CSV files show \"?\" in its place.");
+  }
   return true;
 }
 

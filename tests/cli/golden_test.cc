@@ -768,6 +768,24 @@ TEST(CliSettings, AnUnreadableSettingsFileIsNeverIgnoredSilently) {
   EXPECT_TRUE(ReadFileBytes(work.path() / "rankora.ini") == huge);
 }
 
+// Output in an encoding without the em dash takes a hyphen; a character it
+// cannot hold at all (the ellipsis of a cut name) is named once a run.
+TEST(CliOutput, CharactersTheOutputEncodingLacksAreNeverSilent) {
+  ScratchDir work;
+  work.Write("enc.csv", std::string(70, 'A') + ";;3-0\nBirch;0-0;\n");
+  const RunResult result =
+      RunCli(work.path(), {"--set", "input_encoding=iso-8859-2", "--set", "same_encoding_for_output=1", "enc.csv"});
+  EXPECT_EQ(result.exit_code, 0);
+  const std::string note =
+      "\nNote: \"\xE2\x80\xA6\" cannot be written in iso-8859-2, so the TXT and CSV files show \"?\" in its place.\n";
+  ASSERT_GE(result.out.size(), note.size());
+  EXPECT_EQ(result.out.substr(result.out.size() - note.size()), note);
+  EXPECT_EQ(result.out.find("Note:"), result.out.rfind("Note:"));
+  const std::string standard = ReadFileBytes(work.path() / "Tables" / "enc_standard.txt");
+  EXPECT_NE(standard.find("W-D-L"), std::string::npos) << standard;
+  EXPECT_EQ(standard.find("W?D?L"), std::string::npos);
+}
+
 // Marks that make every result unreadable are refused, naming both.
 TEST(CliSettings, ContradictingMarksAreRefused) {
   struct Case {

@@ -55,8 +55,8 @@ TEST(DiskOutputFiles, WritesEncodedLinesEachWithALineEnd) {
        "1\n\n"},
       {"iso-8859-2",
        "\xA3\xF3"
-       "d\xBC 3?1\n\n"},  // no em dash there
-      {"ascii", "??d? 3?1\n\n"},
+       "d\xBC 3-1\n\n"},  // no em dash there: a hyphen stands in
+      {"ascii", "??d? 3-1\n\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.encoding);
@@ -266,6 +266,28 @@ TEST(DiskOutputFiles, RemovesStaleTemporariesOfEveryTable) {
   ASSERT_TRUE(file) << error;
   ASSERT_TRUE(file->Close(error)) << error;
   EXPECT_FALSE(std::filesystem::exists(dir.path() / ("lg_essential.txt.tmp-" + ended + "-5")));
+}
+
+// A character an encoding lacks is written as "?", and the first of a run
+// is kept for its one note.
+TEST(DiskOutputFiles, FirstUnwritableCharacterOfARun) {
+  ScratchDir dir;
+  DiskOutputFiles files;
+  files.StartRun();
+  for (const char* line : {"5\xE2\x80\x94"
+                           "2",
+                           "\xE2\x82\xAC 10", "\xE6\x9D\xB1"}) {
+    std::string error;
+    auto file = files.Create((dir.path() / "a.txt").string(), "iso-8859-2", error);
+    ASSERT_TRUE(file) << error;
+    ASSERT_TRUE(file->WriteLine(line, error)) << error;
+    ASSERT_TRUE(file->Close(error)) << error;
+  }
+  EXPECT_EQ(files.FirstUnwritable().character, "\xE2\x82\xAC");
+  EXPECT_EQ(files.FirstUnwritable().encoding, "iso-8859-2");
+  EXPECT_EQ(testing::ReadFileBytes(dir.path() / "a.txt"), "?\n");
+  files.StartRun();
+  EXPECT_EQ(files.FirstUnwritable().character, "");
 }
 
 TEST(CountingFiles, CountsEachFileThatFailedOnce) {
