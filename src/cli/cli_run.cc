@@ -157,12 +157,20 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
     }
   }
   const SettingsLoadReport report = LoadSettings(settings, image, options.ini_path, /*create_when_missing=*/false);
+  if (options.ini_given && !image.unread_file.empty()) {
+    error = "--ini: " + Quoted(options.ini_path) + " cannot be read: " + report.failure;
+    return false;
+  }
   for (const std::string& line : DescribeLoadReport(report, options.ini_path))
     warnings << "rankora-cli: " << line << "\n";
   for (const SettingChange& change : options.changes) {
     if (!ApplyChange(change, settings, image, error)) return false;
   }
   CountTickedFlagsAsOn(settings, image);
+  if (const std::string contradiction = ContradictingMarks(settings); !contradiction.empty()) {
+    error = "the settings contradict each other: " + PrintableText(contradiction) + ", so no result could be read";
+    return false;
+  }
   if (options.excluded && !ParseExcludedTeams(*options.excluded, settings.moved_to_bottom)) {
     error = "--exclude: " + Quoted(*options.excluded) + " is not a list of team numbers such as 5,18";
     return false;

@@ -51,13 +51,50 @@ bool ReadTemporaryName(std::string_view name, std::string_view target_name, std:
   return ReadNumber(suffix.substr(0, dash), pid) && ReadNumber(suffix.substr(dash + 1), number);
 }
 
+bool ProcessGone(std::uint64_t pid) {
+  return pid <= static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max()) &&
+         ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
 // Left by a write that can no longer finish: its process is gone.
 bool IsStale(std::string_view name, std::string_view target_name) {
   std::uint64_t pid = 0;
   if (!ReadTemporaryName(name, target_name, pid)) return false;
-  if (pid == 0) return true;
-  return pid <= static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max()) &&
-         ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+  return pid == 0 || ProcessGone(pid);
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// A temporary of any table file, with the id of a process that is gone: a
+// run that was cut short left it, whichever table it was writing.
+bool IsStaleTableTemporary(std::string_view name) {
+  // Earlier versions wrote every workbook through one fixed name.
+  if (EndsWith(name, ".xlsx.part")) return true;
+  const std::size_t marker = name.rfind(kMarker);
+  if (marker == std::string_view::npos) return false;
+  const std::string_view target_name = name.substr(0, marker);
+  const bool table = EndsWith(target_name, ".txt") || EndsWith(target_name, ".csv") || EndsWith(target_name, ".html") ||
+                     EndsWith(target_name, ".xlsx");
+  std::uint64_t pid = 0;
+  return table && ReadTemporaryName(name, target_name, pid) && pid != 0 && ProcessGone(pid);
+}
+
+// A NamedAtomicFile's folder always has the process id in its name.
+bool IsStaleFolder(std::string_view name, std::string_view target_name) {
+  std::uint64_t pid = 0;
+  return ReadTemporaryName(name, target_name, pid) && pid != 0 && ProcessGone(pid);
+}
+
+void RemoveTemporary(const std::filesystem::path& path, bool folder) {
+  std::error_code ignored;
+  // remove_all removes links inside without following them.
+  if (folder) {
+    std::filesystem::remove_all(path, ignored);
+  } else {
+    std::filesystem::remove(path, ignored);
+  }
 }
 
 // The number in a temporary name: drawn once per process and counted on from
@@ -73,21 +110,30 @@ std::uint32_t NextTemporaryNumber() {
 void TemporarySweep::RemoveStaleTemporaries(const std::filesystem::path& target) {
   const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
   auto [listed, first_time] = temporaries_.try_emplace(folder);
+  std::vector<Candidate>& candidates = listed->second;
   if (first_time) {
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
       std::string name = it->path().filename().string();
       std::error_code ignored;
-      if (name.find(kMarker) != std::string::npos && it->is_regular_file(ignored)) listed->second.push_back(name);
+      // A link is never a temporary; what it points to is not looked at.
+      const std::filesystem::file_type type = it->symlink_status(ignored).type();
+      const bool folder_entry = type == std::filesystem::file_type::directory;
+      if (type != std::filesystem::file_type::regular && !folder_entry) continue;
+      if (name.find(kMarker) == std::string::npos && !EndsWith(name, ".xlsx.part")) continue;
+      if (IsStaleTableTemporary(name)) {
+        RemoveTemporary(it->path(), folder_entry);
+      } else {
+        candidates.push_back({std::move(name), folder_entry});
+      }
     }
   }
   const std::string target_name = target.filename().string();
-  std::vector<std::string>& names = listed->second;
-  std::erase_if(names, [&](const std::string& name) {
-    if (!IsStale(name, target_name)) return false;
-    std::error_code ignored;
-    std::filesystem::remove(std::filesystem::path(folder) / name, ignored);
-    return true;
+  std::erase_if(candidates, [&](const Candidate& candidate) {
+    const bool stale =
+        candidate.folder ? IsStaleFolder(candidate.name, target_name) : IsStale(candidate.name, target_name);
+    if (stale) RemoveTemporary(std::filesystem::path(folder) / candidate.name, candidate.folder);
+    return stale;
   });
 }
 
@@ -155,6 +201,52 @@ int AtomicFile::CreateTarget() {
   struct stat existing {};
   if (::lstat(target_.c_str(), &existing) == 0) return EEXIST;
   return Replace();
+}
+
+NamedAtomicFile::~NamedAtomicFile() { Discard(); }
+
+int NamedAtomicFile::Open(const std::string& target, TemporarySweep* sweep) {
+  Discard();
+  target_ = target;
+  const std::filesystem::path path(target);
+  TemporarySweep own_sweep;
+  (sweep != nullptr ? *sweep : own_sweep).RemoveStaleTemporaries(path);
+  const std::string prefix = (path.has_parent_path() ? path.parent_path().string() + "/" : std::string()) +
+                             TemporaryStem(path.filename().string()) + std::to_string(::getpid()) + "-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string folder = prefix + std::to_string(NextTemporaryNumber());
+    // mkdir makes a new folder or fails; it never follows a link.
+    if (::mkdir(folder.c_str(), 0700) == 0) {
+      folder_ = std::move(folder);
+      path_ = folder_ + "/" + path.filename().string();
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
+int NamedAtomicFile::Replace() {
+  struct stat written {};
+  if (::lstat(path_.c_str(), &written) != 0) return errno;
+  if (!S_ISREG(written.st_mode)) return EINVAL;
+  struct stat old_file {};
+  if (::lstat(target_.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode)) {
+    ::chmod(path_.c_str(), old_file.st_mode & 07777);
+  }
+  if (::rename(path_.c_str(), target_.c_str()) != 0) return errno;
+  ::rmdir(folder_.c_str());
+  folder_.clear();
+  path_.clear();
+  return 0;
+}
+
+void NamedAtomicFile::Discard() {
+  if (folder_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+  folder_.clear();
+  path_.clear();
 }
 
 void AtomicFile::Discard() {

@@ -5,7 +5,7 @@
 // at every moment the old file or the new one, never a part of either.
 // Temporary names are the target's name, ".tmp-", the writing process's id,
 // "-" and a number hard to guess; a process that was killed while writing
-// leaves one behind, and the next write of that target removes it.
+// leaves one behind, and the next write into that folder removes it.
 
 #include <filesystem>
 #include <map>
@@ -19,11 +19,19 @@ namespace rankora {
 /// folder once however many files are then written into it.
 class TemporarySweep {
  public:
-  /// Removes the temporary files of `target` whose process is gone.
+  /// Removes the temporary files of `target` whose process is gone. The
+  /// first call for a folder also removes there those of every table file
+  /// (.txt, .csv, .html, .xlsx, and the workbook's ".xlsx.part" of earlier
+  /// versions) whose process is gone, and the private folders of
+  /// NamedAtomicFile.
   void RemoveStaleTemporaries(const std::filesystem::path& target);
 
  private:
-  std::map<std::string, std::vector<std::string>> temporaries_;  // folder: names that may be temporaries
+  struct Candidate {
+    std::string name;
+    bool folder;  ///< a NamedAtomicFile's folder, not a file
+  };
+  std::map<std::string, std::vector<Candidate>> temporaries_;  // folder: what may be temporaries of later targets
 };
 
 class AtomicFile {
@@ -70,6 +78,37 @@ class AtomicFile {
   std::string temporary_;
   int fd_ = -1;
   bool done_ = false;
+};
+
+/// A file replaced whole that a library writes by its name. The name lies
+/// inside a new folder, made beside the target under a temporary name and
+/// open to its owner alone, so no other run writes there and no link can be
+/// planted at it; Replace renames the file over the target.
+class NamedAtomicFile {
+ public:
+  NamedAtomicFile() = default;
+  NamedAtomicFile(const NamedAtomicFile&) = delete;
+  NamedAtomicFile& operator=(const NamedAtomicFile&) = delete;
+  /// Removes the folder and what is in it unless the file took the
+  /// target's place.
+  ~NamedAtomicFile();
+
+  /// Removes stale temporaries as AtomicFile::Open does and makes the
+  /// folder. Returns 0 or the errno of the failure.
+  int Open(const std::string& target, TemporarySweep* sweep = nullptr);
+  /// Where the library writes the file.
+  const std::string& path() const { return path_; }
+  /// Renames the file written at path() over the target, with the
+  /// permissions of the regular file there if there is one; returns 0 or the
+  /// errno of the failure (EINVAL when what is at path() is no regular file).
+  int Replace();
+
+ private:
+  void Discard();
+
+  std::string target_;
+  std::string folder_;
+  std::string path_;
 };
 
 }  // namespace rankora

@@ -19,6 +19,33 @@ static_assert(ChoicesStandAtTheirValues());
 
 }  // namespace
 
+namespace {
+
+struct NamedMark {
+  std::string_view name;
+  const std::string& value;
+};
+
+std::string MarkText(const NamedMark& mark) { return std::string(mark.name) + " \"" + mark.value + "\""; }
+
+}  // namespace
+
+std::string ContradictingMarks(const Settings& settings) {
+  const NamedMark forfeit{"the forfeit mark", settings.forfeit_mark};
+  const NamedMark result{"the result separator", settings.result_separator};
+  const NamedMark data{"the data separator", settings.data_separator};
+  if (!forfeit.value.empty() && forfeit.value == result.value) {
+    return MarkText(forfeit) + " is the same as " + MarkText(result);
+  }
+  if (data.value.empty()) return {};
+  for (const NamedMark& mark : {result, forfeit}) {
+    if (mark.value.find(data.value) != std::string::npos) {
+      return MarkText(mark) + (mark.value == data.value ? " is the same as " : " holds ") + MarkText(data);
+    }
+  }
+  return {};
+}
+
 std::string LeagueNameFromPath(std::string_view path) {
   const std::size_t slash = path.rfind('/');
   std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -42,6 +69,8 @@ std::string LeagueNameFromPath(std::string_view path) {
       result += name[i++];
     }
   }
+  // Nothing left would name the run's files ".html" and ".xlsx": hidden.
+  if (result.empty()) result = kFallbackLeagueName;
   return result;
 }
 

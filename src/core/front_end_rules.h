@@ -80,8 +80,17 @@ void CountTickedFlagsAsOn(Settings& settings, SettingsImage& image);
 
 /// The league name of a league file's path: the part after its last "/" (the
 /// whole text when there is none) without a final ".txt" or ".json" and with
-/// every ".csv" removed (case-sensitive).
+/// every ".csv" removed (case-sensitive); kFallbackLeagueName when nothing
+/// is left.
 std::string LeagueNameFromPath(std::string_view path);
+
+/// Why the marks of `settings` contradict each other, so that no result
+/// could be read: the forfeit mark equal to the result separator, or either
+/// of them equal to or holding the data separator. Empty when they do not.
+std::string ContradictingMarks(const Settings& settings);
+
+/// The league name of a file whose name gives none (".csv").
+inline constexpr char kFallbackLeagueName[] = "league";
 
 /// The league file as a report names it: the league name with ".csv" for a
 /// CSV file (or none chosen), else the file's own name.

@@ -8,6 +8,7 @@
 // only the values it knows to be typed. A file may hold many thousands of
 // lines, so sections and keys are found through indexes while it is parsed.
 
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -200,14 +201,39 @@ std::string OnOneLine(std::string_view text) {
   return line;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
+// Far above any settings file of ours, which takes a few kilobytes; one
+// larger is no settings file, and reading it would cost time and memory in
+// proportion.
+constexpr std::uintmax_t kMaxSettingsFileBytes = std::uintmax_t{1} << 20;
+
+// Reads the settings file; returns why a file that is there could not be
+// read, empty when it was read or when no regular file is there (which
+// reads as an empty file).
+std::string ReadWholeFile(const std::string& path, std::string& bytes) {
+  bytes.clear();
   std::error_code ignored;
   // Only a regular file is read: opening a pipe of that name would block.
-  if (!std::filesystem::is_regular_file(path, ignored)) return false;
+  if (!std::filesystem::is_regular_file(path, ignored)) return {};
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  if (!in) return errno != 0 ? std::strerror(errno) : "it cannot be opened";
+  const std::string too_large = "it is larger than 1 MB, which no settings file is";
+  const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+  if (!ignored && size > kMaxSettingsFileBytes) return too_large;
+  // Read in pieces up to the limit, in case the file grows meanwhile.
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > kMaxSettingsFileBytes) {
+      bytes.clear();
+      return too_large;
+    }
+  }
+  if (in.bad()) {
+    bytes.clear();
+    return "it could not be read to its end";
+  }
+  return {};
 }
 
 // Written whole under a temporary name and then given its own, so that a
@@ -331,8 +357,13 @@ SettingsLoadReport LoadSettings(Settings& settings, SettingsImage& image, const 
   return Guarded(settings, image, [&] {
     if (create_when_missing) CreateSkeleton(path);
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) bytes.clear();
-    return ReadStoredKeys(ParseIni(bytes), settings, image);
+    const std::string unread = ReadWholeFile(path, bytes);
+    SettingsLoadReport report = ReadStoredKeys(ParseIni(bytes), settings, image);
+    if (!unread.empty()) {
+      report.failure = unread;
+      image.unread_file = path;
+    }
+    return report;
   });
 }
 
@@ -412,6 +443,11 @@ void ChangeSetting(Settings& settings, SettingsImage& image, std::string_view se
 
 bool SaveSettings(const SettingsImage& image, std::string& error, const std::string& path) {
   error.clear();
+  // What could not be read would be lost for good.
+  if (!image.unread_file.empty() && image.unread_file == path) {
+    error = PrintableText(path) + " could not be read at the start, so it is left as it is";
+    return false;
+  }
   return ReplaceFile(path, SettingsText(image), error);
 }
 

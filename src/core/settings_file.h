@@ -60,6 +60,9 @@ struct SettingsImage {
     std::vector<std::pair<std::string, std::string>> entries;
   };
   std::vector<Section> sections;
+  /// The settings file the load found but could not read (unreadable, or
+  /// too large): SaveSettings leaves it as it is. Empty when none.
+  std::string unread_file;
 };
 
 /// A stored key that stood in its own section with a value the load could
@@ -86,7 +89,9 @@ struct SettingsLoadReport {
 /// Loads the settings file at `path` into `image` and `settings`, creating
 /// the skeleton file first when nothing of that name exists and
 /// `create_when_missing` is set. Something of that name that is not a regular
-/// file, or cannot be read, counts as an empty file. Every problem ends in a
+/// file counts as an empty file; so does a file that cannot be read or is
+/// over 1 MB, which the report's failure names and the image marks unread,
+/// so that no save replaces it. Every problem ends in a
 /// default, and no exception leaves it: should the load itself fail (out of
 /// memory, say), every setting takes its default. Derives the output
 /// encoding at the end.

@@ -292,7 +292,29 @@ bool DecodeTextInPlace(std::string& text, std::string_view encoding, std::size_t
   return true;
 }
 
+namespace {
+
+// Substitutes as ICU's own callback does, noting the first character that
+// needed it.
+void NoteAndSubstitute(const void* context, UConverterFromUnicodeArgs* args, const UChar* units, int32_t length,
+                       UChar32 code_point, UConverterCallbackReason reason, UErrorCode* status) {
+  auto* first = static_cast<UChar32*>(const_cast<void*>(context));
+  if ((reason == UCNV_UNASSIGNED || reason == UCNV_ILLEGAL || reason == UCNV_IRREGULAR) && *first < 0) {
+    *first = code_point;
+  }
+  UCNV_FROM_U_CALLBACK_SUBSTITUTE(nullptr, args, units, length, code_point, reason, status);
+}
+
+}  // namespace
+
 bool EncodeText(std::string_view utf8, std::string_view encoding, std::string& bytes, std::string& cause) {
+  std::string ignored;
+  return EncodeText(utf8, encoding, bytes, cause, ignored);
+}
+
+bool EncodeText(std::string_view utf8, std::string_view encoding, std::string& bytes, std::string& cause,
+                std::string& first_unwritable) {
+  first_unwritable.clear();
   Converter to = Open(encoding == "utf-8-sig" ? std::string_view("utf-8") : encoding, cause);
   if (!to) return false;
   if (IsUtf8(to.get())) {
@@ -309,7 +331,8 @@ bool EncodeText(std::string_view utf8, std::string_view encoding, std::string& b
   UErrorCode status = U_ZERO_ERROR;
   ucnv_setToUCallBack(from.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
   ucnv_setSubstString(to.get(), u"?", 1, &status);
-  ucnv_setFromUCallBack(to.get(), UCNV_FROM_U_CALLBACK_SUBSTITUTE, nullptr, nullptr, nullptr, &status);
+  UChar32 first = -1;
+  ucnv_setFromUCallBack(to.get(), NoteAndSubstitute, &first, nullptr, nullptr, &status);
   if (U_FAILURE(status)) {
     cause = "the encoding " + PrintableText(encoding) + " cannot be used for writing";
     return false;
@@ -321,6 +344,13 @@ bool EncodeText(std::string_view utf8, std::string_view encoding, std::string& b
     return false;
   }
   bytes = std::move(out);
+  if (first >= 0) {
+    char units[U8_MAX_LENGTH];
+    std::int32_t length = 0;
+    UBool error = false;
+    U8_APPEND(units, length, U8_MAX_LENGTH, first, error);
+    if (!error) first_unwritable.assign(units, static_cast<std::size_t>(length));
+  }
   return true;
 }
 

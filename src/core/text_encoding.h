@@ -38,6 +38,11 @@ std::size_t FindInvalidUtf8(std::string_view text);
 /// or the text is not UTF-8.
 bool EncodeText(std::string_view utf8, std::string_view encoding, std::string& bytes, std::string& cause);
 
+/// The same, also giving the first character (in UTF-8) that became "?";
+/// empty when none did.
+bool EncodeText(std::string_view utf8, std::string_view encoding, std::string& bytes, std::string& cause,
+                std::string& first_unwritable);
+
 /// Whether a name answers to an encoding this program can use.
 bool IsKnownEncoding(std::string_view encoding);
 

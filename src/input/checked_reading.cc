@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/team_names.h"
 #include "input/cross_table_reader.h"
 #include "input/match_counter.h"
 #include "input/message_text.h"
@@ -59,7 +60,7 @@ class ResultReader final : public CountFailure {
                                          "has no team name."
                                        : " of the file is empty, but a row must begin with a team name."));
       }
-      state_.names[static_cast<std::size_t>(team)] = std::string(row.front());
+      state_.names[static_cast<std::size_t>(team)] = ComposedName(row.front());
       for (int guest = 0; guest < state_.n; ++guest) {
         if (guest != team) ReadResultCell(row, team, guest);
       }

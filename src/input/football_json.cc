@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "core/team_names.h"
 #include "input/cross_table_reader.h"
 #include "input/json_document.h"
 #include "input/match_dates.h"
@@ -68,7 +69,7 @@ const json* Member(const json& object, const char* key) {
 std::optional<std::string> TeamName(const json& team) {
   const json* name = team.is_object() ? Member(team, "name") : &team;
   if (name == nullptr || !name->is_string()) return std::nullopt;
-  return std::string(TrimBlanks(name->get_ref<const std::string&>()));
+  return ComposedName(TrimBlanks(name->get_ref<const std::string&>()));
 }
 
 std::string Quote(const json& text) { return QuoteForMessage(text.get_ref<const std::string&>()); }

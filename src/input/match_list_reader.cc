@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/team_names.h"
 #include "input/cell_name.h"
 #include "input/cross_table_reader.h"
 #include "input/csv_splitter.h"
@@ -117,11 +118,11 @@ class ListParser {
   }
 
   std::size_t Team(Cells cells, std::size_t column, const char* side) {
-    const std::string_view name = TrimBlanks(CellAt(cells, column));
+    const std::string name = ComposedName(TrimBlanks(CellAt(cells, column)));
     if (name.empty()) {
       Fail(column, "Line " + Line() + " has no " + side + " team: " + ColumnLabel(heading_, column) + " is empty.");
     }
-    const auto [found, added] = teams_.try_emplace(std::string(name), list_.names.size());
+    const auto [found, added] = teams_.try_emplace(name, list_.names.size());
     if (added) {
       if (list_.names.size() == kMaxListTeams) {
         Fail(column, "Line " + Line() + " brings in team " + std::to_string(kMaxListTeams + 1) + ", " +

@@ -16,8 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "input/cross_table_reader.h"
 #include "core/match_scoring.h"
+#include "core/team_names.h"
+#include "input/cross_table_reader.h"
 #include "input/result_cell.h"
 
 namespace rankora {
@@ -223,7 +224,7 @@ bool UncheckedPass::ReadRow(int team, CsvCursor& cursor) {
                          : " of the file is empty, but a row must begin with a team name."));
   }
   const std::string_view name = cursor.NextCell(copy_);
-  if (store_) state_.names[static_cast<std::size_t>(team)] = std::string(name);
+  if (store_) state_.names[static_cast<std::size_t>(team)] = ComposedName(name);
   if (n_ >= 2 && settings_.result_separator.empty()) {
     const std::size_t first = team == 0 ? 2 : 1;
     return Stop(

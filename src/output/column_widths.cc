@@ -28,7 +28,7 @@ int Widest(std::size_t count, Length length) {
 }
 
 int WidestName(const std::vector<std::string>& names) {
-  return Widest(names.size(), [&](std::size_t t) { return CodePoints(names[t]); });
+  return Widest(names.size(), [&](std::size_t t) { return DisplayWidth(ShownName(names[t])); });
 }
 
 int QuotientWidth(double smallest) {

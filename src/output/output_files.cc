@@ -42,14 +42,30 @@ bool EncoderPrefix(std::string_view encoding, std::string& prefix, std::string& 
 
 // Closed without Close (the run stopped early), the file is dropped and
 // the table's earlier file stays.
+constexpr std::string_view kEmDash = "\xE2\x80\x94";
+
+bool HoldsEmDash(std::string_view encoding) {
+  std::string bytes, cause, unwritable;
+  return EncodeText(kEmDash, encoding, bytes, cause, unwritable) && unwritable.empty();
+}
+
+void ReplaceEmDashes(std::string& text) {
+  for (std::size_t at = text.find(kEmDash); at != std::string::npos; at = text.find(kEmDash, at + 1)) {
+    text.replace(at, kEmDash.size(), "-");
+  }
+}
+
 class DiskOutputFile : public OutputFile {
  public:
-  DiskOutputFile(std::unique_ptr<AtomicFile> file, std::string encoding, std::string prefix, std::size_t batch_bytes)
+  DiskOutputFile(std::unique_ptr<AtomicFile> file, std::string encoding, std::string prefix, std::size_t batch_bytes,
+                 UnwritableCharacter& unwritable)
       : file_(std::move(file)),
         encoding_(std::move(encoding)),
         prefix_(std::move(prefix)),
         batch_bytes_(batch_bytes),
-        utf8_(IsUtf8Encoding(encoding_)) {}
+        utf8_(IsUtf8Encoding(encoding_)),
+        hyphens_(!utf8_ && !HoldsEmDash(encoding_)),
+        unwritable_(unwritable) {}
 
   bool WriteLine(std::string_view line, std::string& error) override {
     pending_.append(line);
@@ -87,7 +103,13 @@ class DiskOutputFile : public OutputFile {
         return Failed(error, "the text could not be written as " + encoding_);
       }
     } else {
-      if (!EncodeText(pending_, encoding_, encoded, error)) return Failed(error, "the text could not be encoded");
+      // The dash of "5—2—3" has an ASCII stand-in that reads the same.
+      if (hyphens_) ReplaceEmDashes(pending_);
+      std::string unwritable;
+      if (!EncodeText(pending_, encoding_, encoded, error, unwritable)) {
+        return Failed(error, "the text could not be encoded");
+      }
+      if (!unwritable.empty() && unwritable_.character.empty()) unwritable_ = {unwritable, encoding_};
       out = encoded;
       if (!first_batch_ && out.substr(0, prefix_.size()) == prefix_) out.remove_prefix(prefix_.size());
     }
@@ -104,6 +126,8 @@ class DiskOutputFile : public OutputFile {
   std::size_t batch_bytes_;
   std::string pending_;
   bool utf8_;
+  bool hyphens_;  // the encoding lacks the em dash
+  UnwritableCharacter& unwritable_;
   bool first_batch_ = true;
   bool failed_ = false;  // a write failed: the file must not replace the old one
 };
@@ -138,7 +162,91 @@ class CountedFile : public OutputFile {
   bool counted_ = false;
 };
 
+class CountedNamedFile : public NamedOutputFile {
+ public:
+  CountedNamedFile(std::unique_ptr<NamedOutputFile> file, std::size_t& written, std::size_t& failed)
+      : file_(std::move(file)), written_(written), failed_(failed) {}
+
+  const std::string& path() const override { return file_->path(); }
+  bool Close(std::string& error) override {
+    const bool closed = file_->Close(error);
+    Count(closed);
+    return closed;
+  }
+  void Drop() override {
+    file_->Drop();
+    Count(false);
+  }
+
+ private:
+  void Count(bool written) {
+    if (counted_) return;
+    ++(written ? written_ : failed_);
+    counted_ = true;
+  }
+
+  std::unique_ptr<NamedOutputFile> file_;
+  std::size_t& written_;
+  std::size_t& failed_;
+  bool counted_ = false;
+};
+
+class NamedDiskFile : public NamedOutputFile {
+ public:
+  explicit NamedDiskFile(std::unique_ptr<NamedAtomicFile> file) : file_(std::move(file)), path_(file_->path()) {}
+
+  const std::string& path() const override { return path_; }
+  bool Close(std::string& error) override {
+    if (!file_) return true;
+    const std::unique_ptr<NamedAtomicFile> file = std::move(file_);
+    if (const int failure = file->Replace(); failure != 0) {
+      error = std::strerror(failure);
+      return false;
+    }
+    return true;
+  }
+  void Drop() override { file_.reset(); }
+
+ private:
+  std::unique_ptr<NamedAtomicFile> file_;
+  std::string path_;
+};
+
+// A folder at the path would only refuse the rename at the end.
+bool FolderInTheWay(const std::string& path, std::string& error) {
+  struct stat existing {};
+  if (::lstat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+    error = std::strerror(EISDIR);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::unique_ptr<NamedOutputFile> CreateNamedDiskFile(const std::string& path, TemporarySweep* sweep,
+                                                     std::string& error) {
+  if (FolderInTheWay(path, error)) return nullptr;
+  auto file = std::make_unique<NamedAtomicFile>();
+  if (const int failure = file->Open(path, sweep); failure != 0) {
+    error = std::strerror(failure);
+    return nullptr;
+  }
+  return std::make_unique<NamedDiskFile>(std::move(file));
+}
+
+std::unique_ptr<NamedOutputFile> CountingFiles::CreateNamed(const std::string& path, std::string& error) {
+  std::unique_ptr<NamedOutputFile> file = files_.CreateNamed(path, error);
+  if (!file) {
+    ++failed_;
+    return nullptr;
+  }
+  return std::make_unique<CountedNamedFile>(std::move(file), written_, failed_);
+}
+
+std::unique_ptr<NamedOutputFile> DiskOutputFiles::CreateNamed(const std::string& path, std::string& error) {
+  return CreateNamedDiskFile(path, &sweep_, error);
+}
 
 std::unique_ptr<OutputFile> CountingFiles::Create(const std::string& path, std::string_view encoding,
                                                   std::string& error) {
@@ -154,18 +262,14 @@ std::unique_ptr<OutputFile> DiskOutputFiles::Create(const std::string& path, std
                                                     std::string& error) {
   std::string prefix;
   if (!EncoderPrefix(encoding, prefix, error)) return nullptr;
-  // A folder at the path would only refuse the rename at the end.
-  struct stat existing {};
-  if (::lstat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
-    error = std::strerror(EISDIR);
-    return nullptr;
-  }
+  if (FolderInTheWay(path, error)) return nullptr;
   auto file = std::make_unique<AtomicFile>();
   if (const int failure = file->Open(path, &sweep_); failure != 0) {
     error = std::strerror(failure);
     return nullptr;
   }
-  return std::make_unique<DiskOutputFile>(std::move(file), std::string(encoding), std::move(prefix), batch_bytes_);
+  return std::make_unique<DiskOutputFile>(std::move(file), std::string(encoding), std::move(prefix), batch_bytes_,
+                                          unwritable_);
 }
 
 namespace {

@@ -25,6 +25,33 @@ class OutputFile {
   virtual bool Close(std::string& error) = 0;
 };
 
+/// An output file that a library writes itself, knowing only its name (the
+/// workbook).
+class NamedOutputFile {
+ public:
+  virtual ~NamedOutputFile() = default;
+  /// Where the library writes: a new path no one else writes to.
+  virtual const std::string& path() const = 0;
+  /// Puts the file written at path() in the place of its target. Returns
+  /// false and says why when it could not.
+  virtual bool Close(std::string& error) = 0;
+  /// The file could not be made: what stood at the target stays, and the
+  /// file counts as failed.
+  virtual void Drop() = 0;
+};
+
+/// A NamedOutputFile on disk, for `path`: its stale temporaries are removed
+/// through `sweep` when one is given. Null, and why, when it cannot be
+/// started.
+std::unique_ptr<NamedOutputFile> CreateNamedDiskFile(const std::string& path, TemporarySweep* sweep,
+                                                     std::string& error);
+
+/// The first character a run's files could not hold in their encoding.
+struct UnwritableCharacter {
+  std::string character;  ///< in UTF-8; empty when every character was written
+  std::string encoding;
+};
+
 class OutputFiles {
  public:
   virtual ~OutputFiles() = default;
@@ -35,6 +62,13 @@ class OutputFiles {
   /// when it cannot.
   virtual std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding,
                                              std::string& error) = 0;
+  /// Starts the file at `path` that a library writes by name. Returns null
+  /// and says why in `error` when it cannot. On disk, unless overridden.
+  virtual std::unique_ptr<NamedOutputFile> CreateNamed(const std::string& path, std::string& error) {
+    return CreateNamedDiskFile(path, nullptr, error);
+  }
+  /// The first character since StartRun that a file had to write as "?".
+  virtual UnwritableCharacter FirstUnwritable() const { return {}; }
 };
 
 /// Files that take every line and keep none: for a run whose tables are
@@ -44,7 +78,8 @@ class DiscardedFiles final : public OutputFiles {
   std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
 };
 
-/// Real files on disk. Each is written under a temporary name in its folder
+/// Real files on disk. An encoding without the em dash gets an ASCII hyphen
+/// in its place. Each is written under a temporary name in its folder
 /// and renamed over its path when closed, so the path holds the complete
 /// earlier file, or the complete new one; a symbolic link at the path is
 /// replaced, not written through. Lines are encoded and written
@@ -56,12 +91,18 @@ class DiskOutputFiles : public OutputFiles {
  public:
   static constexpr std::size_t kDefaultBatchBytes = std::size_t{1} << 20;
   explicit DiskOutputFiles(std::size_t batch_bytes = kDefaultBatchBytes) : batch_bytes_(batch_bytes) {}
-  void StartRun() override { sweep_ = TemporarySweep(); }
+  void StartRun() override {
+    sweep_ = TemporarySweep();
+    unwritable_ = {};
+  }
   std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
+  std::unique_ptr<NamedOutputFile> CreateNamed(const std::string& path, std::string& error) override;
+  UnwritableCharacter FirstUnwritable() const override { return unwritable_; }
 
  private:
   std::size_t batch_bytes_;
   TemporarySweep sweep_;
+  UnwritableCharacter unwritable_;
 };
 
 /// Passes every file on to `files` and counts those written whole and those
@@ -72,6 +113,8 @@ class CountingFiles final : public OutputFiles {
   explicit CountingFiles(OutputFiles& files) : files_(files) {}
   void StartRun() override { files_.StartRun(); }
   std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
+  std::unique_ptr<NamedOutputFile> CreateNamed(const std::string& path, std::string& error) override;
+  UnwritableCharacter FirstUnwritable() const override { return files_.FirstUnwritable(); }
   std::size_t written() const { return written_; }
   std::size_t failed() const { return failed_; }
 

@@ -51,7 +51,7 @@ void AppendStandingsStart(const LeagueState& state, const ColumnWidths& widths, 
   const std::string place = shared_place ? std::string(kSharedPlace) : WholeText(position + 1);
   AppendPadLeft(txt, place, kPlaceWidth);
   txt += ' ';
-  AppendPadRight(txt, state.names[team], widths.name);
+  AppendPadRight(txt, ShownName(state.names[team]), widths.name);
   AppendNumberCell(txt, state.games[team], widths.games);
   AppendNumberCell(txt, state.points[team], widths.points);
   if (shared_place) {

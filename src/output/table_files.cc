@@ -1,5 +1,7 @@
 #include "output/table_files.h"
 
+#include <algorithm>
+
 #include "core/printable_text.h"
 
 namespace rankora {
@@ -62,9 +64,18 @@ StandingsSinks::StandingsSinks(const Settings& settings, TableKind kind, OutputP
   }
 }
 
+// Names also stand in the running text of a line (the explanation's
+// groups, the notes): no control character of theirs reaches a terminal or
+// splits a row of the TXT file.
 void StandingsSinks::WriteTxt(std::string_view txt_line) {
-  pane_.Print(txt_line);
-  txt_.Write(txt_line);
+  const bool printable = std::all_of(txt_line.begin(), txt_line.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x7F;
+  });
+  const std::string escaped = printable ? std::string() : PrintableText(txt_line);
+  const std::string_view line = printable ? txt_line : std::string_view(escaped);
+  pane_.Print(line);
+  txt_.Write(line);
 }
 
 void StandingsSinks::Write(std::string_view txt_line, std::string_view csv_line) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// Padding and measuring of texts for the fixed-pitch tables. Lengths count
-// code points: every character, the em dash included, takes one column.
+// Padding and measuring of texts for the fixed-pitch tables. Widths count
+// display columns: a combining mark takes none, an East Asian wide character
+// two, every other character (the em dash included) one.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,8 +20,20 @@ int CodePoints(std::string_view text);
 /// value beyond U+10FFFF).
 std::size_t DecodeUtf8(std::string_view text, std::uint32_t& code_point);
 
+/// Display columns of a UTF-8 text; a broken byte takes one.
+int DisplayWidth(std::string_view text);
+
+/// The most columns a team name takes in the text tables; a name would
+/// otherwise widen every row of every table to its own length.
+constexpr int kShownNameColumns = 60;
+
+/// A team name as the pane and the text tables show it: control characters
+/// and broken bytes written as "\xNN" (as in messages), and a name wider
+/// than kShownNameColumns cut to end in "…" within that width.
+std::string ShownName(std::string_view name);
+
 /// Left-justify with blanks / right-justify with blanks / right-justify with
-/// em dashes, to `width` code points; a longer text is returned whole.
+/// em dashes, to `width` display columns; a longer text is returned whole.
 std::string PadRight(std::string_view text, int width);
 std::string PadLeft(std::string_view text, int width);
 std::string DashLeft(std::string_view text, int width);

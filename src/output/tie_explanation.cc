@@ -5,6 +5,7 @@
 // the two apart. Which steps hold which pair is worked out once for the whole
 // table, so the work stays in proportion to what the ordering recorded.
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <optional>
@@ -64,7 +65,7 @@ std::string CountWord(int count) {
 
 std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
   std::string text;
-  for (const std::string& part : parts) text.append(text.empty() ? "" : separator).append(part);
+  for (std::size_t i = 0; i < parts.size(); ++i) text.append(i == 0 ? "" : separator).append(parts[i]);
   return text;
 }
 
@@ -252,6 +253,28 @@ std::vector<std::string> SharedValues(const Context& c, const TieStep& step, int
   return values;
 }
 
+// "level on 3 points, goal difference +1": the parts [0, count) the key
+// holds level. A part whose printed values differ (goal averages that the
+// key scales alike beside a team at +inf) is said not to have separated
+// them, with both values, never called level.
+std::string LevelPhrase(const Context& c, const TieStep& step, int position, int count) {
+  std::vector<std::string> level;
+  std::vector<std::string> unseparated;
+  for (int i = 0; i < count; ++i) {
+    const std::string above = PartText(c, step, i, position, false);
+    const std::string below = PartText(c, step, i, position + 1, false);
+    const Words words = CriterionWords(step.criteria[At(i)], c.rule);
+    if (above == below) {
+      level.push_back(ValuePhrase(words, above));
+    } else {
+      unseparated.push_back(std::string(words.name) + " did not separate them (" + above + " and " + below + ")");
+    }
+  }
+  std::string phrase = level.empty() ? std::string() : "level on " + Joined(level, ", ");
+  if (!unseparated.empty()) phrase += (phrase.empty() ? "" : "; ") + Joined(unseparated, "; ");
+  return phrase;
+}
+
 // A team's basic value from the points it earned, as the standings show it.
 std::string BasicTextAsRead(const Context& c, int position, bool csv) {
   if (c.rule == Rule::kPoints) return WholeText(c.state.points[At(TeamAt(c, position))]);
@@ -413,7 +436,7 @@ TieExplanationRow SeparatedRow(const Context& c, const Pair& pair, int step_inde
 
   const auto [above_text, below_text] = DecidingTexts(c, step, part, p, false);
   std::string decision = ComparisonPhrase(words, above_text, below_text);
-  if (part > 0) decision = "level on " + Joined(SharedValues(c, step, p, part), ", ") + ", then " + decision;
+  if (part > 0) decision = LevelPhrase(c, step, p, part) + ", then " + decision;
   const std::string where = IsRepeatedHeadToHead(step) ? "head-to-head repeated among "
                             : head_to_head             ? "head-to-head among "
                                                        : "among ";
@@ -437,6 +460,17 @@ TieExplanationRow SharedRow(const Context& c, const Pair& pair, int step_index) 
   return row;
 }
 
+std::int64_t TimesMoved(const Context& c, int position) {
+  const std::int64_t number = TeamAt(c, position) + 1;
+  return std::count(c.settings.moved_to_bottom.begin(), c.settings.moved_to_bottom.end(), number);
+}
+
+std::string TimesWord(std::int64_t times) {
+  if (times == 1) return "once";
+  if (times == 2) return "twice";
+  return WholeText(times) + " times";
+}
+
 // The last team above the teams moved to the bottom and the first of them:
 // explained when the move, not the basic rule, put the second below.
 std::optional<TieExplanationRow> MovedRow(const Context& c, int position) {
@@ -456,6 +490,10 @@ std::optional<TieExplanationRow> MovedRow(const Context& c, int position) {
   row.cells[7] = text(position + 1, true);
   if (below == above) {
     row.text += "; " + moved + " was moved to the bottom of the table";
+    const std::int64_t times_below = TimesMoved(c, position + 1);
+    const std::int64_t times_above = TimesMoved(c, position);
+    if (times_above > 0)
+      row.text += " " + TimesWord(times_below) + ", " + NameAt(c, position) + " " + TimesWord(times_above);
   } else {
     row.text = moved + " has " +
                ComparisonPhrase(BasicWords(c.rule), text(position + 1, false), text(position, false)) +
@@ -501,7 +539,8 @@ std::optional<TieExplanationRow> ExplainPair(const Context& c, const PairSteps& 
   const WideInt* above = KeyRow(basic, position);
   const WideInt* below = KeyRow(basic, position + 1);
   if (above[0] != below[0]) return above[0] > below[0] ? MovedRow(c, position) : std::nullopt;
-  if (above[1] != below[1]) return std::nullopt;
+  // Two moved teams may stand apart only by how often each was moved.
+  if (above[1] != below[1]) return MovedRow(c, position);
   Pair pair;
   pair.position = position;
   pair.level = PairLevel(c, position);
@@ -543,11 +582,11 @@ std::string TieExplanationLine(const ColumnWidths& widths, const TieExplanationR
   std::string line;
   AppendPadLeft(line, row.cells[0], kPlaceWidth);
   line += ' ';
-  AppendPadRight(line, row.cells[1], widths.name);
+  AppendPadRight(line, ShownName(row.cells[1]), widths.name);
   line += row.outcome == TieOutcome::kSharedPlace ? " level with " : " ahead of   ";
   AppendPadLeft(line, row.cells[2], kPlaceWidth);
   line += ' ';
-  AppendPadRight(line, row.cells[3], widths.name);
+  AppendPadRight(line, ShownName(row.cells[3]), widths.name);
   line += "  ";
   line += row.text;
   return line;
@@ -577,6 +616,7 @@ void PrintTieExplanation(const Settings& settings, const LeagueState& state, con
   const TieExplanation explanation = ExplainTies(settings, state);
   StandingsSinks sinks(settings, TableKind::kExplanation, pane, files, published);
   TableRow row;
+  constexpr std::size_t kGroupCell = 8;
   constexpr CellKind kColumns[] = {CellKind::kWhole, CellKind::kName, CellKind::kWhole,
                                    CellKind::kName,  CellKind::kText, CellKind::kText,
                                    CellKind::kText,  CellKind::kText, CellKind::kText};
@@ -590,7 +630,8 @@ void PrintTieExplanation(const Settings& settings, const LeagueState& state, con
       std::int64_t place = 0;
       if (kColumns[i] == CellKind::kWhole && ParseWholeNumber(cell, place)) {
         row.AddWhole(place);
-      } else if (kColumns[i] == CellKind::kName) {
+      } else if (kColumns[i] == CellKind::kName || i == kGroupCell) {
+        // The group names teams: guarded against formulas as their cells are.
         row.AddName(cell);
       } else {
         AddValue(row, cell);

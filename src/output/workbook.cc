@@ -11,8 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "core/settings.h"
 #include "output/season_charts.h"
@@ -25,8 +23,12 @@ namespace {
 
 // Whole numbers beyond this lose digits as a spreadsheet's doubles; they are
 // written as text instead, exact.
-constexpr double kLargestExactWhole = 9007199254740992.0;  // 2^53
+constexpr std::int64_t kLargestExactWhole = std::int64_t{1} << 53;
 constexpr int kSheetNameUnits = 31;
+// Excel's limit on the text of a cell, in UTF-16 units.
+constexpr int kCellUnits = 32767;
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+constexpr char kCutNote[] = "Texts longer than a cell holds are cut to 32,767 characters, ending in \xE2\x80\xA6.";
 // Room around a column's widest text, and a bound so that one very long
 // name cannot make a column wider than a screen.
 constexpr int kColumnMargin = 2;
@@ -43,6 +45,48 @@ constexpr std::uint8_t kDashTypes[] = {LXW_CHART_LINE_DASH_SOLID, LXW_CHART_LINE
 std::string WithoutFinalStop(std::string text) {
   while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
   return text;
+}
+
+bool AllowedInXml(std::uint32_t c) {
+  if (c < 0x20) return c == '\t' || c == '\n' || c == '\r';
+  return c != 0xFFFE && c != 0xFFFF;
+}
+
+void AppendEscapedBytes(std::string_view bytes, std::string& out) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 15];
+  }
+}
+
+std::string XmlSafe(std::string_view text) {
+  std::string safe;
+  safe.reserve(text.size());
+  while (!text.empty()) {
+    std::uint32_t c = 0;
+    const std::size_t length = DecodeUtf8(text, c);
+    const std::size_t taken = std::max<std::size_t>(length, 1);
+    if (length == 0 || !AllowedInXml(c)) {
+      AppendEscapedBytes(text.substr(0, taken), safe);
+    } else {
+      safe.append(text.substr(0, taken));
+    }
+    text.remove_prefix(taken);
+  }
+  return safe;
+}
+
+int Utf16Units(std::string_view text) {
+  int units = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    // A lead byte starts a character; four-byte ones take two units.
+    if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+  }
+  return units;
 }
 
 // Why the file cannot be created; empty when it was.
@@ -72,7 +116,7 @@ int LongestWord(std::string_view text) {
 }
 
 bool SheetNameCharacterAllowed(std::uint32_t c) {
-  if (c < 0x20) return false;
+  if (c < 0x20 || !AllowedInXml(c)) return false;
   return c >= 0x80 || std::string_view("[]:*?/\\").find(static_cast<char>(c)) == std::string_view::npos;
 }
 
@@ -123,6 +167,14 @@ class CNumbers {
 
 }  // namespace
 
+std::string CellText(std::string_view text, bool& cut) {
+  std::string safe = XmlSafe(text);
+  // Counted fast in bytes first: a text of no more bytes has no more units.
+  if (safe.size() <= static_cast<std::size_t>(kCellUnits) || Utf16Units(safe) <= kCellUnits) return safe;
+  cut = true;
+  return CutToUnits(safe, kCellUnits - 1) + std::string(kEllipsis);
+}
+
 std::string SheetName(std::string_view title, const std::vector<std::string>& used) {
   std::string clean;
   while (!title.empty()) {
@@ -164,8 +216,22 @@ struct Workbook::Book {
   std::string title, subject, comments;
 };
 
-Workbook::Workbook(std::string path, const RunDescription& run)
-    : path_(std::move(path)), temporary_path_(path_ + ".part"), book_(std::make_unique<Book>()) {
+Workbook::Workbook(const std::string& path, const RunDescription& run) : book_(std::make_unique<Book>()) {
+  std::string why;
+  file_ = CreateNamedDiskFile(path, nullptr, why);
+  if (file_) {
+    Start(run);
+  } else {
+    Fail(why);
+  }
+}
+
+Workbook::Workbook(std::unique_ptr<NamedOutputFile> file, const RunDescription& run)
+    : file_(std::move(file)), book_(std::make_unique<Book>()) {
+  Start(run);
+}
+
+void Workbook::Start(const RunDescription& run) {
   std::string why;
   book_->library = LoadXlsxLibrary(why);
   if (book_->library == nullptr) {
@@ -175,7 +241,7 @@ Workbook::Workbook(std::string path, const RunDescription& run)
   const XlsxLibrary& library = *book_->library;
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
-  book_->workbook = library.workbook_new_opt(temporary_path_.c_str(), &options);
+  book_->workbook = library.workbook_new_opt(file_->path().c_str(), &options);
   if (book_->workbook == nullptr) {
     Fail("the workbook could not be started");
     return;
@@ -186,9 +252,10 @@ Workbook::Workbook(std::string path, const RunDescription& run)
   library.format_set_align(book_->heading, LXW_ALIGN_VERTICAL_BOTTOM);
   book_->quotient = library.workbook_add_format(book_->workbook);
   library.format_set_num_format(book_->quotient, "0.000");
-  book_->title = run.league;
+  bool cut = false;
+  book_->title = CellText(run.league, cut);
   book_->subject = "League tables";
-  book_->comments = MadeLine(run);
+  book_->comments = CellText(MadeLine(run), cut);
 }
 
 // A workbook that was never closed (its run was cut short) is dropped, not
@@ -204,6 +271,7 @@ void Workbook::Fail(std::string why) {
 void Workbook::StartTable(std::string_view title, const TableRow& heads) {
   if (in_table_) EndTable();
   if (!error_.empty()) return;
+  cut_ = false;
   const std::string name = SheetName(title, sheet_names_);
   sheet_names_.push_back(name);
   book_->sheet = book_->library->workbook_add_worksheet(book_->workbook, name.c_str());
@@ -241,7 +309,7 @@ void Workbook::WriteRow(const TableRow& row, bool heading) {
       case CellKind::kBlank:
         break;
       case CellKind::kWhole:
-        if (std::fabs(static_cast<double>(cell.whole)) <= kLargestExactWhole) {
+        if (cell.whole >= -kLargestExactWhole && cell.whole <= kLargestExactWhole) {
           error = library.worksheet_write_number(sheet, row_, column, static_cast<double>(cell.whole), nullptr);
         } else {
           error = library.worksheet_write_string(sheet, row_, column, std::string(cell.csv).c_str(), nullptr);
@@ -257,12 +325,13 @@ void Workbook::WriteRow(const TableRow& row, bool heading) {
         break;
       case CellKind::kText:
       case CellKind::kName:
-      case CellKind::kScore:
+      case CellKind::kScore: {
         // A string cell is never a formula and never a date, whatever it holds.
-        error = library.worksheet_write_string(sheet, row_, column, std::string(cell.csv).c_str(),
-                                       heading ? book_->heading : nullptr);
+        const std::string shown = CellText(cell.csv, cut_);
+        error = library.worksheet_write_string(sheet, row_, column, shown.c_str(), heading ? book_->heading : nullptr);
         text = cell.csv;
         break;
+      }
     }
     if (error != LXW_NO_ERROR) return Fail(LibraryError(library, error));
     column_widths_[i] = std::max(column_widths_[i], heading ? LongestWord(text) : CodePoints(text));
@@ -271,12 +340,14 @@ void Workbook::WriteRow(const TableRow& row, bool heading) {
 }
 
 void Workbook::AddNote(std::string_view note) {
-  if (in_table_) notes_.emplace_back(note);
+  if (in_table_) notes_.push_back(CellText(note, cut_));
 }
 
 // A note is long text that may run on over the empty cells beside it, so
 // it widens no column.
 void Workbook::WriteNotes() {
+  if (cut_) notes_.emplace_back(kCutNote);
+  cut_ = false;
   if (!notes_.empty()) ++row_;
   for (const std::string& note : notes_) {
     if (row_ >= LXW_ROW_MAX) return Fail("the table has more rows than a sheet holds");
@@ -417,6 +488,7 @@ void Workbook::AddSeasonCharts(const LeagueState& state, int highlighted) {
 bool Workbook::Close(std::string& error) {
   if (book_->workbook == nullptr) {
     error = error_.empty() ? "the workbook was already written" : error_;
+    if (file_) file_->Drop();
     return false;
   }
   EndTable();
@@ -430,7 +502,7 @@ bool Workbook::Close(std::string& error) {
   library.workbook_set_properties(book_->workbook, &properties);
   // The library would report a file it cannot create on stderr; trying it
   // first gives the same words as for every other file, and nothing there.
-  if (error_.empty()) error_ = CreateError(temporary_path_);
+  if (error_.empty()) error_ = CreateError(file_->path());
   if (error_.empty()) {
     const lxw_error closed = library.workbook_close(book_->workbook);
     if (closed != LXW_NO_ERROR) Fail(LibraryError(library, closed));
@@ -438,13 +510,10 @@ bool Workbook::Close(std::string& error) {
     library.lxw_workbook_free(book_->workbook);
   }
   book_->workbook = nullptr;
-  std::error_code code;
-  if (error_.empty()) {
-    std::filesystem::rename(temporary_path_, path_, code);
-    if (code) Fail(code.message());
-  }
+  std::string why;
+  if (error_.empty() && !file_->Close(why)) Fail(why);
   if (!error_.empty()) {
-    std::filesystem::remove(temporary_path_, code);
+    file_->Drop();
     error = error_;
     return false;
   }

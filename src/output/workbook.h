@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/league_state.h"
+#include "output/output_files.h"
 #include "output/run_description.h"
 #include "output/table_data.h"
 
@@ -19,9 +20,12 @@ namespace rankora {
 
 class Workbook final : public TableSink {
  public:
-  /// Starts the workbook of `path`. Nothing is written there before Close,
-  /// and nothing at all when the workbook goes without being closed.
-  Workbook(std::string path, const RunDescription& run);
+  /// Starts the workbook in `file`. Nothing takes the place of its target
+  /// before Close, and nothing at all when the workbook goes without being
+  /// closed.
+  Workbook(std::unique_ptr<NamedOutputFile> file, const RunDescription& run);
+  /// The same, for a file on disk at `path`.
+  Workbook(const std::string& path, const RunDescription& run);
   ~Workbook() override;
   Workbook(const Workbook&) = delete;
   Workbook& operator=(const Workbook&) = delete;
@@ -40,13 +44,14 @@ class Workbook final : public TableSink {
   /// takes the first 255 teams, as many lines as a spreadsheet draws.
   void AddSeasonCharts(const LeagueState& state, int highlighted);
 
-  /// Writes the file: into a temporary file beside it, then put in its place,
-  /// so a failure leaves a workbook already there untouched. Returns false
-  /// and says why when the workbook could not be made or written.
+  /// Writes the file and puts it in its target's place, so a failure leaves
+  /// a workbook already there untouched. Returns false and says why when
+  /// the workbook could not be made or written.
   bool Close(std::string& error);
 
  private:
   struct Book;
+  void Start(const RunDescription& run);
   void WriteRow(const TableRow& row, bool heading);
   void WriteNotes();
   void Fail(std::string why);
@@ -54,14 +59,14 @@ class Workbook final : public TableSink {
   void AddSeasonChart(const LeagueState& state, const std::string& sheet, bool positions, std::uint32_t first_row,
                       int highlighted);
 
-  std::string path_;
-  std::string temporary_path_;
+  std::unique_ptr<NamedOutputFile> file_;
   std::unique_ptr<Book> book_;
   std::vector<std::string> sheet_names_;
   std::vector<int> column_widths_;
   std::vector<std::string> notes_;
   std::uint32_t row_ = 0;
   bool in_table_ = false;
+  bool cut_ = false;  ///< a text of this sheet was too long for its cell
   std::string error_;
 };
 
@@ -71,5 +76,11 @@ class Workbook final : public TableSink {
 /// (UTF-16 units, as Excel counts them), and a name already in `used` (in any
 /// case) gets a number.
 std::string SheetName(std::string_view title, const std::vector<std::string>& used);
+
+/// `text` as a workbook may hold it: every byte that is not valid UTF-8 and
+/// every character that XML 1.0 forbids (the C0 controls but tab and line
+/// breaks, U+FFFE, U+FFFF) written as "\xNN", and a text still longer than
+/// a cell holds (32,767 UTF-16 units) cut to end in "…", with `cut` set.
+std::string CellText(std::string_view text, bool& cut);
 
 }  // namespace rankora

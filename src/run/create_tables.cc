@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "core/printable_text.h"
 #include "output/cross_table.h"
 #include "output/essential_table.h"
 #include "output/html_page.h"
@@ -75,7 +76,10 @@ class RunFiles {
     }
     if (On(settings.write_xlsx_file)) {
       workbook_path_ = RunFilePath(settings, ".xlsx");
-      workbook_ = std::make_unique<Workbook>(workbook_path_, run);
+      // A workbook that cannot be started is told where a failed one is.
+      std::unique_ptr<NamedOutputFile> file = files.CreateNamed(workbook_path_, workbook_error_);
+      if (!file) return;
+      workbook_ = std::make_unique<Workbook>(std::move(file), run);
       sinks_.Attach(*workbook_);
     }
   }
@@ -90,10 +94,9 @@ class RunFiles {
       page_->Finish();
       html_file_.Close();
     }
-    if (workbook_) {
-      std::string error;
-      if (!workbook_->Close(error)) pane_.Print("Could not write " + workbook_path_ + ": " + error + ".");
-    }
+    // Close says why whenever it fails.
+    if (workbook_) workbook_->Close(workbook_error_);
+    if (!workbook_error_.empty()) pane_.Print("Could not write " + workbook_path_ + ": " + workbook_error_ + ".");
   }
 
  private:
@@ -101,6 +104,7 @@ class RunFiles {
   FileSink html_file_;
   std::optional<HtmlPage> page_;
   std::string workbook_path_;
+  std::string workbook_error_;  ///< why the workbook could not be written; empty while it could
   std::unique_ptr<Workbook> workbook_;
   TableSinks sinks_;
 };
@@ -131,6 +135,12 @@ bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& wi
   PrintEnabledTables(settings, state, widths, pane, files, run_files.tables());
   PublishSeasonCharts(settings, state, pane, files, run_files.page(), run_files.workbook());
   run_files.Close();
+  // Once a run: the files themselves cannot say it.
+  if (const UnwritableCharacter unwritable = files.FirstUnwritable(); !unwritable.character.empty()) {
+    pane.Print("");
+    pane.Print("Note: " + QuotedForMessage(unwritable.character) + " cannot be written in " +
+               PrintableText(unwritable.encoding) + ", so the TXT and CSV files show \"?\" in its place.");
+  }
   return true;
 }
 

@@ -56,6 +56,15 @@ std::optional<ListCrossTable> ReadListToConvert(const Settings& settings, Output
 }
 
 bool WriteCrossTable(const ListCrossTable& list, const std::string& path, OutputFiles& files, std::string& error) {
+  // The file is renamed over what stands at the path: only a regular file
+  // may be replaced so, never a device or a pipe.
+  std::error_code code;
+  const std::filesystem::file_type type = std::filesystem::status(path, code).type();
+  if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
+    error = type == std::filesystem::file_type::directory ? "it is a folder, not a file"
+                                                          : "it is not a regular file, and only one is replaced";
+    return false;
+  }
   files.StartRun();
   const std::unique_ptr<OutputFile> file = files.Create(path, kCrossTableEncoding, error);
   if (!file) return false;

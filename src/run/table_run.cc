@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/front_end_rules.h"
+#include "core/printable_text.h"
 #include "core/system_random.h"
+#include "core/team_names.h"
 #include "input/cross_table_reader.h"
 #include "input/cross_table_text.h"
 #include "input/match_dates.h"
@@ -140,12 +142,16 @@ void PrintListSummary(const ListCrossTable& list, OutputPane& pane) {
              Counted(list.matches, "match", "matches") + " between " + Counted(list.teams.size(), "team", "teams") +
              ".");
   PrintStages(list, pane);
+  for (const auto& [earlier, later] : NamesDifferingOnlyByCase(list.teams)) {
+    pane.Print("Warning: " + QuoteForMessage(earlier) + " and " + QuoteForMessage(later) +
+               " differ only by case; they are read as two teams.");
+  }
   if (list.teams.empty()) return;
   pane.Print("Team numbers for \"Teams moved to the bottom of the table\":");
   const std::size_t width = std::to_string(list.teams.size()).size();
   for (std::size_t team = 0; team < list.teams.size(); ++team) {
     const std::string number = std::to_string(team + 1);
-    pane.Print(std::string(width - number.size(), ' ') + number + " " + list.teams[team]);
+    pane.Print(std::string(width - number.size(), ' ') + number + " " + PrintableText(list.teams[team]));
   }
 }
 
@@ -186,6 +192,12 @@ void PrepareRunFields(const Settings& settings, LeagueState& state) {
 
 bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random) {
   if (!IsExistingFile(settings.league_file)) return false;
+  if (const std::string contradiction = ContradictingMarks(settings); !contradiction.empty()) {
+    pane.Print("");
+    pane.Print("The settings contradict each other: " + PrintableText(contradiction) +
+               ", so no result could be read. Change one of them.");
+    return false;
+  }
   std::optional<ListCrossTable> list;
   if (!ReadLeague(settings, state, pane, list)) return false;
   if (!AdjustPoints(settings, state, pane)) return false;

@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <set>
 #include <string>
@@ -30,6 +31,7 @@
 
 #include "core/rule_presets.h"
 #include "core/settings_registry.h"
+#include "support/published_files.h"
 #include "support/test_support.h"
 
 namespace rankora {
@@ -629,6 +631,234 @@ TEST(CliOutput, LargeOutputWholeAndFailedOutputReported) {
   EXPECT_EQ(refused.exit_code, 3);
   EXPECT_EQ(refused.err, "rankora-cli: could not write to standard output\n");
   EXPECT_FALSE(ReadFileBytes(work.path() / "Tables" / "pair_essential.txt").empty());
+}
+
+// A league whose cross-table makes a workbook that takes a while to write,
+// so that two runs writing it overlap.
+std::string WorkbookLeague(int teams) {
+  std::string league;
+  for (int host = 0; host < teams; ++host) {
+    league += "Club " + std::to_string(host + 1);
+    for (int guest = 0; guest < teams; ++guest) {
+      league += host == guest ? ";" : ";" + std::to_string((host * 7 + guest) % 5) + "-" + std::to_string(guest % 3);
+    }
+    league += "\n";
+  }
+  return league;
+}
+
+const std::vector<std::string> kWorkbookArgs = {"--set", "zapis_wyniku_do_pliku_xlsx=1", "--set",
+                                                "wynik_jako_posortowana_tabela_krzyzowa=1"};
+
+std::vector<std::string> WithWorkbook(const std::string& file) {
+  std::vector<std::string> args = kWorkbookArgs;
+  args.push_back(file);
+  return args;
+}
+
+// Empty when the workbook's archive is whole and each of its XML parts is
+// well-formed; otherwise what is wrong.
+std::string WorkbookDamage(const fs::path& book) {
+  const testing::ReaderResult read = testing::RunReader({"zip", book.string()});
+  return read.exit_code == 0 ? std::string() : read.output;
+}
+
+// A link planted at any name the workbook could be written under is never
+// written through, and the workbook arrives whole.
+TEST(CliWorkbook, PlantedLinksAreNotWrittenThrough) {
+  ScratchDir work;
+  work.Write("l.csv", WorkbookLeague(6));
+  work.Write("victim.txt", "keep me\n");
+  const fs::path folder = work.path() / "Tables";
+  fs::create_directory(folder);
+  for (const std::string& planted : {std::string("l.xlsx.part"), "l.xlsx.tmp-" + std::to_string(::getpid() + 1)}) {
+    fs::create_symlink("../victim.txt", folder / planted);
+  }
+  const RunResult result = RunCli(work.path(), WithWorkbook("l.csv"));
+  EXPECT_EQ(result.exit_code, 0) << result.out;
+  EXPECT_TRUE(ReadFileBytes(work.path() / "victim.txt") == "keep me\n") << "victim.txt was written through the link";
+  EXPECT_EQ(WorkbookDamage(folder / "l.xlsx"), "");
+}
+
+// Two runs writing one folder at once: the workbook is always whole, one
+// run's or the other's, and neither run fails.
+TEST(CliWorkbook, TwoRunsAtOnceLeaveAWholeWorkbook) {
+  ScratchDir work;
+  work.Write("l.csv", WorkbookLeague(40));
+  fs::create_directory(work.path() / "Tables");
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    auto first = std::async(std::launch::async, [&] { return RunCli(work.path(), WithWorkbook("l.csv")); });
+    const RunResult second = RunCli(work.path(), WithWorkbook("l.csv"));
+    const RunResult first_result = first.get();
+    for (const RunResult* result : {&first_result, &second}) {
+      EXPECT_EQ(result->exit_code, 0);
+      EXPECT_EQ(result->out.find("Could not"), std::string::npos) << result->out;
+    }
+    ASSERT_EQ(WorkbookDamage(work.path() / "Tables" / "l.xlsx"), "");
+  }
+  std::set<std::string> names = FileNames(work.path() / "Tables");
+  EXPECT_EQ(names.count("l.xlsx"), 1u);
+  for (const std::string& name : names) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+}
+
+// A workbook that cannot be written fails the run as any table file does.
+TEST(CliWorkbook, AWorkbookThatCannotBeWrittenExitsFour) {
+  ScratchDir work;
+  work.Write("l.csv", WorkbookLeague(3));
+  fs::create_directories(work.path() / "Tables" / "l.xlsx");
+  const RunResult result = RunCli(work.path(), WithWorkbook("l.csv"));
+  EXPECT_EQ(result.exit_code, 4);
+  EXPECT_NE(result.out.find("\nCould not write Tables/l.xlsx: Is a directory.\n"), std::string::npos) << result.out;
+  EXPECT_TRUE(fs::is_directory(work.path() / "Tables" / "l.xlsx"));
+}
+
+// A name longer than a cell holds is cut there with an ellipsis, and a note
+// below the table says so; the workbook is written and the run succeeds.
+TEST(CliWorkbook, ANameLongerThanACellIsCut) {
+  ScratchDir work;
+  const std::string long_name(40000, 'x');
+  work.Write("l.csv", long_name + ";;1-0\nShort;0-1;\n");
+  const RunResult result = RunCli(work.path(), WithWorkbook("l.csv"));
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out.find("Could not"), std::string::npos) << result.out.substr(0, 300);
+  const fs::path book = work.path() / "Tables" / "l.xlsx";
+  ASSERT_EQ(WorkbookDamage(book), "");
+  if (!testing::ReaderAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+  const testing::ReaderResult read = testing::RunReader({"xlsx", book.string()});
+  ASSERT_EQ(read.exit_code, 0) << read.output.substr(0, 300);
+  const std::string cut = "\"" + std::string(32766, 'x') + "\u2026\"";
+  EXPECT_NE(read.output.find(cut), std::string::npos);
+  EXPECT_NE(read.output.find("cut to 32,767 characters"), std::string::npos);
+}
+
+// A league file named with a control character still makes a workbook that
+// is well-formed throughout, its title included.
+TEST(CliWorkbook, ControlCharactersNeverReachTheWorkbookRaw) {
+  ScratchDir work;
+  work.Write(
+      "a\x01"
+      "b.csv",
+      "Ash\x02;;2-1\nBirch;0-0;\n");
+  const RunResult result = RunCli(work.path(), WithWorkbook("a\x01"
+                                                            "b.csv"));
+  EXPECT_EQ(result.exit_code, 0) << result.out;
+  const testing::ReaderResult read = testing::RunReader({"zip", (work.path() / "Tables" /
+                                                                 "a\x01"
+                                                                 "b.xlsx")
+                                                                    .string()});
+  EXPECT_EQ(read.exit_code, 0) << read.output;
+  EXPECT_EQ(read.output, "title \"a\\\\x01b\"\n");
+}
+
+// One very long name among many teams: the text tables cut it, so its
+// length does not pad every row of every table.
+TEST(CliNames, ALongNameDoesNotWidenEveryRow) {
+  ScratchDir work;
+  const std::string long_name(30000, 'L');
+  std::string list = "home;away;hg;ag\n" + long_name + ";Team 1;1;0\n";
+  for (int team = 1; team < 100; ++team) {
+    list +=
+        "Team " + std::to_string(team) + ";Team " + std::to_string(team + 1) + ";" + std::to_string(team % 3) + ";1\n";
+  }
+  work.Write("long.csv", list);
+  const RunResult result = RunCli(work.path(), {"long.csv"});
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  std::size_t written = 0;
+  for (const std::string& name : FileNames(work.path() / "Tables")) {
+    if (fs::path(name).extension() == ".txt") written += fs::file_size(work.path() / "Tables" / name);
+  }
+  EXPECT_LT(written, 10 * list.size());
+  EXPECT_LT(result.out.size(), 10 * list.size());
+  EXPECT_NE(result.out.find(" " + std::string(59, 'L') + "\u2026 "), std::string::npos);
+}
+
+// A settings file that cannot be read: named with --ini, the run is
+// refused; the default one is warned of and left as it is.
+TEST(CliSettings, AnUnreadableSettingsFileIsNeverIgnoredSilently) {
+  std::string huge = "[Tabele]\n";
+  while (huge.size() <= (std::size_t{1} << 20)) huge += "unknown_key_" + std::to_string(huge.size()) + " = 1\n";
+  ScratchDir work;
+  work.Write("big.ini", huge);
+  work.Write("rankora.ini", huge);
+  work.Write("pair.csv", "Ash;;3-0\nBirch;0-0;\n");
+  const RunResult named = RunCli(work.path(), {"--ini", "big.ini", "pair.csv"});
+  EXPECT_EQ(named.exit_code, 2);
+  EXPECT_EQ(named.err,
+            "rankora-cli: --ini: \"big.ini\" cannot be read: it is larger than 1 MB, which no settings file is\n");
+  const RunResult by_default = RunCli(work.path(), {"pair.csv"});
+  EXPECT_EQ(by_default.exit_code, 0);
+  EXPECT_EQ(by_default.err,
+            "rankora-cli: rankora.ini: the settings file could not be read (it is larger than 1 MB, which no settings "
+            "file is); every setting takes its default.\n");
+  EXPECT_TRUE(ReadFileBytes(work.path() / "rankora.ini") == huge);
+}
+
+// Output in an encoding without the em dash takes a hyphen; a character it
+// cannot hold at all (the ellipsis of a cut name) is named once a run.
+TEST(CliOutput, CharactersTheOutputEncodingLacksAreNeverSilent) {
+  ScratchDir work;
+  work.Write("enc.csv", std::string(70, 'A') + ";;3-0\nBirch;0-0;\n");
+  const RunResult result =
+      RunCli(work.path(), {"--set", "input_encoding=iso-8859-2", "--set", "same_encoding_for_output=1", "enc.csv"});
+  EXPECT_EQ(result.exit_code, 0);
+  const std::string note =
+      "\nNote: \"\xE2\x80\xA6\" cannot be written in iso-8859-2, so the TXT and CSV files show \"?\" in its place.\n";
+  ASSERT_GE(result.out.size(), note.size());
+  EXPECT_EQ(result.out.substr(result.out.size() - note.size()), note);
+  EXPECT_EQ(result.out.find("Note:"), result.out.rfind("Note:"));
+  const std::string standard = ReadFileBytes(work.path() / "Tables" / "enc_standard.txt");
+  EXPECT_NE(standard.find("W-D-L"), std::string::npos) << standard;
+  EXPECT_EQ(standard.find("W?D?L"), std::string::npos);
+}
+
+// Marks that make every result unreadable are refused, naming both.
+TEST(CliSettings, ContradictingMarksAreRefused) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* err;
+  } cases[] = {
+      {{"--set", "forfeit_mark=-"},
+       "rankora-cli: the settings contradict each other: the forfeit mark \"-\" is the same as the result separator "
+       "\"-\", so no result could be read\n"},
+      {{"--set", "result_separator=;"},
+       "rankora-cli: the settings contradict each other: the result separator \";\" is the same as the data "
+       "separator \";\", so no result could be read\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.err);
+    ScratchDir work;
+    work.Write("pair.csv", "Ash;;3-0\nBirch;0-0;\n");
+    std::vector<std::string> args = c.args;
+    args.push_back("pair.csv");
+    const RunResult result = RunCli(work.path(), args);
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+// A converted cross-table replaces only a regular file: never a pipe or a
+// device in its place.
+TEST(CliConversion, OnlyARegularFileIsReplaced) {
+  ScratchDir work;
+  work.Write("fixtures.csv", "home;away;hg;ag\nAlpha;Bravo;1;0\n");
+  ASSERT_EQ(::mkfifo((work.path() / "pipe").c_str(), 0600), 0);
+  const RunResult result = RunCli(work.path(), {"--write-cross-table", "pipe", "fixtures.csv"});
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_EQ(result.err, "rankora-cli: could not write \"pipe\": it is not a regular file, and only one is replaced\n");
+  EXPECT_TRUE(fs::is_fifo(work.path() / "pipe"));
+}
+
+// A file named ".csv" names its tables "league", not hidden files.
+TEST(CliFiles, AFileNamedCsvGivesVisibleTables) {
+  ScratchDir work;
+  work.Write(".csv", "Ash;;3-0\nBirch;0-0;\n");
+  const RunResult result =
+      RunCli(work.path(), {"--set", "zapis_wyniku_do_pliku_html=1", "--set", "zapis_wyniku_do_pliku_csv=0", ".csv"});
+  EXPECT_EQ(result.exit_code, 0) << result.out;
+  EXPECT_EQ(Joined(FileNames(work.path() / "Tables")),
+            "league.html, league_essential.txt, league_explanation.txt, league_full.txt, league_standard.txt");
 }
 
 // Lines of a text without their line ends.

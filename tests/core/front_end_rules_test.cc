@@ -15,12 +15,42 @@ TEST(FrontEndRules, LeagueNameIsTheFileNameWithoutCsv) {
       {"my.csv.league.csv", "my.league"},
       {"/x/LEAGUE.CSV", "LEAGUE.CSV"},
       {"C:\\leagues\\cup.csv", "C:\\leagues\\cup"},
-      {"", ""},
-      {"dir/", ""},
+      // Nothing left of the name: tables named ".html" would be hidden files.
+      {"", "league"},
+      {"dir/", "league"},
+      {"/x/.csv", "league"},
+      {".csv.csv", "league"},
+      {".txt", ".txt"},
+      {".json", ".json"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(LeagueNameFromPath(c.path), c.name);
+  }
+}
+
+TEST(FrontEndRules, MarksThatContradictEachOtherAreNamed) {
+  struct Case {
+    const char* result;
+    const char* forfeit;
+    const char* data;
+    const char* why;
+  } cases[] = {
+      {"-", "*", ";", ""},
+      {"-", "", ";", ""},
+      {"", "", ";", ""},
+      {"-", "-", ";", "the forfeit mark \"-\" is the same as the result separator \"-\""},
+      {";", "*", ";", "the result separator \";\" is the same as the data separator \";\""},
+      {" ; ", "*", ";", "the result separator \" ; \" holds the data separator \";\""},
+      {"-", ",", ",", "the forfeit mark \",\" is the same as the data separator \",\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Settings settings;
+    settings.result_separator = c.result;
+    settings.forfeit_mark = c.forfeit;
+    settings.data_separator = c.data;
+    EXPECT_EQ(ContradictingMarks(settings), c.why);
   }
 }
 

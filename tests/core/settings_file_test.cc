@@ -564,6 +564,53 @@ std::set<std::string> NamesIn(const std::filesystem::path& folder) {
 }
 
 // The id of a process that has ended.
+// A settings file of megabytes is no settings file: refused unread, named
+// in the report, and never replaced by a save.
+TEST(SettingsFile, AFileOverAMegabyteIsRefusedAndKept) {
+  testing::ScratchDir dir;
+  std::string huge = "[Tabele]\n";
+  while (huge.size() <= (std::size_t{1} << 20)) huge += "unknown_key_" + std::to_string(huge.size()) + " = 1\n";
+  const std::string path = dir.Write("rankora.ini", huge);
+  Settings settings;
+  SettingsImage image;
+  const SettingsLoadReport report = LoadSettings(settings, image, path, false);
+  EXPECT_EQ(report.failure, "it is larger than 1 MB, which no settings file is");
+  EXPECT_EQ(DescribeLoadReport(report, "rankora.ini"),
+            std::vector<std::string>{"rankora.ini: the settings file could not be read (it is larger than 1 MB, "
+                                     "which no settings file is); every setting takes its default."});
+  std::string error;
+  EXPECT_FALSE(SaveSettings(image, error, path));
+  EXPECT_EQ(error, path + " could not be read at the start, so it is left as it is");
+  EXPECT_TRUE(testing::ReadFileBytes(path) == huge);
+  // Another file can still be saved from the same settings.
+  EXPECT_TRUE(SaveSettings(image, error, (dir.path() / "other.ini").string())) << error;
+}
+
+// A settings file that is there but cannot be read says why and is kept.
+// Root reads every file, so the load runs in a child as an ordinary user.
+TEST(SettingsFile, AnUnreadableFileIsReportedAndKept) {
+  testing::ScratchDir dir;
+  const std::string path = dir.Write("rankora.ini", "[Tabele]\nwynik_jako_tabela_pelna = 0\n");
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    Settings settings;
+    SettingsImage image;
+    const SettingsLoadReport report = LoadSettings(settings, image, path, true);
+    std::string error;
+    const bool saved = SaveSettings(image, error, path);
+    ::_exit(report.failure == "Permission denied" && image.unread_file == path && !saved ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  EXPECT_EQ(testing::ReadFileBytes(path), "[Tabele]\nwynik_jako_tabela_pelna = 0\n");
+}
+
 pid_t EndedProcess() {
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);

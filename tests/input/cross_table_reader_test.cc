@@ -171,6 +171,14 @@ TEST(CrossTableReader, NamesKeepBlanksAndQuotedText) {
   EXPECT_EQ(s.host_goals(0, 1), 2);
 }
 
+// Names are kept in composed form (NFC), however the file spelled them.
+TEST(CrossTableReader, NamesAreComposed) {
+  const LeagueState s = Read("Cafe\xCC\x81;;1-0\nCaf\xC3\xA9 2;0-0;\n");
+  ASSERT_EQ(s.n, 2);
+  EXPECT_EQ(s.names[0], "Caf\xC3\xA9");
+  EXPECT_EQ(s.names[1], "Caf\xC3\xA9 2");
+}
+
 TEST(CrossTableReader, EmptyLineIsARowWithoutCells) {
   // In the middle of the file.
   Failure failure = ReadFails("A;;1-0;2-0\n\nC;0-1;1-1\n");

@@ -81,6 +81,13 @@ TEST(FootballJson, ReadsTheLayoutOfMatchesWithTheirRounds) {
   EXPECT_EQ(listed.lines, 0u);
 }
 
+TEST(FootballJson, NamesThatLookAlikeAreOneTeam) {
+  const ListedMatches listed = ReadFootballJson(R"({"matches": [
+    {"team1": "Caf\u00e9", "team2": "Bravo", "score": {"ft": [1, 0]}},
+    {"team1": "Bravo", "team2": "Cafe\u0301", "score": {"ft": [2, 2]}}]})");
+  EXPECT_EQ(listed.names, (std::vector<std::string>{"Caf\xC3\xA9", "Bravo"}));
+}
+
 TEST(FootballJson, ReadsTheLayoutOfRoundsWithTeamsAsObjects) {
   // The second round gives its name after its matches; the third opens its
   // match on the round's own line. The match after extra time counts as

@@ -107,6 +107,14 @@ TEST(MatchListReader, TeamNamesAreTrimmedAndQuotedWhereTheCrossTableNeedsIt) {
 
 // The list's state is the state its laid-out cross-table reads to, with
 // the settings' own point system, forfeit mark and teams moved down.
+// "Café" typed with é as one character or as e and a combining accent is
+// one team: the names are compared in Unicode's composed form (NFC).
+TEST(MatchListReader, NamesThatLookAlikeAreOneTeam) {
+  const ListCrossTable table =
+      LayOut("home;away;hg;ag\nCaf\xC3\xA9;Bravo;1;0\nBravo;Cafe\xCC\x81;2;2\nAngstro\xCC\x88m;Bravo;0;0\n");
+  EXPECT_EQ(table.teams, (std::vector<std::string>{"Angstr\xC3\xB6m", "Bravo", "Caf\xC3\xA9"}));
+}
+
 TEST(MatchListReader, ReadsAsItsCrossTableReads) {
   const std::string list =
       "home;away;hg;ag\n"

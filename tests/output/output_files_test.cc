@@ -55,8 +55,8 @@ TEST(DiskOutputFiles, WritesEncodedLinesEachWithALineEnd) {
        "1\n\n"},
       {"iso-8859-2",
        "\xA3\xF3"
-       "d\xBC 3?1\n\n"},  // no em dash there
-      {"ascii", "??d? 3?1\n\n"},
+       "d\xBC 3-1\n\n"},  // no em dash there: a hyphen stands in
+      {"ascii", "??d? 3-1\n\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.encoding);
@@ -223,19 +223,29 @@ TEST(DiskOutputFiles, ReplacedFileKeepsItsPermissions) {
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-// One set of files lists its folder once, yet still finds the temporaries
-// of every table it writes there, and no others.
-TEST(DiskOutputFiles, RemovesStaleTemporariesOfEachFileItWrites) {
+// One set of files lists its folder once. It removes there what runs that
+// are gone left of any table (a run cut short leaves temporaries of tables
+// that later runs may never write again), and the earlier temporaries of each
+// file it writes, but nothing of a run still going and no other file.
+TEST(DiskOutputFiles, RemovesStaleTemporariesOfEveryTable) {
   ScratchDir dir;
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
   ::waitpid(child, nullptr, 0);
   const std::string ended = std::to_string(child);
   const std::string running = std::to_string(::getpid());
-  for (const std::string& name : {"lg_essential.txt.tmp-" + ended + "-1", "lg_standard.txt.tmp-" + ended + "-2",
-                                 "lg_standard.txt.tmp-" + running + "-3", "lg_full.txt.tmp-" + ended + "-4"}) {
+  for (const std::string& name :
+       {"lg_essential.txt.tmp-" + ended + "-1", "lg_standard.txt.tmp-" + ended + "-2",
+        "lg_standard.txt.tmp-" + running + "-3", "lg_full.txt.tmp-" + ended + "-4", "lg_full.csv.tmp-" + ended + "-5",
+        "lg.html.tmp-" + ended + "-6", std::string("lg.xlsx.part"), "lg.xlsx.tmp-" + running + "-9",
+        "notes.doc.tmp-" + ended + "-1", std::string("lg_full.txt.tmp-4"), "lg_full.txt.tmp-" + ended}) {
     dir.Write(name, "cut table\n");
   }
+  // The private folders workbooks are written in.
+  std::filesystem::create_directories(dir.path() / ("lg.xlsx.tmp-" + ended + "-7") / "lg.xlsx");
+  std::filesystem::create_directory(dir.path() / ("lg.xlsx.tmp-" + running + "-8"));
+  std::filesystem::create_directory_symlink(dir.path() / ("lg.xlsx.tmp-" + running + "-8"),
+                                            dir.path() / ("lg.csv.tmp-" + ended + "-1"));
   DiskOutputFiles files;
   for (const char* name : {"lg_essential.txt", "lg_standard.txt"}) {
     std::string error;
@@ -243,9 +253,11 @@ TEST(DiskOutputFiles, RemovesStaleTemporariesOfEachFileItWrites) {
     ASSERT_TRUE(file) << error;
     ASSERT_TRUE(file->Close(error)) << error;
   }
-  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"lg_essential.txt", "lg_standard.txt",
-                                                      "lg_standard.txt.tmp-" + running + "-3",
-                                                      "lg_full.txt.tmp-" + ended + "-4"}));
+  EXPECT_EQ(Names(dir.path()),
+            (std::set<std::string>{"lg_essential.txt", "lg_standard.txt", "lg_standard.txt.tmp-" + running + "-3",
+                                   "lg.xlsx.tmp-" + running + "-9", "lg.xlsx.tmp-" + running + "-8",
+                                   "notes.doc.tmp-" + ended + "-1", "lg_full.txt.tmp-4", "lg_full.txt.tmp-" + ended,
+                                   "lg.csv.tmp-" + ended + "-1"}));
   // A later run of the same files (a window stays open) looks again.
   dir.Write("lg_essential.txt.tmp-" + ended + "-5", "cut table\n");
   files.StartRun();
@@ -254,6 +266,28 @@ TEST(DiskOutputFiles, RemovesStaleTemporariesOfEachFileItWrites) {
   ASSERT_TRUE(file) << error;
   ASSERT_TRUE(file->Close(error)) << error;
   EXPECT_FALSE(std::filesystem::exists(dir.path() / ("lg_essential.txt.tmp-" + ended + "-5")));
+}
+
+// A character an encoding lacks is written as "?", and the first of a run
+// is kept for its one note.
+TEST(DiskOutputFiles, FirstUnwritableCharacterOfARun) {
+  ScratchDir dir;
+  DiskOutputFiles files;
+  files.StartRun();
+  for (const char* line : {"5\xE2\x80\x94"
+                           "2",
+                           "\xE2\x82\xAC 10", "\xE6\x9D\xB1"}) {
+    std::string error;
+    auto file = files.Create((dir.path() / "a.txt").string(), "iso-8859-2", error);
+    ASSERT_TRUE(file) << error;
+    ASSERT_TRUE(file->WriteLine(line, error)) << error;
+    ASSERT_TRUE(file->Close(error)) << error;
+  }
+  EXPECT_EQ(files.FirstUnwritable().character, "\xE2\x82\xAC");
+  EXPECT_EQ(files.FirstUnwritable().encoding, "iso-8859-2");
+  EXPECT_EQ(testing::ReadFileBytes(dir.path() / "a.txt"), "?\n");
+  files.StartRun();
+  EXPECT_EQ(files.FirstUnwritable().character, "");
 }
 
 TEST(CountingFiles, CountsEachFileThatFailedOnce) {

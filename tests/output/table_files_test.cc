@@ -107,9 +107,10 @@ TEST(TableFiles, WriteFailureIsReportedOnceAndSparesTheOthers) {
   EXPECT_TRUE(files.files["Tables/league_standard.csv"].closed);
 }
 
-// Through the real disk: an encoding without the em dash writes "?" in the
-// file, while the pane keeps the text; a folder standing where a file should
-// go costs that file alone.
+// Through the real disk: an encoding without the em dash writes a hyphen in
+// its place and "?" for a letter it lacks, which the run's note names, while
+// the pane keeps the text; a folder standing where a file should go costs
+// that file alone.
 TEST(TableFiles, OnDiskUnencodableCharactersAndAnUnwritableFile) {
   testing::ScratchDir dir;
   Settings settings = PrintingSettings();
@@ -132,9 +133,10 @@ TEST(TableFiles, OnDiskUnencodableCharactersAndAnUnwritableFile) {
   };
   EXPECT_EQ(pane.lines, pane_expected);
   EXPECT_EQ(testing::ReadFileBytes(dir.path() / "Tables" / "league_standard.txt"),
-            "         G P GF:GA W?D?L\n"
-            " 1 ?abki 0 0  0: 0 0?0?0\n"
-            " 2 \xC5re   0 0  0: 0 0?0?0\n");
+            "         G P GF:GA W-D-L\n"
+            " 1 ?abki 0 0  0: 0 0-0-0\n"
+            " 2 \xC5re   0 0  0: 0 0-0-0\n");
+  EXPECT_EQ(files.FirstUnwritable().character, "\xC5\xBB");
 }
 
 }  // namespace

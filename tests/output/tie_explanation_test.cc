@@ -90,6 +90,8 @@ std::vector<LineCase> LineCases() {
   moved_down.moved_to_bottom = {2};
   Settings moved_level = PrintingSettings();
   moved_level.moved_to_bottom = {3};
+  Settings moved_twice = PrintingSettings();
+  moved_twice.moved_to_bottom = {2, 3, 2};
   Settings per_game = OnlyCriteria([](Settings& s) { s.by_goal_difference = 1; });
   per_game.rank_by_points = 0;
   per_game.rank_by_points_per_game = 1;
@@ -152,6 +154,11 @@ std::vector<LineCase> LineCases() {
        {{}, {10, 4, 4}},
        {" 2 Brill ahead of    3 Cole*  level on 4 points; Cole* was moved to the bottom of the table"}},
       {"a team moved that the points put there anyway", moved_level, {{}, {10, 4, 2}}, {}},
+      {"two moved teams apart only by how often each was named",
+       moved_twice,
+       {{}, {200, 150, 150}},
+       {" 2 Cole*   ahead of    3 Brill**  level on 150 points; Brill** was moved to the bottom of the table twice, "
+        "Cole* once"}},
       {"points per game as the tables round them",
        per_game,
        {{{kAshby, kBrill, 1, 0}}, {2, 2}, {3, 3}},
@@ -165,6 +172,20 @@ std::vector<LineCase> LineCases() {
        [](LeagueState& s) {
          s.goals_for = {10004, 10001};
          s.goals_against = {10000, 10000};
+       }},
+      {"goal averages the scaling beside +inf puts level",
+       OnlyCriteria([](Settings& s) {
+         s.by_goal_average = 1;
+         s.by_goals_scored = 1;
+       }),
+       {{}, {5, 5, 5}},
+       {" 1 Ashby ahead of    2 Cole   level on 5 points; among Ashby, Cole and Brill (the three teams on 5 points): "
+        "goal average +inf to 1.050",
+        " 2 Cole  ahead of    3 Brill  level on 5 points; among Ashby, Cole and Brill (the three teams on 5 points): "
+        "goal average did not separate them (1.050 and 1.100), then 21 goals scored to 11"},
+       [](LeagueState& s) {
+         s.goals_for = {1, 11, 21};
+         s.goals_against = {0, 10, 20};
        }},
       {"a large group named by its places",
        OnlyCriteria([](Settings& s) { s.by_goal_difference = 1; }),
@@ -193,6 +214,31 @@ TEST(TieExplanation, EachBrokenTieHasItsLine) {
     EXPECT_EQ(rows, c.lines.empty() ? Lines{std::string(kNoTiesToBreak)} : c.lines);
     EXPECT_EQ(printed.pane, printed.txt);
     EXPECT_EQ(printed.csv.size(), c.lines.size() + 1);
+  }
+}
+
+// The group cell of the CSV file names every team, an empty name too, and
+// is guarded against formulas as the team cells are.
+TEST(TieExplanation, GroupCellKeepsEveryNameAndIsNoFormula) {
+  struct Case {
+    std::vector<std::string> names;
+    std::string group_cell;
+  } cases[] = {
+      {{"", "B"}, ", B"},
+      {{"=A", "-B", "@C"}, "'=A, -B, @C"},
+  };
+  const Settings settings = OnlyCriteria([](Settings& s) { s.by_goal_difference = 1; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group_cell);
+    LeagueState state = testing::ReadLeague(settings, c.names, {});
+    PrepareRunFields(settings, state);
+    state.points.assign(c.names.size(), 3);
+    for (std::size_t t = 0; t < c.names.size(); ++t) state.goals_for[t] = static_cast<std::int64_t>(10 - t);
+    OrderStandings(settings, state);
+    const auto printed = PrintExplanation(settings, state);
+    ASSERT_GE(printed.csv.size(), 2u);
+    const std::string& line = printed.csv[1];
+    EXPECT_EQ(line.substr(line.rfind(';') + 1), c.group_cell) << line;
   }
 }
 
@@ -583,10 +629,10 @@ void ExpectEveryTieExplained(const Settings& s, const LeagueState& st) {
     SCOPED_TRACE("position " + std::to_string(p + 1));
     const auto above = oracle::BasicKey(s, st, st.order[At(p)]);
     const auto below = oracle::BasicKey(s, st, st.order[At(p + 1)]);
-    if (above.first != below.first) {
+    if (above.first != below.first || above.second != below.second) {
+      // The basic rule separated them, or a move did: among moved teams,
+      // how often each was moved.
       ExpectMoveExplained(s, st, p, rows[At(p)]);
-    } else if (above.second != below.second) {
-      EXPECT_EQ(rows[At(p)], nullptr) << "the basic rule separated them";
     } else {
       ASSERT_NE(rows[At(p)], nullptr) << "a broken tie without a line";
       ExpectDecisionExplained(s, st, p, *rows[At(p)]);

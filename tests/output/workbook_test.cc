@@ -60,6 +60,43 @@ TEST(SheetName, AnyTitleBecomesAValidUnusedName) {
   }
 }
 
+TEST(CellText, OnlyWhatXmlAllowsAndNoMoreThanACellHolds) {
+  const std::string lion = "\xF0\x9F\xA6\x81";  // two UTF-16 units
+  std::string lions;
+  for (int i = 0; i < 16384; ++i) lions += lion;  // 32,768 units
+  struct Case {
+    std::string text;
+    std::string expected;
+    bool cut;
+  } cases[] = {
+      {"Atl\xC3\xA9tico", "Atl\xC3\xA9tico", false},
+      {"tab\tline\nreturn\r", "tab\tline\nreturn\r", false},
+      {"a\x01"
+       "b\x1B[31m",
+       "a\\x01b\\x1b[31m", false},
+      {std::string("nul\0", 4), "nul\\x00", false},
+      {"not\xEF\xBF\xBE"
+       "char\xEF\xBF\xBF",
+       "not\\xef\\xbf\\xbechar\\xef\\xbf\\xbf", false},
+      {"broken \xFF byte", "broken \\xff byte", false},
+      {"del\x7F c1\xC2\x85", "del\x7F c1\xC2\x85", false},  // allowed in XML 1.0
+      {std::string(32767, 'x'), std::string(32767, 'x'), false},
+      {std::string(32768, 'x'), std::string(32766, 'x') + "\xE2\x80\xA6", true},
+      {lions, lions.substr(0, 16383 * lion.size()) + "\xE2\x80\xA6", true},
+      {std::string(16384, '\x01'), "", true},
+  };
+  std::string escapes;
+  for (int i = 0; i < 32766 / 4; ++i) escapes += "\\x01";
+  escapes += "\\x\xE2\x80\xA6";
+  cases[std::size(cases) - 1].expected = escapes;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    bool cut = false;
+    EXPECT_EQ(CellText(c.text, cut), c.expected);
+    EXPECT_EQ(cut, c.cut);
+  }
+}
+
 class WorkbookRead : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -107,10 +144,17 @@ TEST_F(WorkbookRead, NumbersAreNumbersAndTextStaysText) {
   row.AddDifference(10, 0);
   row.AddScore("3-0*");
   book.AddRow(row);
+  // The largest whole numbers a double holds exactly, and the first beyond.
+  for (const std::int64_t points : {std::int64_t{1} << 53, (std::int64_t{1} << 53) + 1, -(std::int64_t{1} << 53) - 1}) {
+    row.Clear();
+    for (int i = 0; i < 6; ++i) row.AddBlank("");
+    row.AddWhole(points);
+    book.AddRow(row);
+  }
   book.EndTable();
   std::string error;
   ASSERT_TRUE(book.Close(error)) << error;
-  EXPECT_FALSE(fs::exists(path + ".part"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
 
   const Lines expected = {
       // Two columns stay in view: the place and the team.
@@ -130,6 +174,15 @@ TEST_F(WorkbookRead, NumbersAreNumbersAndTextStaysText) {
       "[[\"n\",null,\"General\",false],[\"s\",\"Atlético ⚽\",\"General\",false],[\"n\",0,\"0.000\",false],"
       "[\"n\",1,\"0.000\",false],[\"n\",10,\"General\",false],[\"s\",\"3-0*\",\"General\",false],"
       "[\"n\",null,\"General\",false]]",
+      "[[\"n\",null,\"General\",false],[\"n\",null,\"General\",false],[\"n\",null,\"General\",false],"
+      "[\"n\",null,\"General\",false],[\"n\",null,\"General\",false],[\"n\",null,\"General\",false],"
+      "[\"n\",9007199254740992,\"General\",false]]",
+      "[[\"n\",null,\"General\",false],[\"n\",null,\"General\",false],[\"n\",null,\"General\",false],"
+      "[\"n\",null,\"General\",false],[\"n\",null,\"General\",false],[\"n\",null,\"General\",false],"
+      "[\"s\",\"9007199254740993\",\"General\",false]]",
+      "[[\"n\",null,\"General\",false],[\"n\",null,\"General\",false],[\"n\",null,\"General\",false],"
+      "[\"n\",null,\"General\",false],[\"n\",null,\"General\",false],[\"n\",null,\"General\",false],"
+      "[\"s\",\"-9007199254740993\",\"General\",false]]",
   };
   EXPECT_EQ(Read(path), expected);
 }
@@ -213,8 +266,6 @@ TEST(Workbook, FailuresAreReportedAndLeaveNothingHalfWritten) {
   ScratchDir dir;
   TableRow heads;
   heads.AddHead("team", CellKind::kName);
-  TableRow long_name;
-  long_name.AddName(std::string(40000, 'x'));
 
   // No folder to write into: said as for any other file.
   {
@@ -234,22 +285,10 @@ TEST(Workbook, FailuresAreReportedAndLeaveNothingHalfWritten) {
     EXPECT_FALSE(book.Close(error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(fs::is_directory(taken));
-    EXPECT_FALSE(fs::exists(taken.string() + ".part"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
   }
-  // A cell longer than a sheet's cells may be: the workbook already there is
-  // kept whole.
-  {
-    const std::string path = dir.Write("league.xlsx", "the previous workbook");
-    Workbook book(path, kRun);
-    book.StartTable("Standard table", heads);
-    book.AddRow(long_name);
-    std::string error;
-    EXPECT_FALSE(book.Close(error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(testing::ReadFileBytes(path), "the previous workbook");
-    EXPECT_FALSE(fs::exists(path + ".part"));
-  }
-  // Dropped without Close, as when a run is cut short: nothing is written.
+  // Dropped without Close, as when a run is cut short: nothing is written,
+  // nothing is left.
   {
     const std::string path = (dir.path() / "dropped.xlsx").string();
     {
@@ -257,7 +296,7 @@ TEST(Workbook, FailuresAreReportedAndLeaveNothingHalfWritten) {
       book.StartTable("Standard table", heads);
     }
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_FALSE(fs::exists(path + ".part"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
   }
   // More columns than a sheet has.
   {

@@ -151,7 +151,8 @@ TEST(Publish, FilesThatCannotBeWrittenAreReportedAndTheRunGoesOn) {
                                                       "Could not write " + book_path + ": Is a directory."}));
   EXPECT_EQ(files.Lines(settings.output_folder + "worked_example_standard.csv"), testing::kWorkedStandardCsv);
   EXPECT_TRUE(fs::is_directory(book_path));
-  EXPECT_FALSE(fs::exists(book_path + ".part"));
+  // Nothing is left of the workbook that could not take its place.
+  EXPECT_EQ(std::distance(fs::directory_iterator(settings.output_folder), fs::directory_iterator()), 1);
 }
 
 // A windows-1250 league file: its TXT and CSV files keep that encoding when

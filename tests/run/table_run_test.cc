@@ -207,6 +207,13 @@ TEST(TableRun, ListSaysHowItWasReadAndNumbersItsTeams) {
        {"", "Read as a list of 1 match between 2 teams.",
         "Team numbers for \"Teams moved to the bottom of the table\":", "1 Alpha", "2 Bravo"}},
       {"heading alone", "home\taway\thg\tag\n", {"", "Read as a list of 0 matches between 0 teams."}},
+      {"names that differ only by case",
+       "home;away;hg;ag\nCaf\xC3\xA9;Bravo;1;0\nBravo;CAF\xC3\x89;2;2\nbravo;Alpha;0;0\n",
+       {"", "Read as a list of 3 matches between 5 teams.",
+        "Warning: \"bravo\" and \"Bravo\" differ only by case; they are read as two teams.",
+        "Warning: \"Caf\xC3\xA9\" and \"CAF\xC3\x89\" differ only by case; they are read as two teams.",
+        "Team numbers for \"Teams moved to the bottom of the table\":", "1 Alpha", "2 bravo", "3 Bravo",
+        "4 Caf\xC3\xA9", "5 CAF\xC3\x89"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -36,6 +36,11 @@
       stores), names and scores as text, a bold frozen heading row and
       columns as wide as their texts.
 
+  published_files.py zip BOOK
+      Checks BOOK as a spreadsheet program first reads it, with Python alone:
+      every member of the zip archive whole (its CRC right) and every XML
+      member well-formed. Prints the document title of docProps/core.xml.
+
 Exits 1 and says why when a check fails, 2 when a reader is missing.
 """
 
@@ -269,6 +274,29 @@ def compare(path, encoding, pairs):
     print("same as the CSV files: " + ", ".join(pair.split("=", 1)[0] for pair in pairs))
 
 
+def check_zip(path):
+    import xml.dom.minidom
+    import zipfile
+
+    try:
+        with zipfile.ZipFile(path) as book:
+            broken = book.testzip()
+            if broken is not None:
+                fail("%s: bad CRC in %s" % (path, broken))
+            for name in book.namelist():
+                if name.endswith(".xml") or name.endswith(".rels"):
+                    try:
+                        xml.dom.minidom.parseString(book.read(name))
+                    except Exception as error:
+                        fail("%s: %s is not well-formed XML: %s" % (path, name, error))
+            core = xml.dom.minidom.parseString(book.read("docProps/core.xml"))
+    except zipfile.BadZipFile as error:
+        fail("%s: %s" % (path, error))
+    titles = core.getElementsByTagName("dc:title")
+    title = "".join(node.data for node in titles[0].childNodes) if titles else ""
+    print("title " + json.dumps(title))
+
+
 def main(arguments):
     if len(arguments) >= 2 and arguments[0] == "html":
         check_html(arguments[1])
@@ -278,6 +306,8 @@ def main(arguments):
         dump_charts(arguments[1])
     elif len(arguments) >= 2 and arguments[0] == "xlsx":
         dump_xlsx(arguments[1])
+    elif len(arguments) >= 2 and arguments[0] == "zip":
+        check_zip(arguments[1])
     elif len(arguments) >= 3 and arguments[0] == "compare":
         compare(arguments[1], arguments[2], arguments[3:])
     else:
