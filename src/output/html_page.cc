@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "output/markup_text.h"
 #include "output/text_layout.h"
 
 namespace rankora {
@@ -79,23 +80,6 @@ bool AllowedInHtml(std::uint32_t c) {
   return (c & 0xFFFE) != 0xFFFE;
 }
 
-std::string_view Reference(char c) {
-  switch (c) {
-    case '&':
-      return "&amp;";
-    case '<':
-      return "&lt;";
-    case '>':
-      return "&gt;";
-    case '"':
-      return "&quot;";
-    case '\'':
-      return "&#39;";
-    default:
-      return {};
-  }
-}
-
 std::string Escaped(std::string_view text) {
   std::string out;
   AppendHtmlEscaped(out, text);
@@ -142,7 +126,7 @@ void AppendHtmlEscaped(std::string& out, std::string_view text) {
     }
     if (!AllowedInHtml(code_point)) {
       out.append(kReplacement);
-    } else if (const std::string_view reference = Reference(text.front()); !reference.empty()) {
+    } else if (const std::string_view reference = MarkupReference(text.front()); !reference.empty()) {
       out.append(reference);
     } else {
       out.append(text.substr(0, length));

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "output/markup_text.h"
 #include "output/text_layout.h"
 
 namespace rankora {
@@ -80,23 +81,6 @@ bool AllowedInXml(std::uint32_t c) {
   if (c >= 0x7F && c <= 0x9F) return false;
   if (c >= 0xFDD0 && c <= 0xFDEF) return false;
   return (c & 0xFFFE) != 0xFFFE;
-}
-
-std::string_view Reference(char c) {
-  switch (c) {
-    case '&':
-      return "&amp;";
-    case '<':
-      return "&lt;";
-    case '>':
-      return "&gt;";
-    case '"':
-      return "&quot;";
-    case '\'':
-      return "&#39;";
-    default:
-      return {};
-  }
 }
 
 std::string Escaped(std::string_view text) {
@@ -459,7 +443,7 @@ void AppendXmlEscaped(std::string& out, std::string_view text) {
       out += ' ';
     } else if (!AllowedInXml(code_point)) {
       out.append(kReplacement);
-    } else if (const std::string_view reference = Reference(text.front()); !reference.empty()) {
+    } else if (const std::string_view reference = MarkupReference(text.front()); !reference.empty()) {
       out.append(reference);
     } else {
       out.append(text.substr(0, length));
