@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPalette>
@@ -42,10 +43,11 @@
 #include "run/create_tables.h"
 #include "run/cross_table_conversion.h"
 #include "run/point_adjustments.h"
-#include "ui/adjustments_frame.h"
 #include "run/table_run.h"
+#include "ui/adjustments_frame.h"
 #include "ui/qt_text.h"
 #include "ui/rules_file.h"
+#include "ui/rules_order_frame.h"
 #include "ui/run_report.h"
 #include "ui/status_line.h"
 #include "ui/window_layout.h"
@@ -152,6 +154,7 @@ MainWindow::MainWindow(const WindowRecords& records, const WindowLinks& links)
   ConnectButtons();
   ConnectRadios();
   ConnectCheckBoxes();
+  ConnectRulesOrder();
   ShowStatus(WindowTr::tr("Choose a cross-table file on the Tables tab, then press “Create table”."));
   Recall();
 }
@@ -271,6 +274,29 @@ void MainWindow::ConnectCheckBoxes() {
   }
 }
 
+void MainWindow::ConnectRulesOrder() {
+  connect(Control<QComboBox>(kRulePresetKey), &QComboBox::activated, this,
+          [this] { HandleEvent([this] { OnRulePreset(); }); });
+  for (const auto& [key, step] : {std::pair{kCriterionUpKey, -1}, {kCriterionDownKey, 1}}) {
+    connect(Control<QPushButton>(key), &QPushButton::clicked, this, [this, step = step] {
+      HandleEvent([&] {
+        ShowStatus(MoveChosenCriterion(*tabs_, step, records_.settings, records_.image));
+        ShowPresetInForce(*tabs_, records_.settings);
+      });
+    });
+  }
+  // Queued: the drop is still moving items when the model reports the move.
+  connect(
+      Control<QListWidget>(kTieOrderKey)->model(), &QAbstractItemModel::rowsMoved, this,
+      [this] {
+        HandleEvent([this] {
+          ShowStatus(StoreListedOrder(*tabs_, records_.settings, records_.image));
+          ShowPresetInForce(*tabs_, records_.settings);
+        });
+      },
+      Qt::QueuedConnection);
+}
+
 void MainWindow::Recall() {
   const WindowMemory memory = RecallWindow(records_.memory);
   recent_files_ = memory.recent_files;
@@ -294,12 +320,21 @@ void MainWindow::OpenFile(const QString& path) {
   AddRecentFile(path);
 }
 
+// Any change may make the settings a preset's or no longer one.
 void MainWindow::Store(SettingId id, std::int64_t value) {
   ChangeSetting(records_.settings, records_.image, id, value);
+  ShowPresetInForce(*tabs_, records_.settings);
 }
 
 void MainWindow::Store(SettingId id, std::string_view value) {
   ChangeSetting(records_.settings, records_.image, id, value);
+  ShowPresetInForce(*tabs_, records_.settings);
+}
+
+void MainWindow::OnRulePreset() {
+  const QString done = ApplyChosenPreset(*tabs_, records_.settings, records_.image);
+  ShowSettings(*tabs_, records_.settings);
+  ShowStatus(done);
 }
 
 void MainWindow::OnCsvPathChanged(const QString& path) {
@@ -433,6 +468,7 @@ void MainWindow::OnSaveCrossTable() {
 
 void MainWindow::OnPointSystem(const PointSystemRadio& radio) {
   ChoosePointSystem(records_.settings, records_.image, radio.system);
+  ShowPresetInForce(*tabs_, records_.settings);
 }
 
 // While the user retypes the limit the text is often no number; the last
@@ -444,6 +480,7 @@ void MainWindow::OnDrawLimit(const QString& text) {
 
 void MainWindow::OnBasicRule(const BasicRuleRadio& radio) {
   ChooseBasicRule(records_.settings, records_.image, radio.rule);
+  ShowPresetInForce(*tabs_, records_.settings);
 }
 
 void MainWindow::OnTextSetting(const TextSettingInput& input, const QString& text) {

@@ -91,6 +91,7 @@ class MainWindow final : public QWidget {
   void ConnectChoice(QRadioButton* radio, Handler handler);
   void ConnectRadios();
   void ConnectCheckBoxes();
+  void ConnectRulesOrder();
   void Recall();
 
   void Store(SettingId id, std::int64_t value);
@@ -118,6 +119,7 @@ class MainWindow final : public QWidget {
   void OnOtherEncoding();
   void OnSaveRules();
   void OnLoadRules();
+  void OnRulePreset();
   void FillRecentFiles(QMenu& menu);
   void AddRecentFile(const QString& path);
   bool MarkMissingFile();

@@ -33,6 +33,7 @@
 #include "ui/accessible_tabs.h"
 #include "ui/adjustments_frame.h"
 #include "ui/qt_text.h"
+#include "ui/rules_order_frame.h"
 #include "ui/text_pane.h"
 #include "ui/window_controls.h"
 
@@ -216,9 +217,13 @@ QHBoxLayout* RulesFileRow() {
 
 QWidget* CriteriaTab() {
   QWidget* content = NewContent();
+  Column(content)->addWidget(RulePresetFrame());
   Column(content)->addWidget(PointSystemFrame());
   Column(content)->addWidget(BasicRuleFrame());
-  Column(content)->addWidget(CheckBoxFrame(WindowTr::tr("Tiebreakers"), BoxFrame::kTiebreakers));
+  // The switches beside the order they switch.
+  QHBoxLayout* tiebreakers = NewRow(Column(content));
+  tiebreakers->addWidget(CheckBoxFrame(WindowTr::tr("Tiebreakers"), BoxFrame::kTiebreakers));
+  tiebreakers->addWidget(TieOrderFrame(), 1);
   QHBoxLayout* minis = NewRow(Column(content));
   minis->addWidget(CheckBoxFrame(WindowTr::tr("Mini-table for 2 teams"), BoxFrame::kMini2));
   minis->addWidget(CheckBoxFrame(WindowTr::tr("Mini-table for 3+ teams"), BoxFrame::kMini3));
@@ -493,6 +498,7 @@ void ShowSettings(const QWidget& tabs, const Settings& settings) {
     ShowText(Find<QLineEdit>(tabs, input.key), Text(*TextField(settings, Setting(input.setting))));
   }
   ShowAdjustments(tabs, settings.adjustments);
+  ShowTieOrder(tabs, settings);
 }
 
 }  // namespace rankora

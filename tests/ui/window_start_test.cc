@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,6 +76,7 @@ QString Describe(const QWidget& widget) {
   }
   if (const auto* input = qobject_cast<const QLineEdit*>(&widget)) return "input " + input->objectName();
   if (const auto* list = qobject_cast<const QComboBox*>(&widget)) return "list " + list->objectName();
+  if (const auto* items = qobject_cast<const QListWidget*>(&widget)) return "items " + items->objectName();
   const auto* button = qobject_cast<const QAbstractButton*>(&widget);
   if (button == nullptr) return {};
   const char* kind = qobject_cast<const QRadioButton*>(button) ? "radio "
@@ -232,7 +234,8 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
                        QStringLiteral("check -MINI_%1_BRAMKI_ZDOBYTE- 'goals scored'").arg(n)};
   };
   return {
-      {{"Point system",
+      {{"Competition rules", {"label 'preset' | list -ZASADY_ROZGRYWEK-"}},
+       {"Point system",
         {"radio -PUNKTACJA_3- '3-1-0' | radio -PUNKTACJA_2- '2-1-0'",
          "radio -PUNKTACJA_ALBANSKA- 'Albanian' | radio -PUNKTACJA_BULGARSKA- 'Bulgarian' | "
          "radio -PUNKTACJA_FRANCUSKA- 'French' | radio -PUNKTACJA_GRECKA- 'Greek'",
@@ -242,6 +245,9 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
         {"radio -LICZBA_PUNKTOW- 'points' | radio -SREDNIA_PUNKTOW- 'points per game' | "
          "radio -ILORAZ_PUNKTOW- 'points ratio'"}},
        {"Tiebreakers", tiebreakers},
+       {"Order of the tie-breakers",
+        // The list is taller than the buttons beside it, so its middle comes below theirs.
+        {"button -KRYTERIUM_W_GORE- 'Move up'", "button -KRYTERIUM_W_DOL- 'Move down'", "items -KOLEJNOSC_KRYTERIOW-"}},
        {"Mini-table for 2 teams", mini("2")},
        {"Mini-table for 3+ teams", mini("3")}},
       {{"Cross-table",
