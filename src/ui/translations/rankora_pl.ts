@@ -619,5 +619,109 @@ Skopiuj ten adres do przeglądarki:
         <source>progress round by round</source>
         <translation>postęp kolejka po kolejce</translation>
     </message>
+    <message>
+        <source>opponents&apos; points</source>
+        <translation>punkty przeciwników</translation>
+    </message>
+    <message>
+        <source>opponents&apos; goal difference</source>
+        <translation>różnica bramek przeciwników</translation>
+    </message>
+    <message>
+        <source>opponents&apos; goals scored</source>
+        <translation>bramki zdobyte przez przeciwników</translation>
+    </message>
+    <message>
+        <source>fewest points lost</source>
+        <translation>najmniej straconych punktów</translation>
+    </message>
+    <message>
+        <source>alphabetical order</source>
+        <translation>kolejność alfabetyczna</translation>
+    </message>
+    <message>
+        <source>“%1” leaves no tie behind, so it stays last in the order.</source>
+        <translation>„%1” rozstrzyga każdy remis, więc zostaje ostatnie w kolejności.</translation>
+    </message>
+    <message>
+        <source>Competition rules</source>
+        <translation>Zasady rozgrywek</translation>
+    </message>
+    <message>
+        <source>&amp;preset</source>
+        <translation>&amp;zestaw zasad</translation>
+    </message>
+    <message>
+        <source>A real competition&apos;s rules set the point system, the ranking rule and the tie-breakers.</source>
+        <translation>Zasady prawdziwych rozgrywek ustawiają punktację, podstawową zasadę rankingu i kryteria rozstrzygające.</translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation>własne</translation>
+    </message>
+    <message>
+        <source>The settings as the controls below show them.</source>
+        <translation>Ustawienia takie, jak pokazują je kontrolki poniżej.</translation>
+    </message>
+    <message>
+        <source>Order of the tie-breakers</source>
+        <translation>Kolejność kryteriów rozstrzygających</translation>
+    </message>
+    <message>
+        <source>order of the tie-breakers</source>
+        <translation>kolejność kryteriów rozstrzygających</translation>
+    </message>
+    <message>
+        <source>The tie-breakers in the order they are applied. Drag one, or use Move up and Move down, to change it; drawing lots and alphabetical order stay last.</source>
+        <translation>Kryteria rozstrzygające w kolejności stosowania. Aby ją zmienić, przeciągnij kryterium albo użyj przycisków W górę i W dół; losowanie i kolejność alfabetyczna zostają na końcu.</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>W &amp;górę</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>W &amp;dół</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Custom rules: the settings stay as they are; change any of them to suit the competition.</source>
+        <translation>Własne zasady: ustawienia zostają bez zmian; zmień dowolne z nich, by pasowały do rozgrywek.</translation>
+    </message>
+    <message>
+        <source>The rules of %1 are in force: %2</source>
+        <translation>Obowiązują zasady %1: %2</translation>
+    </message>
+    <message>
+        <source>Choose a tie-breaker in the order first.</source>
+        <translation>Najpierw wybierz kryterium w kolejności.</translation>
+    </message>
+    <message>
+        <source>“%1” is already first.</source>
+        <translation>„%1” jest już pierwsze.</translation>
+    </message>
+    <message>
+        <source>“%1” is already last.</source>
+        <translation>„%1” jest już ostatnie.</translation>
+    </message>
+    <message>
+        <source>“%1” moved up: the order is now %2.</source>
+        <translation>„%1” przesunięte w górę: kolejność to teraz %2.</translation>
+    </message>
+    <message>
+        <source>“%1” moved down: the order is now %2.</source>
+        <translation>„%1” przesunięte w dół: kolejność to teraz %2.</translation>
+    </message>
+    <message>
+        <source>The order is now %1.</source>
+        <translation>Kolejność to teraz %1.</translation>
+    </message>
 </context>
 </TS>
