@@ -2,8 +2,9 @@
 // window that has made the tables of the example league in
 // examples/coastal_league. Not a test. Run it on a real X server with the
 // screen to show, in the language and at the scale to show, e.g.
-//   LANG=pl_PL.UTF-8 QT_SCALE_FACTOR=1.5 \
-//     xvfb-run -s "-screen 0 1280x800x24" ui_screenshots docs/screenshots/pl-150
+//   LANG=pl_PL.UTF-8 QT_SCALE_FACTOR=1.5 xvfb-run -s "-screen 0 1280x800x24"
+//   ui_screenshots docs/screenshots/pl-150
+// (one command line).
 // The window takes the size the program would take on that screen. The
 // build target rankora_screenshots makes all four sets. The program also
 // prints the pane's text, for the manual's examples.
