@@ -12,6 +12,7 @@
 #include "core/rule_presets.h"
 #include "core/tie_criteria.h"
 #include "ui/rules_order_frame.h"
+#include "ui/window_controls.h"
 #include "ui_test_support.h"
 
 using rankora::testing::WindowHarness;
@@ -64,6 +65,7 @@ class WindowTieOrderTest : public QObject {
   void nothingFollowsAFinalCriterion_data();
   void nothingFollowsAFinalCriterion();
   void draggedFinalCriterionGoesBackToTheEnd();
+  void loadedRulesShowTheirOrderAndPreset();
 };
 
 void WindowTieOrderTest::startsWithTheStoredOrderAndCustom() {
@@ -191,6 +193,24 @@ void WindowTieOrderTest::draggedFinalCriterionGoesBackToTheEnd() {
   QCOMPARE(Stored(harness), ListedOrder(harness));
   QCOMPARE(OrderList(harness)->currentRow(), 3);
   QVERIFY2(harness.Status().startsWith("“drawing lots” leaves no tie behind"), qPrintable(harness.Status()));
+}
+
+// Loading a rules file shows its order and, where the file holds a preset's
+// settings, that preset.
+void WindowTieOrderTest::loadedRulesShowTheirOrderAndPreset() {
+  WindowHarness source;
+  QVERIFY(source.Start());
+  ChoosePreset(source, "bundesliga");
+  source.desktop.next_rules_file = source.Path(QStringLiteral("bundesliga.ini"));
+  source.Click(rankora::kSaveRulesName);
+
+  WindowHarness target;
+  QVERIFY(target.Start("[Kryteria]\nkolejnosc_kryteriow = wins,lots\n"));
+  QCOMPARE(ListedOrder(target), QStringLiteral("wins,lots"));
+  target.desktop.next_rules_file = source.desktop.next_rules_file;
+  target.Click(rankora::kLoadRulesName);
+  QCOMPARE(ListedOrder(target), QStringLiteral("goal-difference,goals-scored,head-to-head,away-goals"));
+  QCOMPARE(ShownPreset(target), QStringLiteral("bundesliga"));
 }
 
 QTEST_MAIN(WindowTieOrderTest)
