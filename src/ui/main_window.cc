@@ -320,10 +320,11 @@ void MainWindow::OpenFile(const QString& path) {
   AddRecentFile(path);
 }
 
-// Any change may make the settings a preset's or no longer one.
+// Any change may make the settings a preset's or no longer one, and a
+// tick may switch a listed criterion on or off.
 void MainWindow::Store(SettingId id, std::int64_t value) {
   ChangeSetting(records_.settings, records_.image, id, value);
-  ShowPresetInForce(*tabs_, records_.settings);
+  ShowTieOrder(*tabs_, records_.settings);
 }
 
 void MainWindow::Store(SettingId id, std::string_view value) {

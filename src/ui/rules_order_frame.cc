@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -73,6 +74,15 @@ void StoreOrder(const QListWidget& list, Settings& settings, SettingsImage& imag
 
 QString StaysLast(const QListWidgetItem& item) {
   return WindowTr::tr("“%1” leaves no tie behind, so it stays last in the order.").arg(item.text());
+}
+
+// A criterion whose box is unticked keeps its place but counts for nothing;
+// the list says so in grey and in words.
+void ShowSwitch(QListWidgetItem& item, bool on, const QPalette& palette) {
+  const QString off = on ? QString() : WindowTr::tr("unticked under Tiebreakers, so it is skipped");
+  item.setForeground(palette.brush(on ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+  item.setToolTip(off);
+  item.setData(Qt::AccessibleDescriptionRole, off);
 }
 
 QPushButton* NewMoveButton(const char* key, const QString& label, const QString& name) {
@@ -140,6 +150,7 @@ void ShowTieOrder(const QWidget& tabs, const Settings& settings) {
   for (const OrderCriterion criterion : TieOrderOf(settings)) {
     auto* item = new QListWidgetItem(CriterionLabel(criterion), &list);
     item->setData(kCriterionRole, static_cast<int>(criterion));
+    ShowSwitch(*item, CriterionOn(settings, criterion), list.palette());
     if (static_cast<int>(criterion) == chosen_criterion) list.setCurrentItem(item);
   }
   ShowPresetInForce(tabs, settings);

@@ -66,6 +66,7 @@ class WindowTieOrderTest : public QObject {
   void nothingFollowsAFinalCriterion();
   void draggedFinalCriterionGoesBackToTheEnd();
   void loadedRulesShowTheirOrderAndPreset();
+  void untickedCriterionIsMarkedInTheList();
 };
 
 void WindowTieOrderTest::startsWithTheStoredOrderAndCustom() {
@@ -211,6 +212,24 @@ void WindowTieOrderTest::loadedRulesShowTheirOrderAndPreset() {
   target.Click(rankora::kLoadRulesName);
   QCOMPARE(ListedOrder(target), QStringLiteral("goal-difference,goals-scored,head-to-head,away-goals"));
   QCOMPARE(ShownPreset(target), QStringLiteral("bundesliga"));
+}
+
+// The list follows the boxes: an unticked criterion is described as
+// skipped, a ticked one is not, and the chosen item stays chosen.
+void WindowTieOrderTest::untickedCriterionIsMarkedInTheList() {
+  WindowHarness harness;
+  QVERIFY(harness.Start("[Kryteria]\nkolejnosc_kryteriow = wins,goal-average,lots\nkryterium_ilorazu_bramek = 0\n"));
+  ChooseRow(harness, 1);
+  const auto described = [&](int row) {
+    return OrderList(harness)->item(row)->data(Qt::AccessibleDescriptionRole).toString();
+  };
+  QVERIFY(described(0).isEmpty());
+  QVERIFY(!described(1).isEmpty());
+  harness.Click("-ILORAZ_BRAMEK-");
+  QVERIFY(described(1).isEmpty());
+  QCOMPARE(OrderList(harness)->currentRow(), 1);
+  harness.Click("-ILORAZ_BRAMEK-");
+  QVERIFY(!described(1).isEmpty());
 }
 
 QTEST_MAIN(WindowTieOrderTest)

@@ -723,5 +723,9 @@ Skopiuj ten adres do przeglądarki:
         <source>The order is now %1.</source>
         <translation>Kolejność to teraz %1.</translation>
     </message>
+    <message>
+        <source>unticked under Tiebreakers, so it is skipped</source>
+        <translation>odznaczone w kryteriach rozstrzygających, więc pomijane</translation>
+    </message>
 </context>
 </TS>
