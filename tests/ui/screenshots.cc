@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -75,6 +77,18 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "could not write %s\n", qPrintable(path));
       return 1;
     }
+  }
+  // The order of the tie-breakers sits low on the Criteria tab; this one
+  // shows it whatever the screen.
+  tabs->setCurrentIndex(0);
+  auto* order = harness.Find<QWidget>("-KOLEJNOSC_KRYTERIOW-");
+  if (auto* page = qobject_cast<QScrollArea*>(tabs->currentWidget()); page != nullptr && order != nullptr) {
+    page->ensureWidgetVisible(order->parentWidget());
+  }
+  QTest::qWait(200);
+  if (const QString path = output.filePath(QStringLiteral("criteria_order.png")); !window.grab().save(path)) {
+    std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    return 1;
   }
   if (!pdf.isEmpty()) {
     harness.desktop.print_to_pdf = pdf;
