@@ -150,6 +150,7 @@ MainWindow::MainWindow(const WindowRecords& records, const WindowLinks& links)
   // A flag stored as 2 shows ticked; make it count as ticked too, for the
   // output encoding as well.
   CountTickedFlagsAsOn(records_.settings, records_.image);
+  ShowPresetInForce(*tabs_, records_.settings);
   ConnectInputs();
   ConnectButtons();
   ConnectRadios();
@@ -554,6 +555,7 @@ void MainWindow::OnLoadRules() {
   }
   ApplyRules(rules, records_.settings, records_.image);
   CountTickedFlagsAsOn(records_.settings, records_.image);
+  ShowPresetInForce(*tabs_, records_.settings);
   ShowSettings(*tabs_, records_.settings);
   ShowStatus(WindowTr::tr("Rules loaded from %1").arg(QDir::toNativeSeparators(path)));
 }

@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -66,6 +67,13 @@ TieOrder ListedOrder(const QListWidget& list) {
   TieOrder order;
   for (int row = 0; row < list.count(); ++row) order.push_back(CriterionOf(*list.item(row)));
   return order;
+}
+
+// The order in the user's language, for the status line.
+QString ShownOrder(const QListWidget& list) {
+  QStringList labels;
+  for (int row = 0; row < list.count(); ++row) labels << list.item(row)->text();
+  return labels.join(QStringLiteral(", "));
 }
 
 void StoreOrder(const QListWidget& list, Settings& settings, SettingsImage& image) {
@@ -189,7 +197,7 @@ QString MoveChosenCriterion(const QWidget& tabs, int step, Settings& settings, S
   StoreOrder(list, settings, image);
   return (step < 0 ? WindowTr::tr("“%1” moved up: the order is now %2.")
                    : WindowTr::tr("“%1” moved down: the order is now %2."))
-      .arg(item.text(), Text(TieOrderText(ListedOrder(list))));
+      .arg(item.text(), ShownOrder(list));
 }
 
 QString StoreListedOrder(const QWidget& tabs, Settings& settings, SettingsImage& image) {
@@ -205,7 +213,7 @@ QString StoreListedOrder(const QWidget& tabs, Settings& settings, SettingsImage&
     break;
   }
   StoreOrder(list, settings, image);
-  const QString stored = WindowTr::tr("The order is now %1.").arg(Text(TieOrderText(ListedOrder(list))));
+  const QString stored = WindowTr::tr("The order is now %1.").arg(ShownOrder(list));
   return corrected.isEmpty() ? stored : corrected + QLatin1Char(' ') + stored;
 }
 
