@@ -137,17 +137,27 @@ void TemporarySweep::RemoveStaleTemporaries(const std::filesystem::path& target)
   });
 }
 
+namespace {
+
+// Sweeps the target's folder for leftovers of dead runs, then gives the
+// start of this process's temporary names beside the target.
+std::string TemporaryPrefix(const std::string& target, TemporarySweep* sweep) {
+  const std::filesystem::path path(target);
+  TemporarySweep own_sweep;
+  (sweep != nullptr ? *sweep : own_sweep).RemoveStaleTemporaries(path);
+  return (path.has_parent_path() ? path.parent_path().string() + "/" : std::string()) +
+         TemporaryStem(path.filename().string()) + std::to_string(::getpid()) + "-";
+}
+
+}  // namespace
+
 AtomicFile::~AtomicFile() { Discard(); }
 
 int AtomicFile::Open(const std::string& target, TemporarySweep* sweep) {
   Discard();
   target_ = target;
   done_ = false;
-  const std::filesystem::path path(target);
-  TemporarySweep own_sweep;
-  (sweep != nullptr ? *sweep : own_sweep).RemoveStaleTemporaries(path);
-  const std::string prefix = (path.has_parent_path() ? path.parent_path().string() + "/" : std::string()) +
-                             TemporaryStem(path.filename().string()) + std::to_string(::getpid()) + "-";
+  const std::string prefix = TemporaryPrefix(target, sweep);
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary_ = prefix + std::to_string(NextTemporaryNumber());
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -208,17 +218,13 @@ NamedAtomicFile::~NamedAtomicFile() { Discard(); }
 int NamedAtomicFile::Open(const std::string& target, TemporarySweep* sweep) {
   Discard();
   target_ = target;
-  const std::filesystem::path path(target);
-  TemporarySweep own_sweep;
-  (sweep != nullptr ? *sweep : own_sweep).RemoveStaleTemporaries(path);
-  const std::string prefix = (path.has_parent_path() ? path.parent_path().string() + "/" : std::string()) +
-                             TemporaryStem(path.filename().string()) + std::to_string(::getpid()) + "-";
+  const std::string prefix = TemporaryPrefix(target, sweep);
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string folder = prefix + std::to_string(NextTemporaryNumber());
     // mkdir makes a new folder or fails; it never follows a link.
     if (::mkdir(folder.c_str(), 0700) == 0) {
       folder_ = std::move(folder);
-      path_ = folder_ + "/" + path.filename().string();
+      path_ = folder_ + "/" + std::filesystem::path(target).filename().string();
       return 0;
     }
     if (errno != EEXIST) return errno;

@@ -15,16 +15,6 @@ namespace {
 // C0 controls, DEL and the C1 controls (U+0080 to U+009F).
 bool IsControl(UChar32 character) { return character < 0x20 || (character >= 0x7F && character <= 0x9F); }
 
-void AppendEscaped(std::string_view bytes, std::string& out) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    out += "\\x";
-    out += kHex[byte >> 4];
-    out += kHex[byte & 15];
-  }
-}
-
 // The length of the character at the start of `text`, and whether it may be
 // shown as it is; an invalid byte counts as a character of one byte.
 std::size_t NextCharacter(std::string_view text, bool& shown) {
@@ -42,6 +32,16 @@ std::size_t NextCharacter(std::string_view text, bool& shown) {
 
 }  // namespace
 
+void AppendEscapedBytes(std::string_view bytes, std::string& out) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 15];
+  }
+}
+
 std::string PrintableText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -51,7 +51,7 @@ std::string PrintableText(std::string_view text) {
     if (shown) {
       out.append(text.substr(0, length));
     } else {
-      AppendEscaped(text.substr(0, length), out);
+      AppendEscapedBytes(text.substr(0, length), out);
     }
     text.remove_prefix(length);
   }

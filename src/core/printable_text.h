@@ -15,6 +15,9 @@ namespace rankora {
 /// written as "\xNN" (two lower-case hex digits); all else unchanged.
 std::string PrintableText(std::string_view text);
 
+/// Appends each byte of `bytes` to `out` as "\xNN" (two lower-case hex digits).
+void AppendEscapedBytes(std::string_view bytes, std::string& out);
+
 /// The printable form of `text` in double quotes. A text longer than
 /// `limit` bytes is cut at a character boundary at or before that byte and
 /// ends in "..." inside the quotes.

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/printable_text.h"
 #include "core/settings.h"
 #include "output/season_charts.h"
 #include "output/text_layout.h"
@@ -50,16 +51,6 @@ std::string WithoutFinalStop(std::string text) {
 bool AllowedInXml(std::uint32_t c) {
   if (c < 0x20) return c == '\t' || c == '\n' || c == '\r';
   return c != 0xFFFE && c != 0xFFFF;
-}
-
-void AppendEscapedBytes(std::string_view bytes, std::string& out) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    out += "\\x";
-    out += kHex[byte >> 4];
-    out += kHex[byte & 15];
-  }
 }
 
 std::string XmlSafe(std::string_view text) {
