@@ -17,6 +17,7 @@ constexpr std::string_view kUsage =
     "                   [--basic-rule RULE] [--order LIST] [--set KEY=VALUE]...\n"
     "                   [--adjust TEAM=POINTS[:REASON]]...\n"
     "                   [--exclude LIST] [--stage TEXT] [--highlight TEAM]\n"
+    "                   [--output-language en|pl]\n"
     "                   [--until-round N | --until-date DAY] FILE\n"
     "       rankora-cli [--ini PATH] [--set KEY=VALUE]... --write-cross-table OUT FILE\n"
     "       rankora-cli --rules list\n";
@@ -80,6 +81,10 @@ constexpr std::string_view kDescription =
     "  --highlight TEAM draw the team named TEAM in FILE in colour and bold in\n"
     "                   the season's charts, every other team grey; a TEAM\n"
     "                   that names no team is a reading failure (status 1)\n"
+    "  --output-language en|pl\n"
+    "                   the language of the tables on standard output, the\n"
+    "                   explanation, the HTML page and the workbook; the TXT\n"
+    "                   and CSV files stay English, as other programs read them\n"
     "  --write-cross-table OUT\n"
     "                   write the cross-table of the list of matches FILE to\n"
     "                   OUT instead of making tables: \";\" between cells,\n"
@@ -239,6 +244,9 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
         return false;
       }
       options.highlight = value;
+    } else if (TakeValue("--output-language", args, i, value, error)) {
+      if (!error.empty()) return false;
+      options.changes.push_back({SettingChange::Kind::kOutputLanguage, {}, value});
     } else if (TakeValue("--write-cross-table", args, i, value, error)) {
       if (!error.empty()) return false;
       if (value.empty()) {

@@ -4,6 +4,7 @@
 
 #include "core/front_end_rules.h"
 #include "core/league_state.h"
+#include "core/output_language.h"
 #include "core/printable_text.h"
 #include "core/rule_presets.h"
 #include "core/settings_registry.h"
@@ -128,6 +129,15 @@ bool ApplyChange(const SettingChange& change, Settings& settings, SettingsImage&
       }
       error = "--point-system: " + Quoted(change.value) + " is not one of " + ChoiceNames(kPointSystems);
       return false;
+    case SettingChange::Kind::kOutputLanguage: {
+      OutputLanguage language;
+      if (!ParseOutputLanguage(change.value, language)) {
+        error = "--output-language: " + Quoted(change.value) + " is not en or pl";
+        return false;
+      }
+      ChangeSetting(settings, image, SettingId::kOutputLanguage, std::string_view(change.value));
+      return true;
+    }
     case SettingChange::Kind::kBasicRule:
       if (const BasicRuleChoice* choice = FindChoice(kBasicRules, change.value)) {
         ChooseBasicRule(settings, image, choice->rule);

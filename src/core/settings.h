@@ -83,6 +83,9 @@ struct Settings {
   std::int64_t write_html_file;       ///< flag: the printed tables also as one HTML page
   std::int64_t write_xlsx_file;       ///< flag: the printed tables also as an Excel workbook
   std::int64_t show_progress_table;   ///< flag: positions and points round by round, and form
+  /// What a person reads (the pane, the explanation, the page and the
+  /// workbook) is in this language: "en" or "pl" (core/output_language.h).
+  std::string output_language;
 
   // The cross-table file.
   std::string result_separator;           ///< between the two scores of a result; may be empty or longer

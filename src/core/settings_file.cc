@@ -19,6 +19,7 @@
 
 #include "core/adjustment_entries.h"
 #include "core/atomic_file.h"
+#include "core/output_language.h"
 #include "core/printable_text.h"
 #include "core/setting_references.h"
 #include "core/settings_registry.h"
@@ -408,6 +409,12 @@ void ChangeSetting(Settings& settings, SettingsImage& image, SettingId id, std::
 }
 
 bool CheckSettingText(SettingId id, std::string_view value, std::string& reason) {
+  if (id == SettingId::kOutputLanguage) {
+    OutputLanguage language;
+    if (ParseOutputLanguage(value, language)) return true;
+    reason = "it is not a language of the output (en or pl)";
+    return false;
+  }
   if (id != SettingId::kTieOrder) return true;
   TieOrder order;
   if (ParseTieOrder(value, order, reason)) return true;

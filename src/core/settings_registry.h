@@ -66,6 +66,7 @@ enum class SettingId {
   kWriteHtmlFile,
   kWriteXlsxFile,
   kShowProgressTable,
+  kOutputLanguage,
   kResultSeparator,
   kForfeitMark,
   kDataSeparator,
@@ -106,9 +107,9 @@ using Id = SettingId;
 }  // namespace registry
 
 // clang-format off
-inline constexpr std::array<SettingKey, 47> kSettingKeys = [] {
+inline constexpr std::array<SettingKey, 48> kSettingKeys = [] {
   using namespace registry;
-  return std::array<SettingKey, 47>{{
+  return std::array<SettingKey, 48>{{
     {Id::kPointsForWin, kPoints, "punkty_za_zwyciestwo", kNumber, "3", "points_for_win",
      "points for a win in the chosen point system",
      [](Settings& s) { return &s.points_for_win; }, nullptr},
@@ -218,6 +219,9 @@ inline constexpr std::array<SettingKey, 47> kSettingKeys = [] {
     {Id::kShowProgressTable, kTables, "wynik_jako_postep_sezonu", kBox, "0", "show_progress_table",
      "print each team's position and points after every round, and its form",
      [](Settings& s) { return &s.show_progress_table; }, nullptr},
+    {Id::kOutputLanguage, kTables, "jezyk_wynikow", kText, "en", "output_language",
+     "language of the pane, the explanation, the page and the workbook: en or pl (TXT and CSV files stay English)",
+     nullptr, [](Settings& s) { return &s.output_language; }},
     {Id::kResultSeparator, kMarks, "separator_wyniku", kText, "-", "result_separator",
      "separates the two scores inside a result cell",
      nullptr, [](Settings& s) { return &s.result_separator; }},
