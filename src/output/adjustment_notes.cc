@@ -6,22 +6,22 @@
 
 namespace rankora {
 
-std::string AdjustmentNote(std::string_view team, std::int64_t points, std::string_view reason) {
+std::string AdjustmentNote(std::string_view team, std::int64_t points, std::string_view reason,
+                           OutputLanguage language) {
   std::string note(team);
   note += ": ";
   // A bonus carries its sign, so that it does not read as the team's total.
   if (points > 0) note += '+';
-  note += WholeText(points);
-  note += points == 1 || points == -1 ? " point" : " points";
+  note += TranslateCount(language, RANKORA_TR_N("Output", "%n points"), points);
   if (!reason.empty()) note.append(" (").append(reason).append(")");
   return note;
 }
 
-std::vector<std::string> AdjustmentNotes(const LeagueState& state) {
+std::vector<std::string> AdjustmentNotes(const LeagueState& state, OutputLanguage language) {
   std::vector<std::string> notes;
   notes.reserve(state.adjustments.size());
   for (const TeamAdjustment& adjustment : state.adjustments) {
-    notes.push_back(AdjustmentNote(adjustment.name, adjustment.points, adjustment.reason));
+    notes.push_back(AdjustmentNote(adjustment.name, adjustment.points, adjustment.reason, language));
   }
   return notes;
 }

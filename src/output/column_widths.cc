@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/output_language.h"
 #include "output/number_text.h"
 
 namespace rankora {
@@ -183,17 +184,17 @@ std::string_view TableKindWord(TableKind kind) {
 std::string_view TableTitle(TableKind kind) {
   switch (kind) {
     case TableKind::kEssential:
-      return "Essential table";
+      return RANKORA_TR("Output", "Essential table");
     case TableKind::kStandard:
-      return "Standard table";
+      return RANKORA_TR("Output", "Standard table");
     case TableKind::kFull:
-      return "Full table";
+      return RANKORA_TR("Output", "Full table");
     case TableKind::kCross:
-      return "Cross-table sorted by positions";
+      return RANKORA_TR("Output", "Cross-table sorted by positions");
     case TableKind::kExplanation:
-      return "Explanation of ties";
+      return RANKORA_TR("Output", "Explanation of ties");
     case TableKind::kProgress:
-      return "Progress round by round";
+      return RANKORA_TR("Output", "Progress round by round");
   }
   return "";
 }

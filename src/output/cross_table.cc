@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/output_language.h"
 #include "output/csv_line.h"
 #include "output/number_text.h"
 #include "output/standings_line.h"
@@ -180,7 +181,7 @@ class NamedRows {
 void WriteNamedRows(const Settings& settings, const LeagueState& s, NamedRows& out) {
   const std::vector<bool> moved = MovedTeams(settings, s);
   TableRow row;
-  row.AddHead("host\\guest", CellKind::kName);
+  row.AddHead(RANKORA_TR("Output", "host\\guest"), CellKind::kName);
   for (int j = 0; j < s.n; ++j) {
     row.AddNameHead(s.names[static_cast<std::size_t>(s.order[static_cast<std::size_t>(j)])], CellKind::kScore);
   }
@@ -757,7 +758,7 @@ void PrintCrossOfMeetings(const Settings& settings, const LeagueState& s, Output
   if (published.Wanted()) {
     const std::vector<bool> moved = MovedTeams(settings, s);
     TableRow row;
-    row.AddHead("host\\guest", CellKind::kName);
+    row.AddHead(RANKORA_TR("Output", "host\\guest"), CellKind::kName);
     for (int j = 0; j < s.n; ++j) row.AddNameHead(s.names[At(s.order[At(j)])], CellKind::kScore);
     published.StartTable(TableTitle(TableKind::kCross), row);
     for (int i = 0; i < s.n; ++i) {

@@ -1,4 +1,5 @@
 #include "output/essential_table.h"
+#include "core/output_language.h"
 
 // The criteria columns follow the settings; the head-to-head columns follow
 // the levels the run used. Which teams took part at which level is looked up
@@ -140,8 +141,8 @@ int CriterionWidth(const ColumnWidths& w, OrderCriterion id) {
 }
 
 void AddCriteriaHeading(const Shown& shown, const ColumnWidths& w, TableLine& line) {
-  if (shown.ppg) AddQuotientHeading(line, "PpG", w.points_per_game, "points per game");
-  if (shown.ratio) AddQuotientHeading(line, "PR", w.points_ratio, "points ratio");
+  if (shown.ppg) AddQuotientHeading(line, "PpG", w.points_per_game, RANKORA_TR("Output", "points per game"));
+  if (shown.ratio) AddQuotientHeading(line, "PR", w.points_ratio, RANKORA_TR("Output", "points ratio"));
   for (const CriterionShown& criterion : shown.criteria) {
     const TieCriterionRow& row = CriterionRow(criterion.id);
     const int width = CriterionWidth(w, criterion.id);
@@ -220,19 +221,23 @@ void AddLevelHeading(const Shown& shown, const ColumnWidths& w, int level, bool 
   std::string suffix;
   if (numbered) suffix.append(" ").append(std::to_string(level + 1));
   line.txt += ' ';
-  AddHeading(line, "m", WidthAt(w.mini_games, level), "h2h games" + suffix);
+  AddHeading(line, "m", WidthAt(w.mini_games, level), RANKORA_TR("Output", "h2h games") + suffix);
   if (!applied_any) return;
-  AddHeading(line, "p", WidthAt(w.mini_points, level), "h2h points" + suffix);
+  AddHeading(line, "p", WidthAt(w.mini_points, level), RANKORA_TR("Output", "h2h points") + suffix);
   // "h2h point averange" is spelt so in the files others read; it must not be mended.
-  if (shown.ppg) AddQuotientHeading(line, "ppg", w.mini_points_per_game, "h2h point averange" + suffix);
-  if (shown.ratio) AddQuotientHeading(line, "pr", w.mini_points_ratio, "h2h point ratio" + suffix);
+  if (shown.ppg)
+    AddQuotientHeading(line, "ppg", w.mini_points_per_game, RANKORA_TR("Output", "h2h point averange") + suffix);
+  if (shown.ratio)
+    AddQuotientHeading(line, "pr", w.mini_points_ratio, RANKORA_TR("Output", "h2h point ratio") + suffix);
   if (shown.mini_difference) {
-    AddHeading(line, "gd", WidthAt(w.mini_goal_difference, level), "h2h goal difference" + suffix);
+    AddHeading(line, "gd", WidthAt(w.mini_goal_difference, level),
+               RANKORA_TR("Output", "h2h goal difference") + suffix);
   }
   if (shown.mini_away) {
-    AddHeading(line, "agf", WidthAt(w.mini_away_goals_for, level), "h2h away goals for" + suffix);
+    AddHeading(line, "agf", WidthAt(w.mini_away_goals_for, level), RANKORA_TR("Output", "h2h away goals for") + suffix);
   }
-  if (shown.mini_scored) AddHeading(line, "gf", WidthAt(w.mini_goals_for, level), "h2h goals for" + suffix);
+  if (shown.mini_scored)
+    AddHeading(line, "gf", WidthAt(w.mini_goals_for, level), RANKORA_TR("Output", "h2h goals for") + suffix);
 }
 
 void AddLevelCells(const Shown& shown, const LeagueState& s, const ColumnWidths& w, int level, bool applied, int team,

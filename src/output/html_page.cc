@@ -8,6 +8,7 @@
 
 #include "output/markup_text.h"
 #include "output/text_layout.h"
+#include "output/translated_output.h"
 
 namespace rankora {
 
@@ -135,10 +136,11 @@ void AppendHtmlEscaped(std::string& out, std::string_view text) {
   }
 }
 
-HtmlPage::HtmlPage(const RunDescription& run, LineOut out, PageStyle style) : out_(std::move(out)) {
+HtmlPage::HtmlPage(const RunDescription& run, LineOut out, PageStyle style)
+    : out_(std::move(out)), language_(run.language) {
   const std::string title = Escaped(run.league);
   Line("<!DOCTYPE html>");
-  Line("<html lang=\"en\">");
+  Line("<html lang=\"" + std::string(LanguageCode(language_)) + "\">");
   Line("<head>");
   Line("<meta charset=\"utf-8\">");
   Line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
@@ -169,13 +171,16 @@ void HtmlPage::StartTable(std::string_view title, const TableRow& heads) {
   in_table_ = true;
   columns_ = heads.size();
   Line("<section>");
-  Line("<h2>" + Escaped(title) + "</h2>");
+  Line("<h2>" + Escaped(TranslatedHead(language_, title)) + "</h2>");
   Line("<div class=\"scroll\">");
   Line("<table>");
   Line("<thead>");
   line_ = "<tr>";
   for (std::size_t i = 0; i < heads.size(); ++i) {
-    const Cell head = heads[i];
+    Cell head = heads[i];
+    // A head of words is in the output language; one that is a team's name stays.
+    const std::string translated = head.kind == CellKind::kText ? TranslatedHead(language_, head.shown) : std::string();
+    if (head.kind == CellKind::kText) head.shown = translated;
     AppendCell(line_, "th", AlignClass(head.column), head, " scope=\"col\"", true);
   }
   line_ += "</tr>";
@@ -236,7 +241,7 @@ void HtmlPage::AddNote(std::string_view note) {
 void HtmlPage::AddFigure(std::string_view title, std::string_view svg) {
   EndTable();
   Line("<section class=\"chart\" style=\"break-inside:avoid\">");
-  Line("<h2>" + Escaped(title) + "</h2>");
+  Line("<h2>" + Escaped(TranslatedHead(language_, title)) + "</h2>");
   Line("<figure style=\"margin:0;overflow-x:auto\">");
   while (!svg.empty()) {
     const std::size_t end = svg.find('\n');
@@ -257,7 +262,10 @@ void HtmlPage::AddFigure(std::string_view title, std::string_view svg) {
 void HtmlPage::Finish() {
   EndTable();
   Line("</main>");
-  if (any_moved_) Line("<footer><p class=\"note\">* moved to the bottom of the table</p></footer>");
+  if (any_moved_) {
+    Line("<footer><p class=\"note\">" +
+         Escaped(Translate(language_, RANKORA_TR("Output", "* moved to the bottom of the table"))) + "</p></footer>");
+  }
   Line("</body>");
   Line("</html>");
 }

@@ -44,6 +44,7 @@ class HtmlPage final : public TableSink {
   void WriteRowCells(const TableRow& row);
 
   LineOut out_;
+  OutputLanguage language_;
   std::size_t columns_ = 0;
   bool any_moved_ = false;
   bool in_table_ = false;

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/output_language.h"
 #include "output/csv_line.h"
 #include "output/number_text.h"
 #include "output/standings_line.h"
 #include "output/table_files.h"
 #include "output/text_layout.h"
+#include "output/translated_output.h"
 
 namespace rankora {
 
@@ -75,13 +77,13 @@ std::string TeamLine(const LeagueState& s, const Widths& w, int position) {
 
 TableRow Heads(const LeagueState& s) {
   TableRow row;
-  row.AddHead("position", CellKind::kWhole);
-  row.AddHead("team", CellKind::kName);
+  row.AddHead(RANKORA_TR("Output", "position"), CellKind::kWhole);
+  row.AddHead(RANKORA_TR("Output", "team"), CellKind::kName);
   std::vector<std::string> heads;
   for (const std::int32_t round : s.progress.rounds) heads.push_back("after " + WholeText(round));
   for (const std::int32_t round : s.progress.rounds) heads.push_back("points after " + WholeText(round));
   for (const std::string& head : heads) row.AddHead(head, CellKind::kWhole);
-  row.AddHead("form", CellKind::kText);
+  row.AddHead(RANKORA_TR("Output", "form"), CellKind::kText);
   return row;
 }
 
@@ -107,7 +109,8 @@ void FillRow(const LeagueState& s, const std::vector<bool>& moved, int position,
 void PrintProgressTable(const Settings& settings, const LeagueState& s, const ColumnWidths&, OutputPane& pane,
                         OutputFiles& files, TableSink& published) {
   if (s.progress.rounds.empty()) {
-    pane.Print("No progress round by round: the file gives neither rounds nor dates.");
+    pane.Print(Translate(OutputLanguageOf(settings),
+                         RANKORA_TR("Output", "No progress round by round: the file gives neither rounds nor dates.")));
     return;
   }
   const Widths w = MeasureProgress(s);
@@ -120,7 +123,9 @@ void PrintProgressTable(const Settings& settings, const LeagueState& s, const Co
     pane.Print(line);
     txt_file.Write(line);
   };
-  emit(HeadingLine(s, w));
+  const std::string heading = HeadingLine(s, w);
+  pane.Print(PaneHeading(OutputLanguageOf(settings), TableKind::kProgress, heading));
+  txt_file.Write(heading);
   for (int position = 0; position < s.n; ++position) emit(TeamLine(s, w, position));
   txt_file.Close();
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/output_language.h"
 #include "core/settings.h"
 
 namespace rankora {
@@ -15,6 +16,7 @@ struct RunDescription {
   std::string made_on;  ///< the day the tables were made, as YYYY-MM-DD
   std::string rules;    ///< the rules in force, in one or two sentences
   std::string point;    ///< the point of the season the tables show; empty for the whole season
+  OutputLanguage language = OutputLanguage::kEnglish;  ///< of every text the page and the workbook add
 };
 
 RunDescription DescribeRun(const Settings& settings, std::string_view made_on, std::string_view point = {});
@@ -22,7 +24,7 @@ RunDescription DescribeRun(const Settings& settings, std::string_view made_on, s
 /// The point system, the basic ranking rule and the tie-breakers in force,
 /// in the order they are applied, e.g. "Points: 3 for a win, 1 for a draw.
 /// Ranked by points, then by head-to-head, goal difference and goals
-/// scored."
+/// scored." In the output language of the settings.
 std::string RulesInForce(const Settings& settings);
 
 /// "Made on <day> with Rankora <version>. ", the point of the season where

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/output_language.h"
 #include "output/markup_text.h"
 #include "output/text_layout.h"
 
@@ -427,7 +428,8 @@ SeasonLineStyle LineStyleOf(std::size_t rank, int team, int highlighted) {
 }
 
 std::string_view SeasonChartTitle(SeasonChart chart) {
-  return chart == SeasonChart::kPositions ? "Positions by round" : "Points by round";
+  return chart == SeasonChart::kPositions ? RANKORA_TR("Output", "Positions by round")
+                                          : RANKORA_TR("Output", "Points by round");
 }
 
 void AppendXmlEscaped(std::string& out, std::string_view text) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/output_language.h"
 #include "output/adjustment_notes.h"
 #include "output/number_text.h"
 #include "output/standings_line.h"
@@ -89,25 +90,28 @@ void AppendStretchCells(const Stretch& stretch, std::size_t team, TableLine& lin
 
 Stretch OverallStretch(const LeagueState& s, const ColumnWidths& w) {
   return {" ",
-          {s.goals_for, s.goals_against, w.goals_for, w.goals_against, "goals for", "goals against"},
-          {s.wins, s.draws, s.losses, w.wins, w.draws, w.losses, "wins", "draws", "losses"}};
+          {s.goals_for, s.goals_against, w.goals_for, w.goals_against, RANKORA_TR("Output", "goals for"),
+           RANKORA_TR("Output", "goals against")},
+          {s.wins, s.draws, s.losses, w.wins, w.draws, w.losses, RANKORA_TR("Output", "wins"),
+           RANKORA_TR("Output", "draws"), RANKORA_TR("Output", "losses")}};
 }
 
 Stretch HomeStretch(const LeagueState& s, const ColumnWidths& w) {
   return {"  ",
-          {s.home_goals_for, s.home_goals_against, w.home_goals_for, w.home_goals_against, "home goals for",
-           "home goals against"},
-          {s.home_wins, s.home_draws, s.home_losses, w.home_wins, w.home_draws, w.home_losses, "home wins",
-           "home draws", "home losses"}};
+          {s.home_goals_for, s.home_goals_against, w.home_goals_for, w.home_goals_against,
+           RANKORA_TR("Output", "home goals for"), RANKORA_TR("Output", "home goals against")},
+          {s.home_wins, s.home_draws, s.home_losses, w.home_wins, w.home_draws, w.home_losses,
+           RANKORA_TR("Output", "home wins"), RANKORA_TR("Output", "home draws"), RANKORA_TR("Output", "home losses")}};
 }
 
 Stretch AwayStretch(const LeagueState& s, const ColumnWidths& w) {
   return {"  ",
-          {s.away_goals_for, s.away_goals_against, w.away_goals_for, w.away_goals_against, "away goals for",
-           "away goals against"},
-          {s.away_wins, s.away_draws, s.away_losses, w.away_wins, w.away_draws, w.away_losses, "away wins",
+          {s.away_goals_for, s.away_goals_against, w.away_goals_for, w.away_goals_against,
+           RANKORA_TR("Output", "away goals for"), RANKORA_TR("Output", "away goals against")},
+          {s.away_wins, s.away_draws, s.away_losses, w.away_wins, w.away_draws, w.away_losses,
+           RANKORA_TR("Output", "away wins"),
            // "away drawe" is spelt so in the files others read; it must not be mended.
-           "away drawe", "away losses"}};
+           RANKORA_TR("Output", "away drawe"), RANKORA_TR("Output", "away losses")}};
 }
 
 // A table with point adjustments has a column of one character after the
@@ -151,7 +155,7 @@ void PrintStretches(const Settings& settings, const LeagueState& state, const Co
     for (const Stretch& stretch : stretches) AppendStretchCells(stretch, team, line);
     sinks.Write(line.txt, line.row);
   }
-  for (const std::string& note : AdjustmentNotes(state)) sinks.WriteNote(note);
+  sinks.WriteAdjustmentNotes(state);
   sinks.Close();
 }
 
@@ -166,7 +170,7 @@ void PrintStandardTable(const Settings& settings, const LeagueState& state, cons
 void PrintFullTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths, OutputPane& pane,
                     OutputFiles& files, TableSink& published) {
   StandingsSinks sinks(settings, TableKind::kFull, pane, files, published);
-  sinks.WriteTxt(HomeAwayLine(state, widths));
+  sinks.WriteTxtHeading(HomeAwayLine(state, widths));
   PrintStretches(settings, state, widths,
                  {OverallStretch(state, widths), HomeStretch(state, widths), AwayStretch(state, widths)}, sinks);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/output_language.h"
 #include "output/number_text.h"
 
 namespace rankora {
@@ -37,10 +38,10 @@ void AppendStandingsHeading(const ColumnWidths& widths, TableLine& line) {
   AppendPadLeft(txt, "G", widths.games);
   txt += ' ';
   AppendPadLeft(txt, "P", widths.points);
-  line.row.AddHead("position", CellKind::kWhole);
-  line.row.AddHead("team", CellKind::kName);
-  line.row.AddHead("games", CellKind::kWhole);
-  line.row.AddHead("points", CellKind::kWhole);
+  line.row.AddHead(RANKORA_TR("Output", "position"), CellKind::kWhole);
+  line.row.AddHead(RANKORA_TR("Output", "team"), CellKind::kName);
+  line.row.AddHead(RANKORA_TR("Output", "games"), CellKind::kWhole);
+  line.row.AddHead(RANKORA_TR("Output", "points"), CellKind::kWhole);
 }
 
 void AppendStandingsStart(const LeagueState& state, const ColumnWidths& widths, int position, bool shared_place,

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/printable_text.h"
+#include "output/adjustment_notes.h"
+#include "output/translated_output.h"
 
 namespace rankora {
 
@@ -55,7 +57,8 @@ StandingsSinks::StandingsSinks(const Settings& settings, TableKind kind, OutputP
       csv_(pane),
       csv_wanted_(On(settings.write_csv_files)),
       published_(published),
-      kind_(kind) {
+      kind_(kind),
+      language_(OutputLanguageOf(settings)) {
   if (On(settings.write_txt_files)) {
     txt_.Open(files, OutputFilePath(settings, kind, ".txt"), settings.output_encoding);
   }
@@ -67,15 +70,26 @@ StandingsSinks::StandingsSinks(const Settings& settings, TableKind kind, OutputP
 // Names also stand in the running text of a line (the explanation's
 // groups, the notes): no control character of theirs reaches a terminal or
 // splits a row of the TXT file.
-void StandingsSinks::WriteTxt(std::string_view txt_line) {
-  const bool printable = std::all_of(txt_line.begin(), txt_line.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x20 && byte < 0x7F;
-  });
-  const std::string escaped = printable ? std::string() : PrintableText(txt_line);
-  const std::string_view line = printable ? txt_line : std::string_view(escaped);
-  pane_.Print(line);
-  txt_.Write(line);
+void StandingsSinks::WriteTxt(std::string_view txt_line) { WriteTxt(txt_line, txt_line); }
+
+void StandingsSinks::WriteTxt(std::string_view pane_line, std::string_view txt_line) {
+  const auto printable = [](std::string_view line) {
+    return std::all_of(line.begin(), line.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return byte >= 0x20 && byte < 0x7F;
+    });
+  };
+  const std::string txt_escaped = printable(txt_line) ? std::string(txt_line) : PrintableText(txt_line);
+  if (pane_line.data() == txt_line.data()) {
+    pane_.Print(txt_escaped);
+  } else {
+    pane_.Print(printable(pane_line) ? std::string(pane_line) : PrintableText(pane_line));
+  }
+  txt_.Write(txt_escaped);
+}
+
+void StandingsSinks::WriteTxtHeading(std::string_view txt_line) {
+  WriteTxt(PaneHeading(language_, kind_, txt_line), txt_line);
 }
 
 void StandingsSinks::Write(std::string_view txt_line, std::string_view csv_line) {
@@ -92,7 +106,16 @@ void StandingsSinks::WriteLines(std::string_view txt_line, const TableRow& row) 
 }
 
 void StandingsSinks::WriteHeading(std::string_view txt_line, const TableRow& heads) {
-  WriteLines(txt_line, heads);
+  WriteHeading(PaneHeading(language_, kind_, txt_line), txt_line, heads);
+}
+
+void StandingsSinks::WriteHeading(std::string_view pane_line, std::string_view txt_line, const TableRow& heads) {
+  WriteTxt(pane_line, txt_line);
+  if (csv_wanted_) {
+    csv_line_.Clear();
+    csv_line_.Add(heads);
+    csv_.Write(csv_line_.text());
+  }
   published_.StartTable(TableTitle(kind_), heads);
 }
 
@@ -104,6 +127,16 @@ void StandingsSinks::Write(std::string_view txt_line, const TableRow& row) {
 void StandingsSinks::WriteNote(std::string_view note) {
   WriteTxt(note);
   published_.AddNote(note);
+}
+
+void StandingsSinks::WriteAdjustmentNotes(const LeagueState& state) {
+  const std::vector<std::string> english = AdjustmentNotes(state, OutputLanguage::kEnglish);
+  const std::vector<std::string> translated =
+      language_ == OutputLanguage::kEnglish ? english : AdjustmentNotes(state, language_);
+  for (std::size_t i = 0; i < english.size(); ++i) {
+    WriteTxt(translated[i], english[i]);
+    published_.AddNote(translated[i]);
+  }
 }
 
 void StandingsSinks::Close() {

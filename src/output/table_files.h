@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/league_state.h"
+#include "core/output_language.h"
 #include "core/output_pane.h"
 #include "core/settings.h"
 #include "output/column_widths.h"
@@ -57,13 +59,25 @@ class StandingsSinks {
   StandingsSinks(const Settings& settings, TableKind kind, OutputPane& pane, OutputFiles& files, TableSink& published);
   /// A line of the pane and the TXT file that has no CSV counterpart.
   void WriteTxt(std::string_view txt_line);
+  /// The same line in the output language for the pane, in English for the
+  /// TXT file.
+  void WriteTxt(std::string_view pane_line, std::string_view txt_line);
   void Write(std::string_view txt_line, std::string_view csv_line);
-  /// The heading line, and its heads, which start the published table.
+  /// The heading line, and its heads, which start the published table. The
+  /// pane shows the line in the output language.
   void WriteHeading(std::string_view txt_line, const TableRow& heads);
+  /// The same with the pane's line given: a heading that is a sentence.
+  void WriteHeading(std::string_view pane_line, std::string_view txt_line, const TableRow& heads);
+  /// A line of heads without a CSV counterpart; the pane shows it in the
+  /// output language.
+  void WriteTxtHeading(std::string_view txt_line);
   void Write(std::string_view txt_line, const TableRow& row);
   /// A line under the table: to the pane, the TXT file and the published
   /// table, never to the CSV file, whose rows other programs read.
   void WriteNote(std::string_view note);
+  /// The notes of the point adjustments: English in the TXT file, in the
+  /// output language in the pane and the published table.
+  void WriteAdjustmentNotes(const LeagueState& state);
   /// Closes the files and ends the published table.
   void Close();
 
@@ -77,6 +91,7 @@ class StandingsSinks {
   CsvLine csv_line_;
   TableSink& published_;
   TableKind kind_;
+  OutputLanguage language_;
 };
 
 }  // namespace rankora

@@ -621,8 +621,8 @@ void PrintTieExplanation(const Settings& settings, const LeagueState& state, con
                                    CellKind::kName,  CellKind::kText, CellKind::kText,
                                    CellKind::kText,  CellKind::kText, CellKind::kText};
   for (std::size_t i = 0; i < kTieExplanationHeads.size(); ++i) row.AddHead(kTieExplanationHeads[i], kColumns[i]);
-  sinks.WriteHeading(explanation.rules, row);
-  if (explanation.rows.empty()) sinks.WriteTxt(kNoTiesToBreak);
+  sinks.WriteHeading(explanation.rules, explanation.rules, row);
+  if (explanation.rows.empty()) sinks.WriteTxt(Translate(OutputLanguageOf(settings), kNoTiesToBreak), kNoTiesToBreak);
   for (const TieExplanationRow& explained : explanation.rows) {
     row.Clear();
     for (std::size_t i = 0; i < explained.cells.size(); ++i) {
@@ -640,7 +640,7 @@ void PrintTieExplanation(const Settings& settings, const LeagueState& state, con
     sinks.Write(TieExplanationLine(widths, explained), row);
   }
   // The values above include the adjustments; the notes say which.
-  for (const std::string& note : AdjustmentNotes(state)) sinks.WriteNote(note);
+  sinks.WriteAdjustmentNotes(state);
   sinks.Close();
 }
 

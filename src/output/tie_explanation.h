@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/league_state.h"
+#include "core/output_language.h"
 #include "core/output_pane.h"
 #include "core/settings.h"
 #include "output/column_widths.h"
@@ -23,11 +24,12 @@ namespace rankora {
 
 /// The CSV heads, in the order of TieExplanationRow::cells.
 inline constexpr std::array<std::string_view, 9> kTieExplanationHeads = {
-    "position above", "team above",  "position below", "team below", "level on",
-    "decided by",     "value above", "value below",    "group"};
+    RANKORA_TR("Output", "position above"), RANKORA_TR("Output", "team above"),  RANKORA_TR("Output", "position below"),
+    RANKORA_TR("Output", "team below"),     RANKORA_TR("Output", "level on"),    RANKORA_TR("Output", "decided by"),
+    RANKORA_TR("Output", "value above"),    RANKORA_TR("Output", "value below"), RANKORA_TR("Output", "group")};
 
 /// The line printed instead of the rows when no tie was broken.
-inline constexpr std::string_view kNoTiesToBreak = "No ties to break.";
+inline constexpr std::string_view kNoTiesToBreak = RANKORA_TR("Output", "No ties to break.");
 
 enum class TieOutcome : std::uint8_t {
   kSeparated,    ///< a criterion told the two teams apart

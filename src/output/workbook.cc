@@ -16,6 +16,7 @@
 #include "core/settings.h"
 #include "output/season_charts.h"
 #include "output/text_layout.h"
+#include "output/translated_output.h"
 #include "output/xlsx_library.h"
 
 namespace rankora {
@@ -29,7 +30,8 @@ constexpr int kSheetNameUnits = 31;
 // Excel's limit on the text of a cell, in UTF-16 units.
 constexpr int kCellUnits = 32767;
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
-constexpr char kCutNote[] = "Texts longer than a cell holds are cut to 32,767 characters, ending in \xE2\x80\xA6.";
+constexpr char kCutNote[] =
+    RANKORA_TR("Output", "Texts longer than a cell holds are cut to 32,767 characters, ending in \xE2\x80\xA6.");
 // Room around a column's widest text, and a bound so that one very long
 // name cannot make a column wider than a screen.
 constexpr int kColumnMargin = 2;
@@ -223,6 +225,7 @@ Workbook::Workbook(std::unique_ptr<NamedOutputFile> file, const RunDescription& 
 }
 
 void Workbook::Start(const RunDescription& run) {
+  language_ = run.language;
   std::string why;
   book_->library = LoadXlsxLibrary(why);
   if (book_->library == nullptr) {
@@ -245,7 +248,7 @@ void Workbook::Start(const RunDescription& run) {
   library.format_set_num_format(book_->quotient, "0.000");
   bool cut = false;
   book_->title = CellText(run.league, cut);
-  book_->subject = "League tables";
+  book_->subject = std::string(Translate(language_, RANKORA_TR("Output", "League tables")));
   book_->comments = CellText(MadeLine(run), cut);
 }
 
@@ -263,7 +266,7 @@ void Workbook::StartTable(std::string_view title, const TableRow& heads) {
   if (in_table_) EndTable();
   if (!error_.empty()) return;
   cut_ = false;
-  const std::string name = SheetName(title, sheet_names_);
+  const std::string name = SheetName(TranslatedHead(language_, title), sheet_names_);
   sheet_names_.push_back(name);
   book_->sheet = book_->library->workbook_add_worksheet(book_->workbook, name.c_str());
   if (book_->sheet == nullptr) return Fail("the sheet \"" + name + "\" could not be added");
@@ -292,7 +295,10 @@ void Workbook::WriteRow(const TableRow& row, bool heading) {
   lxw_worksheet* sheet = book_->sheet;
   const XlsxLibrary& library = *book_->library;
   for (std::size_t i = 0; i < row.size(); ++i) {
-    const Cell cell = row[i];
+    Cell cell = row[i];
+    // A head of words is in the output language; one that is a team's name stays.
+    const std::string head = heading && cell.kind == CellKind::kText ? TranslatedHead(language_, cell.csv) : "";
+    if (heading && cell.kind == CellKind::kText) cell.csv = head;
     const auto column = static_cast<lxw_col_t>(i);
     lxw_error error = LXW_NO_ERROR;
     std::string_view text = cell.shown;
@@ -337,7 +343,7 @@ void Workbook::AddNote(std::string_view note) {
 // A note is long text that may run on over the empty cells beside it, so
 // it widens no column.
 void Workbook::WriteNotes() {
-  if (cut_) notes_.emplace_back(kCutNote);
+  if (cut_) notes_.emplace_back(Translate(language_, kCutNote));
   cut_ = false;
   if (!notes_.empty()) ++row_;
   for (const std::string& note : notes_) {
@@ -386,8 +392,9 @@ void Workbook::WriteSeasonBlock(const LeagueState& state, bool positions, std::u
   const std::size_t columns = SeasonColumns(state);
   const std::vector<int> teams = TeamRows(state);
   if (first_row + teams.size() >= LXW_ROW_MAX) return Fail("the season has more teams than a sheet holds");
-  library.worksheet_write_string(sheet, first_row, 0, positions ? "position after round" : "points after round",
-                                 book_->heading);
+  const std::string_view head =
+      positions ? RANKORA_TR("Output", "position after round") : RANKORA_TR("Output", "points after round");
+  library.worksheet_write_string(sheet, first_row, 0, std::string(Translate(language_, head)).c_str(), book_->heading);
   for (std::size_t round = 0; round < columns; ++round) {
     library.worksheet_write_number(sheet, first_row, static_cast<lxw_col_t>(round + 1), progress.rounds[round],
                                    book_->heading);
@@ -438,10 +445,11 @@ void Workbook::AddSeasonChart(const LeagueState& state, const std::string& sheet
     library.chart_series_set_line(series, &line);
     library.chart_series_set_marker_type(series, LXW_CHART_MARKER_NONE);
   }
-  library.chart_title_set_name(
-      chart, std::string(SeasonChartTitle(positions ? SeasonChart::kPositions : SeasonChart::kPoints)).c_str());
-  library.chart_axis_set_name(chart->x_axis, "Round");
-  library.chart_axis_set_name(chart->y_axis, positions ? "Position" : "Points");
+  const std::string_view title = SeasonChartTitle(positions ? SeasonChart::kPositions : SeasonChart::kPoints);
+  library.chart_title_set_name(chart, std::string(Translate(language_, title)).c_str());
+  library.chart_axis_set_name(chart->x_axis, std::string(Translate(language_, RANKORA_TR("Output", "Round"))).c_str());
+  const std::string_view axis = positions ? RANKORA_TR("Output", "Position") : RANKORA_TR("Output", "Points");
+  library.chart_axis_set_name(chart->y_axis, std::string(Translate(language_, axis)).c_str());
   if (positions && !teams.empty()) {
     library.chart_axis_set_reverse(chart->y_axis);
     library.chart_axis_set_min(chart->y_axis, 1);
@@ -460,7 +468,7 @@ void Workbook::AddSeasonCharts(const LeagueState& state, int highlighted) {
   if (in_table_) EndTable();
   if (!error_.empty() || state.progress.rounds.empty()) return;
   const CNumbers c_numbers(book_->c_locale);
-  const std::string name = SheetName("progress", sheet_names_);
+  const std::string name = SheetName(Translate(language_, RANKORA_TR("Output", "progress")), sheet_names_);
   sheet_names_.push_back(name);
   book_->sheet = book_->library->workbook_add_worksheet(book_->workbook, name.c_str());
   if (book_->sheet == nullptr) return Fail("the sheet \"" + name + "\" could not be added");
@@ -469,7 +477,7 @@ void Workbook::AddSeasonCharts(const LeagueState& state, int highlighted) {
   WriteSeasonBlock(state, true, positions_row);
   WriteSeasonBlock(state, false, points_row);
   if (!error_.empty()) return;
-  int widest = CodePoints("position after round");
+  int widest = CodePoints(Translate(language_, RANKORA_TR("Output", "position after round")));
   for (const std::string& team : state.names) widest = std::max(widest, CodePoints(team));
   book_->library->worksheet_set_column(book_->sheet, 0, 0, std::min(widest + kColumnMargin, kWidestColumn), nullptr);
   AddSeasonChart(state, name, true, positions_row, highlighted);

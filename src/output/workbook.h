@@ -61,6 +61,7 @@ class Workbook final : public TableSink {
 
   std::unique_ptr<NamedOutputFile> file_;
   std::unique_ptr<Book> book_;
+  OutputLanguage language_ = OutputLanguage::kEnglish;
   std::vector<std::string> sheet_names_;
   std::vector<int> column_widths_;
   std::vector<std::string> notes_;

@@ -265,6 +265,10 @@ void MainWindow::ConnectRadios() {
     ConnectChoice(Control<QRadioButton>(key), [this, &radio] { OnEncoding(radio.name); });
   }
   ConnectChoice(Control<QRadioButton>(kOtherEncodingKey), [this] { OnOtherEncoding(); });
+  auto* language = Control<QComboBox>(kOutputLanguageKey);
+  connect(language, &QComboBox::activated, this, [this, language](int index) {
+    HandleEvent([&] { Store(SettingId::kOutputLanguage, language->itemData(index).toString().toStdString()); });
+  });
 }
 
 void MainWindow::ConnectCheckBoxes() {

@@ -175,6 +175,8 @@ inline constexpr char kPaneKey[] = "-OKIENKO_NOTATNIKA-";
 inline constexpr char kExcludedTeamsKey[] = "-WYKLUCZENI-";
 inline constexpr char kOtherEncodingKey[] = "-INNY-KOD-";
 inline constexpr char kOtherEncodingNameKey[] = "-INNY_KOD-WARTOSC-";
+/// The language of the output: its items carry the stored values as data.
+inline constexpr char kOutputLanguageKey[] = "-JEZYK_WYNIKOW-";
 inline constexpr char kHelpKey[] = "-URL_POMOC-";
 inline constexpr char kWebsiteKey[] = "-URL_STRONA-";
 // The file chooser has no key of its own; this name lets tests press it.

@@ -393,6 +393,27 @@ QGroupBox* FileLayoutFrame() {
   return frame;
 }
 
+// The TXT and CSV files stay English whatever is chosen: other programs read them.
+QGroupBox* OutputLanguageFrame() {
+  QGroupBox* frame = NewFrame(WindowTr::tr("Output"));
+  QHBoxLayout* row = NewRow(Column(frame));
+  QLabel* label = NewLabel(WindowTr::tr("&language of the pane, page, print and workbook"));
+  auto* language = new QComboBox;
+  language->setObjectName(QString::fromLatin1(kOutputLanguageKey));
+  language->setAccessibleName(WindowTr::tr("output language"));
+  language->setAccessibleDescription(
+      WindowTr::tr("The language of what the tables are shown and published in; TXT and CSV files stay English."));
+  language->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // Each language under its own name, as a reader of it looks for it.
+  language->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  language->addItem(QStringLiteral("polski"), QStringLiteral("pl"));
+  label->setBuddy(language);
+  row->addWidget(label);
+  row->addWidget(language);
+  EndRow(row);
+  return frame;
+}
+
 QGroupBox* InformationFrame() {
   QGroupBox* frame = NewFrame(WindowTr::tr("Information"));
   const QString lines[] = {
@@ -420,6 +441,7 @@ QWidget* SettingsTab() {
   Column(content)->addWidget(ExcludedTeamsFrame());
   Column(content)->addWidget(AdjustmentsFrame());
   Column(content)->addWidget(FileLayoutFrame());
+  Column(content)->addWidget(OutputLanguageFrame());
   Column(content)->addWidget(InformationFrame());
   Column(content)->addStretch(1);
   return NewTab("-TAB3-", content);
@@ -499,6 +521,9 @@ void ShowSettings(const QWidget& tabs, const Settings& settings) {
   }
   ShowAdjustments(tabs, settings.adjustments);
   ShowTieOrder(tabs, settings);
+  auto& language = Find<QComboBox>(tabs, kOutputLanguageKey);
+  const QSignalBlocker quiet(language);
+  language.setCurrentIndex(std::max(0, language.findData(Text(settings.output_language))));
 }
 
 }  // namespace rankora

@@ -1,15 +1,15 @@
 # Checks that the window's translations are complete and in step with its
 # sources: lupdate run over the sources changes no .ts file, and no text is
 # left unfinished or kept for a text the sources no longer have.
-# Called with -DLUPDATE=... -DSOURCE_DIR=... -DINCLUDE_DIR=... -DWORK_DIR=...
-# -DTS_FILES="a.ts;b.ts"
+# Called with -DLUPDATE=... -DSOURCE_DIR="folder;folder" -DOPTIONS="..."
+# -DWORK_DIR=... -DTS_FILES="a.ts;b.ts"
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 foreach(ts ${TS_FILES})
   get_filename_component(name ${ts} NAME)
   file(COPY ${ts} DESTINATION ${WORK_DIR})
   set(copy ${WORK_DIR}/${name})
-  set(options -silent -no-obsolete -locations none -I ${INCLUDE_DIR})
+  set(options ${OPTIONS})
   # The English file holds only the plural forms; English is the source.
   if(name MATCHES "_en\\.ts$")
     list(APPEND options -pluralonly)

@@ -2,6 +2,704 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Output</name>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punkt</numerusform>
+            <numerusform>%n punkty</numerusform>
+            <numerusform>%n punktów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Essential table</source>
+        <translation>Tabela istotna</translation>
+    </message>
+    <message>
+        <source>Standard table</source>
+        <translation>Tabela standardowa</translation>
+    </message>
+    <message>
+        <source>Full table</source>
+        <translation>Tabela pełna</translation>
+    </message>
+    <message>
+        <source>Cross-table sorted by positions</source>
+        <translation>Tabela krzyżowa posortowana według miejsc</translation>
+    </message>
+    <message>
+        <source>Explanation of ties</source>
+        <translation>Rozstrzygnięcia przy równej liczbie punktów</translation>
+    </message>
+    <message>
+        <source>Progress round by round</source>
+        <translation>Przebieg sezonu kolejka po kolejce</translation>
+    </message>
+    <message>
+        <source>* moved to the bottom of the table</source>
+        <translation>* przesunięta na koniec tabeli</translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <comment>the Albanian rules</comment>
+        <translation>albańskiego</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <comment>the Bulgarian rules</comment>
+        <translation>bułgarskiego</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <comment>the French rules</comment>
+        <translation>francuskiego</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <comment>the Greek rules</comment>
+        <translation>greckiego</translation>
+    </message>
+    <message>
+        <source>Iraqi</source>
+        <comment>the Iraqi rules</comment>
+        <translation>irackiego</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <comment>the Irish rules</comment>
+        <translation>irlandzkiego</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <comment>the Polish rules</comment>
+        <translation>polskiego</translation>
+    </message>
+    <message>
+        <source>Soviet</source>
+        <comment>the Soviet rules</comment>
+        <translation>radzieckiego</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>Points: %1 for a win, 1 for a draw</source>
+        <translation>Punkty: %1 za zwycięstwo, 1 za remis</translation>
+    </message>
+    <message>
+        <source>, with the %1 rules</source>
+        <translation>, według zasad systemu %1</translation>
+    </message>
+    <message>
+        <source>, with the %1 rules together</source>
+        <translation>, według zasad systemów %1 łącznie</translation>
+    </message>
+    <message>
+        <source> (at most %1 draws score)</source>
+        <translation> (limit punktowanych remisów: %1)</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <comment>ranked by</comment>
+        <translation>punktów</translation>
+    </message>
+    <message>
+        <source>points per game</source>
+        <comment>ranked by</comment>
+        <translation>średniej punktów na mecz</translation>
+    </message>
+    <message>
+        <source>points ratio</source>
+        <comment>ranked by</comment>
+        <translation>ilorazu punktów</translation>
+    </message>
+    <message>
+        <source>goal average</source>
+        <comment>ranked by</comment>
+        <translation>ilorazu bramek</translation>
+    </message>
+    <message>
+        <source>goal difference</source>
+        <comment>ranked by</comment>
+        <translation>różnicy bramek</translation>
+    </message>
+    <message>
+        <source>goals scored</source>
+        <comment>ranked by</comment>
+        <translation>liczby bramek zdobytych</translation>
+    </message>
+    <message>
+        <source>wins</source>
+        <comment>ranked by</comment>
+        <translation>liczby zwycięstw</translation>
+    </message>
+    <message>
+        <source>away wins</source>
+        <comment>ranked by</comment>
+        <translation>liczby zwycięstw na wyjeździe</translation>
+    </message>
+    <message>
+        <source>drawing lots</source>
+        <comment>ranked by</comment>
+        <translation>losowania</translation>
+    </message>
+    <message>
+        <source>away goals</source>
+        <comment>ranked by</comment>
+        <translation>liczby bramek zdobytych na wyjeździe</translation>
+    </message>
+    <message>
+        <source>opponents&apos; points</source>
+        <comment>ranked by</comment>
+        <translation>punktów rywali</translation>
+    </message>
+    <message>
+        <source>opponents&apos; goal difference</source>
+        <comment>ranked by</comment>
+        <translation>różnicy bramek rywali</translation>
+    </message>
+    <message>
+        <source>opponents&apos; goals scored</source>
+        <comment>ranked by</comment>
+        <translation>liczby bramek zdobytych przez rywali</translation>
+    </message>
+    <message>
+        <source>fewest points lost</source>
+        <comment>ranked by</comment>
+        <translation>najmniejszej liczby straconych punktów</translation>
+    </message>
+    <message>
+        <source>alphabetical order</source>
+        <comment>ranked by</comment>
+        <translation>kolejności alfabetycznej</translation>
+    </message>
+    <message>
+        <source>head-to-head</source>
+        <comment>ranked by</comment>
+        <translation>meczów bezpośrednich</translation>
+    </message>
+    <message>
+        <source>goal difference</source>
+        <comment>head-to-head criteria</comment>
+        <translation>różnica bramek</translation>
+    </message>
+    <message>
+        <source>away goals</source>
+        <comment>head-to-head criteria</comment>
+        <translation>bramki zdobyte na wyjeździe</translation>
+    </message>
+    <message>
+        <source>goals scored</source>
+        <comment>head-to-head criteria</comment>
+        <translation>bramki zdobyte</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <comment>head-to-head criteria</comment>
+        <translation>punkty</translation>
+    </message>
+    <message>
+        <source>only once all games between the tied teams are played</source>
+        <translation>tylko po rozegraniu wszystkich meczów między drużynami z równą liczbą punktów</translation>
+    </message>
+    <message>
+        <source>repeated for a smaller group</source>
+        <translation>powtarzanych dla mniejszej grupy</translation>
+    </message>
+    <message>
+        <source>additional ranking</source>
+        <comment>ranked by</comment>
+        <translation>dodatkowego rankingu</translation>
+    </message>
+    <message>
+        <source>Ranked by %1</source>
+        <translation>Kolejność według %1</translation>
+    </message>
+    <message>
+        <source>, then by %1</source>
+        <translation>, następnie według %1</translation>
+    </message>
+    <message>
+        <source>The tables show the season %1. </source>
+        <translation>Tabele pokazują sezon %1. </translation>
+    </message>
+    <message>
+        <source>Made on %1 with Rankora %2. </source>
+        <translation>Utworzono %1 programem Rankora %2. </translation>
+    </message>
+    <message>
+        <source>Positions by round</source>
+        <translation>Miejsca po kolejkach</translation>
+    </message>
+    <message>
+        <source>Points by round</source>
+        <translation>Punkty po kolejkach</translation>
+    </message>
+    <message>
+        <source>h2h games %1</source>
+        <translation>mecze bezpośrednie %1</translation>
+    </message>
+    <message>
+        <source>h2h points %1</source>
+        <translation>punkty w meczach bezpośrednich %1</translation>
+    </message>
+    <message>
+        <source>h2h point averange %1</source>
+        <translation>średnia punktów w meczach bezpośrednich %1</translation>
+    </message>
+    <message>
+        <source>h2h point ratio %1</source>
+        <translation>iloraz punktów w meczach bezpośrednich %1</translation>
+    </message>
+    <message>
+        <source>h2h goal difference %1</source>
+        <translation>różnica bramek w meczach bezpośrednich %1</translation>
+    </message>
+    <message>
+        <source>h2h away goals for %1</source>
+        <translation>bramki na wyjeździe w meczach bezpośrednich %1</translation>
+    </message>
+    <message>
+        <source>h2h goals for %1</source>
+        <translation>bramki zdobyte w meczach bezpośrednich %1</translation>
+    </message>
+    <message>
+        <source>after %1</source>
+        <translation>miejsce po kolejce %1</translation>
+    </message>
+    <message>
+        <source>points after %1</source>
+        <translation>punkty po kolejce %1</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>column head</comment>
+        <extracomment>games</extracomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>column head</comment>
+        <extracomment>points</extracomment>
+        <translation>Pkt</translation>
+    </message>
+    <message>
+        <source>GF</source>
+        <comment>column head</comment>
+        <extracomment>goals for</extracomment>
+        <translation>BZ</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <comment>column head</comment>
+        <extracomment>goals against</extracomment>
+        <translation>BS</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>column head</comment>
+        <extracomment>wins</extracomment>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>column head</comment>
+        <extracomment>draws</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>column head</comment>
+        <extracomment>losses</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <comment>column head</comment>
+        <extracomment>over the columns of the home games</extracomment>
+        <translation>u siebie</translation>
+    </message>
+    <message>
+        <source>away</source>
+        <comment>column head</comment>
+        <extracomment>over the columns of the away games</extracomment>
+        <translation>na wyjeździe</translation>
+    </message>
+    <message>
+        <source>form</source>
+        <comment>column head</comment>
+        <extracomment>the last results, such as WDLWW</extracomment>
+        <translation>forma</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>essential column head</comment>
+        <extracomment>games</extracomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>essential column head</comment>
+        <extracomment>points</extracomment>
+        <translation>Pkt</translation>
+    </message>
+    <message>
+        <source>PpG</source>
+        <comment>essential column head</comment>
+        <extracomment>points per game</extracomment>
+        <translation>PkM</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <comment>essential column head</comment>
+        <extracomment>points ratio</extracomment>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>GR</source>
+        <comment>essential column head</comment>
+        <extracomment>goal average</extracomment>
+        <translation>IB</translation>
+    </message>
+    <message>
+        <source>GD</source>
+        <comment>essential column head</comment>
+        <extracomment>goal difference</extracomment>
+        <translation>RB</translation>
+    </message>
+    <message>
+        <source>GF</source>
+        <comment>essential column head</comment>
+        <extracomment>goals scored</extracomment>
+        <translation>BZ</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>essential column head</comment>
+        <extracomment>wins</extracomment>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>AW</source>
+        <comment>essential column head</comment>
+        <extracomment>away wins</extracomment>
+        <translation>ZW</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>essential column head</comment>
+        <extracomment>the ranking given in the file</extracomment>
+        <translation>Rk</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>essential column head</comment>
+        <extracomment>drawing lots</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>essential column head</comment>
+        <extracomment>head-to-head games</extracomment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <comment>essential column head</comment>
+        <extracomment>head-to-head points</extracomment>
+        <translation>pkt</translation>
+    </message>
+    <message>
+        <source>ppg</source>
+        <comment>essential column head</comment>
+        <extracomment>head-to-head points per game</extracomment>
+        <translation>pkm</translation>
+    </message>
+    <message>
+        <source>pr</source>
+        <comment>essential column head</comment>
+        <extracomment>head-to-head points ratio</extracomment>
+        <translation>ip</translation>
+    </message>
+    <message>
+        <source>gd</source>
+        <comment>essential column head</comment>
+        <extracomment>head-to-head goal difference</extracomment>
+        <translation>rb</translation>
+    </message>
+    <message>
+        <source>agf</source>
+        <comment>essential column head</comment>
+        <extracomment>head-to-head away goals</extracomment>
+        <translation>bzw</translation>
+    </message>
+    <message>
+        <source>gf</source>
+        <comment>essential column head</comment>
+        <extracomment>head-to-head goals scored</extracomment>
+        <translation>bz</translation>
+    </message>
+    <message>
+        <source>Texts longer than a cell holds are cut to 32,767 characters, ending in ….</source>
+        <translation>Teksty dłuższe, niż mieści komórka, są ucięte do 32 767 znaków i kończą się znakiem ….</translation>
+    </message>
+    <message>
+        <source>League tables</source>
+        <translation>Tabele ligowe</translation>
+    </message>
+    <message>
+        <source>position after round</source>
+        <translation>miejsce po kolejce</translation>
+    </message>
+    <message>
+        <source>points after round</source>
+        <translation>punkty po kolejce</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Kolejka</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Miejsce</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>progress</source>
+        <translation>przebieg</translation>
+    </message>
+    <message>
+        <source>host\guest</source>
+        <translation>gospodarz\gość</translation>
+    </message>
+    <message>
+        <source>points per game</source>
+        <translation>średnia punktów na mecz</translation>
+    </message>
+    <message>
+        <source>points ratio</source>
+        <translation>iloraz punktów</translation>
+    </message>
+    <message>
+        <source>h2h games</source>
+        <translation>mecze bezpośrednie</translation>
+    </message>
+    <message>
+        <source>h2h points</source>
+        <translation>punkty w meczach bezpośrednich</translation>
+    </message>
+    <message>
+        <source>h2h point averange</source>
+        <translation>średnia punktów w meczach bezpośrednich</translation>
+    </message>
+    <message>
+        <source>h2h point ratio</source>
+        <translation>iloraz punktów w meczach bezpośrednich</translation>
+    </message>
+    <message>
+        <source>h2h goal difference</source>
+        <translation>różnica bramek w meczach bezpośrednich</translation>
+    </message>
+    <message>
+        <source>h2h away goals for</source>
+        <translation>bramki na wyjeździe w meczach bezpośrednich</translation>
+    </message>
+    <message>
+        <source>h2h goals for</source>
+        <translation>bramki zdobyte w meczach bezpośrednich</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>miejsce</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>drużyna</translation>
+    </message>
+    <message>
+        <source>form</source>
+        <translation>forma</translation>
+    </message>
+    <message>
+        <source>No progress round by round: the file gives neither rounds nor dates.</source>
+        <translation>Brak przebiegu sezonu kolejka po kolejce: plik nie podaje ani kolejek, ani dat.</translation>
+    </message>
+    <message>
+        <source>goals for</source>
+        <translation>bramki zdobyte</translation>
+    </message>
+    <message>
+        <source>goals against</source>
+        <translation>bramki stracone</translation>
+    </message>
+    <message>
+        <source>wins</source>
+        <translation>zwycięstwa</translation>
+    </message>
+    <message>
+        <source>draws</source>
+        <translation>remisy</translation>
+    </message>
+    <message>
+        <source>losses</source>
+        <translation>porażki</translation>
+    </message>
+    <message>
+        <source>home goals for</source>
+        <translation>bramki zdobyte u siebie</translation>
+    </message>
+    <message>
+        <source>home goals against</source>
+        <translation>bramki stracone u siebie</translation>
+    </message>
+    <message>
+        <source>home wins</source>
+        <translation>zwycięstwa u siebie</translation>
+    </message>
+    <message>
+        <source>home draws</source>
+        <translation>remisy u siebie</translation>
+    </message>
+    <message>
+        <source>home losses</source>
+        <translation>porażki u siebie</translation>
+    </message>
+    <message>
+        <source>away goals for</source>
+        <translation>bramki zdobyte na wyjeździe</translation>
+    </message>
+    <message>
+        <source>away goals against</source>
+        <translation>bramki stracone na wyjeździe</translation>
+    </message>
+    <message>
+        <source>away wins</source>
+        <translation>zwycięstwa na wyjeździe</translation>
+    </message>
+    <message>
+        <source>away drawe</source>
+        <translation>remisy na wyjeździe</translation>
+    </message>
+    <message>
+        <source>away losses</source>
+        <translation>porażki na wyjeździe</translation>
+    </message>
+    <message>
+        <source>games</source>
+        <translation>mecze</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>punkty</translation>
+    </message>
+    <message>
+        <source>position above</source>
+        <translation>miejsce wyżej</translation>
+    </message>
+    <message>
+        <source>team above</source>
+        <translation>drużyna wyżej</translation>
+    </message>
+    <message>
+        <source>position below</source>
+        <translation>miejsce niżej</translation>
+    </message>
+    <message>
+        <source>team below</source>
+        <translation>drużyna niżej</translation>
+    </message>
+    <message>
+        <source>level on</source>
+        <translation>równe w</translation>
+    </message>
+    <message>
+        <source>decided by</source>
+        <translation>rozstrzygnęło</translation>
+    </message>
+    <message>
+        <source>value above</source>
+        <translation>wartość wyżej</translation>
+    </message>
+    <message>
+        <source>value below</source>
+        <translation>wartość niżej</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>grupa</translation>
+    </message>
+    <message>
+        <source>No ties to break.</source>
+        <translation>Nie było równych miejsc do rozstrzygnięcia.</translation>
+    </message>
+    <message>
+        <source>goal average</source>
+        <translation>iloraz bramek</translation>
+    </message>
+    <message>
+        <source>goal difference</source>
+        <translation>różnica bramek</translation>
+    </message>
+    <message>
+        <source>ranking</source>
+        <translation>ranking</translation>
+    </message>
+    <message>
+        <source>random draw</source>
+        <translation>losowanie</translation>
+    </message>
+    <message>
+        <source>opponents points</source>
+        <translation>punkty rywali</translation>
+    </message>
+    <message>
+        <source>opponents goal difference</source>
+        <translation>różnica bramek rywali</translation>
+    </message>
+    <message>
+        <source>opponents goals for</source>
+        <translation>bramki zdobyte przez rywali</translation>
+    </message>
+    <message>
+        <source>points lost</source>
+        <translation>punkty stracone</translation>
+    </message>
+    <message>
+        <source>AG</source>
+        <comment>essential column head</comment>
+        <extracomment>away goals</extracomment>
+        <translation>BW</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <comment>essential column head</comment>
+        <extracomment>the opponents&apos; points</extracomment>
+        <translation>PR</translation>
+    </message>
+    <message>
+        <source>OGD</source>
+        <comment>essential column head</comment>
+        <extracomment>the opponents&apos; goal difference</extracomment>
+        <translation>RBR</translation>
+    </message>
+    <message>
+        <source>OGF</source>
+        <comment>essential column head</comment>
+        <extracomment>the opponents&apos; goals scored</extracomment>
+        <translation>BZR</translation>
+    </message>
+    <message>
+        <source>PL</source>
+        <comment>essential column head</comment>
+        <extracomment>points lost</extracomment>
+        <translation>PS</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>S&amp;earch</source>
@@ -269,7 +967,7 @@ Skopiuj ten adres do przeglądarki:
     </message>
     <message>
         <source>explanation of ties</source>
-        <translation>wyjaśnienie remisów w tabeli</translation>
+        <translation>wyjaśnienie rozstrzygnięć przy równej liczbie punktów</translation>
     </message>
     <message>
         <source>as *.html file</source>
@@ -641,7 +1339,7 @@ Skopiuj ten adres do przeglądarki:
     </message>
     <message>
         <source>“%1” leaves no tie behind, so it stays last in the order.</source>
-        <translation>„%1” rozstrzyga każdy remis, więc zostaje ostatnie w kolejności.</translation>
+        <translation>„%1” rozstrzyga każdą równą liczbę punktów do końca, więc zostaje ostatnie w kolejności.</translation>
     </message>
     <message>
         <source>Competition rules</source>
@@ -726,6 +1424,22 @@ Skopiuj ten adres do przeglądarki:
     <message>
         <source>unticked under Tiebreakers, so it is skipped</source>
         <translation>odznaczone w kryteriach rozstrzygających, więc pomijane</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>&amp;language of the pane, page, print and workbook</source>
+        <translation>&amp;język okienka, strony, wydruku i skoroszytu</translation>
+    </message>
+    <message>
+        <source>output language</source>
+        <translation>język wyników</translation>
+    </message>
+    <message>
+        <source>The language of what the tables are shown and published in; TXT and CSV files stay English.</source>
+        <translation>Język, w którym tabele są pokazywane i publikowane; pliki TXT i CSV pozostają po angielsku.</translation>
     </message>
 </context>
 </TS>
