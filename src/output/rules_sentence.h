@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "core/output_language.h"
 #include "core/settings.h"
 
 namespace rankora {
 
 /// "Order: points (3-1-0); level teams by head-to-head among themselves
 /// (points, goal difference), then goal difference, goals scored." for the
-/// settings given.
-std::string RulesSentence(const Settings& settings);
+/// settings given, in `language`.
+std::string RulesSentence(const Settings& settings, OutputLanguage language = OutputLanguage::kEnglish);
 
-/// "A", "A and B", "A, B and C".
-std::string NameList(const std::vector<std::string>& names);
+/// "A", "A and B", "A, B and C", the "and" in `language`.
+std::string NameList(const std::vector<std::string>& names, OutputLanguage language = OutputLanguage::kEnglish);
 
 }  // namespace rankora

@@ -621,8 +621,12 @@ void PrintTieExplanation(const Settings& settings, const LeagueState& state, con
                                    CellKind::kName,  CellKind::kText, CellKind::kText,
                                    CellKind::kText,  CellKind::kText, CellKind::kText};
   for (std::size_t i = 0; i < kTieExplanationHeads.size(); ++i) row.AddHead(kTieExplanationHeads[i], kColumns[i]);
-  sinks.WriteHeading(explanation.rules, explanation.rules, row);
-  if (explanation.rows.empty()) sinks.WriteTxt(Translate(OutputLanguageOf(settings), kNoTiesToBreak), kNoTiesToBreak);
+  // The sentence and the rows stay English in the files; the pane shows the
+  // sentence in the output language.
+  const OutputLanguage language = OutputLanguageOf(settings);
+  const std::string rules = language == OutputLanguage::kEnglish ? explanation.rules : RulesSentence(settings, language);
+  sinks.WriteHeading(rules, explanation.rules, row);
+  if (explanation.rows.empty()) sinks.WriteTxt(Translate(language, kNoTiesToBreak), kNoTiesToBreak);
   for (const TieExplanationRow& explained : explanation.rows) {
     row.Clear();
     for (std::size_t i = 0; i < explained.cells.size(); ++i) {

@@ -5,6 +5,7 @@
 // words are set to end at the same places, so they stay over their numbers.
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "output/text_layout.h"
@@ -180,9 +181,9 @@ std::string PaneHeading(OutputLanguage language, TableKind kind, std::string_vie
   std::vector<Token> tokens = Tokens(language, note, line);
   // From the right: each token ends where its English one did, or one blank
   // before the token after it where that has moved left.
-  int limit = -1;
+  int limit = std::numeric_limits<int>::max();
   for (auto token = tokens.rbegin(); token != tokens.rend(); ++token) {
-    if (limit >= 0 && token->end > limit) token->end = limit;
+    token->end = std::min(token->end, limit);
     limit = token->end - token->width - 1;
   }
   // A line too full to move left is set from the left with one blank between.

@@ -195,5 +195,79 @@ TEST(Publish, NamesFromAWindows1250FileComeOutInUnicode) {
   EXPECT_NE(dump.output.find("[\"s\",\"Kraków\",\"General\",false]"), std::string::npos) << dump.output;
 }
 
+// What a person reads follows the output language; the files other
+// programs read stay English to the byte.
+TEST(Publish, PolishOutputIsPolishWhereReadAndEnglishInTheFilesForPrograms) {
+  struct Run {
+    ScratchDir dir;
+    RecordingPane pane;
+  } english, polish;
+  for (Run* run : {&english, &polish}) {
+    Settings settings = PublishingSettings(run->dir.path());
+    settings.adjustments.push_back({"Alpha", -2, "late registration", ""});
+    if (run == &polish) settings.output_language = "pl";
+    LeagueState state;
+    ColumnWidths widths;
+    DiskOutputFiles files;
+    ASSERT_TRUE(CreateTables(settings, state, widths, run->pane, files, kDay));
+  }
+  const fs::path english_tables = english.dir.path() / "Tables";
+  const fs::path polish_tables = polish.dir.path() / "Tables";
+  int compared = 0;
+  for (const auto& entry : fs::directory_iterator(english_tables)) {
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".txt" && extension != ".csv") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    EXPECT_EQ(testing::ReadFileBytes(polish_tables / entry.path().filename()), testing::ReadFileBytes(entry.path()));
+    ++compared;
+  }
+  EXPECT_EQ(compared, 10);  // five tables, TXT and CSV each
+
+  const std::string page = testing::ReadFileBytes(polish_tables / "worked_example.html");
+  for (const char* polish_text :
+       {"<html lang=\"pl\">", "<h2>Tabela istotna</h2>", "<h2>Tabela standardowa</h2>", "<h2>Tabela pełna</h2>",
+        "<h2>Tabela krzyżowa posortowana według miejsc</h2>", "<h2>Rozstrzygnięcia przy równej liczbie punktów</h2>",
+        "<span>bramki zdobyte</span>", "<span>porażki na wyjeździe</span>", "<span>gospodarz\\gość</span>",
+        "Utworzono 2026-01-05 programem Rankora", "Punkty: 3 za zwycięstwo, 1 za remis.", "Alpha: -2 punkty (late"}) {
+    EXPECT_NE(page.find(polish_text), std::string::npos) << polish_text;
+  }
+  // No English heading, head or sentence of the page is left.
+  for (const char* english_text :
+       {"lang=\"en\"", ">Essential table<", ">Standard table<", ">Full table<", ">Cross-table sorted by positions<",
+        ">Explanation of ties<", ">position<", ">team<", ">games<", ">points<", ">goals for<", ">goals against<",
+        ">wins<", ">draws<", ">losses<", ">home wins<", ">away drawe<", ">away losses<", ">host\\guest<",
+        ">h2h games<", ">h2h points<", ">goal difference<", ">decided by<", ">group<", ">team above<", "Made on",
+        "Points:", "Ranked by", " points (", "moved to the bottom"}) {
+    EXPECT_EQ(page.find(english_text), std::string::npos) << english_text;
+  }
+
+  // The pane: the heading lines and the notes in Polish, the same rows.
+  const Lines& pane = polish.pane.lines;
+  EXPECT_NE(std::find(pane.begin(), pane.end(), "Alpha: -2 punkty (late registration)"), pane.end());
+  EXPECT_EQ(std::find(pane.begin(), pane.end(), "Alpha: -2 points (late registration)"), pane.end());
+  EXPECT_NE(std::find(english.pane.lines.begin(), english.pane.lines.end(), "Alpha: -2 points (late registration)"),
+            english.pane.lines.end());
+  ASSERT_EQ(pane.size(), english.pane.lines.size());
+  for (std::size_t i = 0; i < pane.size(); ++i) {
+    const std::string& line = english.pane.lines[i];
+    if (line.find(" G  P") != std::string::npos) {
+      EXPECT_NE(pane[i].find("M Pkt"), std::string::npos) << pane[i];
+    } else if (line.rfind(" 1 ", 0) == 0) {
+      EXPECT_EQ(pane[i], line);
+    }
+  }
+
+  if (!testing::ReaderAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+  const testing::ReaderResult dump = testing::RunReader({"xlsx", (polish_tables / "worked_example.xlsx").string()});
+  ASSERT_EQ(dump.exit_code, 0) << dump.output;
+  EXPECT_EQ(Matching(testing::SplitLines(dump.output), "sheet ").size(), 5u);
+  for (const char* sheet : {"sheet \"Tabela istotna\"", "sheet \"Tabela standardowa\"", "sheet \"Tabela pełna\"",
+                            "sheet \"Rozstrzygnięcia przy równej l"}) {
+    EXPECT_NE(dump.output.find(sheet), std::string::npos) << sheet << "\n" << dump.output;
+  }
+  EXPECT_NE(dump.output.find("\"bramki zdobyte\""), std::string::npos);
+  EXPECT_EQ(dump.output.find("\"goals for\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace rankora

@@ -408,7 +408,7 @@
         <source>p</source>
         <comment>essential column head</comment>
         <extracomment>head-to-head points</extracomment>
-        <translation>pkt</translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>ppg</source>
@@ -697,6 +697,185 @@
         <comment>essential column head</comment>
         <extracomment>points lost</extracomment>
         <translation>PS</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <comment>rules sentence</comment>
+        <translation>punkty</translation>
+    </message>
+    <message>
+        <source>points per game</source>
+        <comment>rules sentence</comment>
+        <translation>średnia punktów na mecz</translation>
+    </message>
+    <message>
+        <source>points ratio</source>
+        <comment>rules sentence</comment>
+        <translation>iloraz punktów</translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <comment>point system</comment>
+        <translation>albański</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <comment>point system</comment>
+        <translation>bułgarski</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <comment>point system</comment>
+        <translation>francuski</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <comment>point system</comment>
+        <translation>grecki</translation>
+    </message>
+    <message>
+        <source>Iraqi</source>
+        <comment>point system</comment>
+        <translation>iracki</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <comment>point system</comment>
+        <translation>irlandzki</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <comment>point system</comment>
+        <translation>polski</translation>
+    </message>
+    <message>
+        <source>Soviet</source>
+        <comment>point system</comment>
+        <translation>radziecki</translation>
+    </message>
+    <message>
+        <source>%1 system</source>
+        <translation>system %1</translation>
+    </message>
+    <message>
+        <source>%1 systems</source>
+        <translation>systemy %1</translation>
+    </message>
+    <message>
+        <source>, %1 points for a win</source>
+        <translation>, %1 pkt za zwycięstwo</translation>
+    </message>
+    <message>
+        <source>, no points for draws beyond %1</source>
+        <translation>, bez punktów za remisy ponad %1</translation>
+    </message>
+    <message>
+        <source>goal difference</source>
+        <comment>rules sentence</comment>
+        <translation>różnica bramek</translation>
+    </message>
+    <message>
+        <source>away goals</source>
+        <comment>rules sentence</comment>
+        <translation>bramki zdobyte na wyjeździe</translation>
+    </message>
+    <message>
+        <source>goals scored</source>
+        <comment>rules sentence</comment>
+        <translation>bramki zdobyte</translation>
+    </message>
+    <message>
+        <source>by head-to-head among themselves</source>
+        <translation>według meczów bezpośrednich między sobą</translation>
+    </message>
+    <message>
+        <source> once all their games against each other have been played</source>
+        <translation> po rozegraniu wszystkich meczów między nimi</translation>
+    </message>
+    <message>
+        <source>two teams: %1; three or more: %2</source>
+        <translation>dwie drużyny: %1; trzy lub więcej: %2</translation>
+    </message>
+    <message>
+        <source>; repeated on smaller groups</source>
+        <translation>; powtarzane dla mniejszych grup</translation>
+    </message>
+    <message>
+        <source>goal average</source>
+        <comment>rules sentence</comment>
+        <translation>iloraz bramek</translation>
+    </message>
+    <message>
+        <source>wins</source>
+        <comment>rules sentence</comment>
+        <translation>zwycięstwa</translation>
+    </message>
+    <message>
+        <source>away wins</source>
+        <comment>rules sentence</comment>
+        <translation>zwycięstwa na wyjeździe</translation>
+    </message>
+    <message>
+        <source>drawing lots</source>
+        <comment>rules sentence</comment>
+        <translation>losowanie</translation>
+    </message>
+    <message>
+        <source>opponents&apos; points</source>
+        <comment>rules sentence</comment>
+        <translation>punkty rywali</translation>
+    </message>
+    <message>
+        <source>opponents&apos; goal difference</source>
+        <comment>rules sentence</comment>
+        <translation>różnica bramek rywali</translation>
+    </message>
+    <message>
+        <source>opponents&apos; goals scored</source>
+        <comment>rules sentence</comment>
+        <translation>bramki zdobyte przez rywali</translation>
+    </message>
+    <message>
+        <source>fewest points lost</source>
+        <comment>rules sentence</comment>
+        <translation>najmniej straconych punktów</translation>
+    </message>
+    <message>
+        <source>alphabetical order</source>
+        <comment>rules sentence</comment>
+        <translation>kolejność alfabetyczna</translation>
+    </message>
+    <message>
+        <source>the ranking from the file</source>
+        <translation>ranking z pliku</translation>
+    </message>
+    <message>
+        <source>Order: %1 (%2)</source>
+        <translation>Kolejność: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, teams moved to the bottom last</source>
+        <translation>, drużyny przesunięte na koniec tabeli na końcu</translation>
+    </message>
+    <message>
+        <source>; level teams share their place</source>
+        <translation>; drużyny z równą liczbą punktów dzielą miejsce</translation>
+    </message>
+    <message>
+        <source>; level teams by %1</source>
+        <translation>; przy równej liczbie punktów decydują: %1</translation>
+    </message>
+    <message>
+        <source>; level teams %1</source>
+        <translation>; przy równej liczbie punktów %1</translation>
+    </message>
+    <message>
+        <source>; level teams by %1, then %2</source>
+        <translation>; przy równej liczbie punktów decydują: %1, następnie %2</translation>
+    </message>
+    <message>
+        <source>, then %1</source>
+        <translation>, następnie %1</translation>
     </message>
 </context>
 <context>
