@@ -89,6 +89,7 @@ class WindowTablesTest : public QObject {
   void ctrlReturnCreatesTables();
   void engineFailureStaysInThePane();
   void stageChosenInTheListCounts();
+  void outputLanguageChosenOnTheSettingsTab();
 };
 
 void WindowTablesTest::createTableSaysWhyNot_data() {
@@ -339,6 +340,35 @@ void WindowTablesTest::stageChosenInTheListCounts() {
   QVERIFY(!stage->isEnabled());
   QCOMPARE(stage->currentIndex(), 0);
   QVERIFY(harness.settings.stage.empty());
+}
+
+// Polish chosen on the Settings tab: the pane shows the run as the engine
+// makes it in Polish, the TXT files stay English, and the choice is saved.
+void WindowTablesTest::outputLanguageChosenOnTheSettingsTab() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("four_teams.csv")));
+  harness.Click("-TWORZ-TABELE-");
+  const QString english_pane = harness.PaneText();
+  const std::string english_txt = rankora::testing::ReadFile(harness.Path(QStringLiteral("Tables/four_teams_full.txt")));
+  auto* language = harness.Find<QComboBox>("-JEZYK_WYNIKOW-");
+  QVERIFY(language != nullptr);
+  QCOMPARE(language->currentData().toString(), QStringLiteral("en"));
+  const int polish = language->findData(QStringLiteral("pl"));
+  QVERIFY(polish > 0);
+  language->setCurrentIndex(polish);
+  emit language->activated(polish);
+  QCOMPARE(harness.settings.output_language, std::string("pl"));
+  harness.Find<QPlainTextEdit>("-OKIENKO_NOTATNIKA-")->clear();
+  harness.Click("-TWORZ-TABELE-");
+  const QString pane = harness.PaneText();
+  QCOMPARE(pane, ExpectedPaneText(harness.settings));
+  QVERIFY(pane != english_pane);
+  QVERIFY2(pane.contains(QStringLiteral(" M Pkt ")), qPrintable(pane));
+  QVERIFY2(pane.contains(QStringLiteral("Kolejność: punkty")), qPrintable(pane));
+  QVERIFY(!pane.contains(QStringLiteral(" G  P ")));
+  QCOMPARE(rankora::testing::ReadFile(harness.Path(QStringLiteral("Tables/four_teams_full.txt"))), english_txt);
+  QCOMPARE(harness.CloseAndReload().output_language, std::string("pl"));
 }
 
 QTEST_MAIN(WindowTablesTest)
