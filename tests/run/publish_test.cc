@@ -201,15 +201,16 @@ TEST(Publish, PolishOutputIsPolishWhereReadAndEnglishInTheFilesForPrograms) {
   struct Run {
     ScratchDir dir;
     RecordingPane pane;
-  } english, polish;
-  for (Run* run : {&english, &polish}) {
-    Settings settings = PublishingSettings(run->dir.path());
-    settings.adjustments.push_back({"Alpha", -2, "late registration", ""});
-    if (run == &polish) settings.output_language = "pl";
+    Settings settings;
     LeagueState state;
     ColumnWidths widths;
+  } english, polish;
+  for (Run* run : {&english, &polish}) {
+    run->settings = PublishingSettings(run->dir.path());
+    run->settings.adjustments.push_back({"Alpha", -2, "late registration", ""});
+    if (run == &polish) run->settings.output_language = "pl";
     DiskOutputFiles files;
-    ASSERT_TRUE(CreateTables(settings, state, widths, run->pane, files, kDay));
+    ASSERT_TRUE(CreateTables(run->settings, run->state, run->widths, run->pane, files, kDay));
   }
   const fs::path english_tables = english.dir.path() / "Tables";
   const fs::path polish_tables = polish.dir.path() / "Tables";
@@ -240,6 +241,12 @@ TEST(Publish, PolishOutputIsPolishWhereReadAndEnglishInTheFilesForPrograms) {
         "Points:", "Ranked by", " points (", "moved to the bottom"}) {
     EXPECT_EQ(page.find(english_text), std::string::npos) << english_text;
   }
+
+  // The window prints the page styled for paper, in the same language.
+  const std::string printed = TablesPage(polish.settings, polish.state, polish.widths, kDay, PageStyle::kPrinted);
+  EXPECT_NE(printed.find("<h2>Tabela pełna</h2>"), std::string::npos);
+  EXPECT_NE(printed.find("<span>bramki zdobyte</span>"), std::string::npos);
+  EXPECT_EQ(printed.find(">Full table<"), std::string::npos);
 
   // The pane: the heading lines and the notes in Polish, the same rows.
   const Lines& pane = polish.pane.lines;
