@@ -115,7 +115,7 @@ void PrintProgressTable(const Settings& settings, const LeagueState& s, const Co
   }
   const Widths w = MeasureProgress(s);
   const std::vector<bool> moved = MovedTeams(settings, s);
-  FileSink txt_file(pane);
+  FileSink txt_file(pane, OutputLanguageOf(settings));
   if (On(settings.write_txt_files)) {
     txt_file.Open(files, OutputFilePath(settings, TableKind::kProgress, ".txt"), settings.output_encoding);
   }
@@ -131,7 +131,7 @@ void PrintProgressTable(const Settings& settings, const LeagueState& s, const Co
 
   const bool csv = On(settings.write_csv_files);
   if (!csv && !published.Wanted()) return;
-  FileSink csv_file(pane);
+  FileSink csv_file(pane, OutputLanguageOf(settings));
   if (csv) csv_file.Open(files, OutputFilePath(settings, TableKind::kProgress, ".csv"), settings.output_encoding);
   TableRow row = Heads(s);
   CsvLine line;

@@ -47,14 +47,17 @@ void FileSink::Close() {
     if (!file_->Close(error) && error_.empty()) error_ = error.empty() ? "the file could not be written" : error;
     file_.reset();
   }
-  if (!error_.empty()) pane_.Print("Could not write " + PrintableText(path_) + ": " + error_ + ".");
+  if (!error_.empty()) {
+    pane_.Print(FillArguments(Translate(language_, RANKORA_TR("Output", "Could not write %1: %2.")),
+                              {PrintableText(path_), error_}));
+  }
 }
 
 StandingsSinks::StandingsSinks(const Settings& settings, TableKind kind, OutputPane& pane, OutputFiles& files,
                                TableSink& published)
     : pane_(pane),
-      txt_(pane),
-      csv_(pane),
+      txt_(pane, OutputLanguageOf(settings)),
+      csv_(pane, OutputLanguageOf(settings)),
       csv_wanted_(On(settings.write_csv_files)),
       published_(published),
       kind_(kind),

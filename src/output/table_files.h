@@ -31,7 +31,9 @@ std::string RunFilePath(const Settings& settings, std::string_view extension);
 /// One output file of a table, or nothing when it is not wanted.
 class FileSink {
  public:
-  explicit FileSink(OutputPane& pane) : pane_(pane) {}
+  /// Tells the pane of a failure in `language`.
+  explicit FileSink(OutputPane& pane, OutputLanguage language = OutputLanguage::kEnglish)
+      : pane_(pane), language_(language) {}
   FileSink(const FileSink&) = delete;
   FileSink& operator=(const FileSink&) = delete;
   ~FileSink();
@@ -44,6 +46,7 @@ class FileSink {
 
  private:
   OutputPane& pane_;
+  OutputLanguage language_;
   std::string path_;
   std::unique_ptr<OutputFile> file_;
   std::string error_;

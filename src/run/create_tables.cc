@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "core/output_language.h"
 #include "core/printable_text.h"
 #include "output/cross_table.h"
 #include "output/essential_table.h"
@@ -67,7 +68,7 @@ void PrintEnabledTables(const Settings& settings, const LeagueState& state, cons
 class RunFiles {
  public:
   RunFiles(const Settings& settings, OutputPane& pane, OutputFiles& files, const RunDescription& run)
-      : pane_(pane), html_file_(pane) {
+      : pane_(pane), language_(run.language), html_file_(pane, run.language) {
     if (!AnyTableEnabled(settings)) return;
     if (On(settings.write_html_file)) {
       html_file_.Open(files, RunFilePath(settings, ".html"), "utf-8");
@@ -96,11 +97,15 @@ class RunFiles {
     }
     // Close says why whenever it fails.
     if (workbook_) workbook_->Close(workbook_error_);
-    if (!workbook_error_.empty()) pane_.Print("Could not write " + workbook_path_ + ": " + workbook_error_ + ".");
+    if (!workbook_error_.empty()) {
+      pane_.Print(FillArguments(Translate(language_, RANKORA_TR("Output", "Could not write %1: %2.")),
+                                {workbook_path_, workbook_error_}));
+    }
   }
 
  private:
   OutputPane& pane_;
+  OutputLanguage language_;
   FileSink html_file_;
   std::optional<HtmlPage> page_;
   std::string workbook_path_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/front_end_rules.h"
+#include "core/output_language.h"
 #include "core/printable_text.h"
 #include "core/system_random.h"
 #include "core/team_names.h"
@@ -155,14 +156,16 @@ void PrintListSummary(const ListCrossTable& list, OutputPane& pane) {
   }
 }
 
-void PrintReadError(const Settings& settings, OutputPane& pane, const std::string& location,
-                    const std::string& cause) {
+void PrintReadError(const Settings& settings, OutputPane& pane, const std::string& location, const std::string& cause) {
+  const OutputLanguage language = OutputLanguageOf(settings);
   pane.Print("");
   pane.Print(LeagueFileLabel(settings));
-  pane.Print("Error reading the file.");
+  pane.Print(Translate(language, RANKORA_TR("Output", "Error reading the file.")));
+  pane.Print(Translate(language, RANKORA_TR("Output",
+                                            "Check that all the data in the file is correct and that there "
+                                            "are no unnecessary fields besides the table.")));
   pane.Print(
-      "Check that all the data in the file is correct and that there are no unnecessary fields besides the table.");
-  pane.Print("Probable location of the error: " + location);
+      FillArguments(Translate(language, RANKORA_TR("Output", "Probable location of the error: %1")), {location}));
   pane.Print(cause);
 }
 
@@ -194,8 +197,12 @@ bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, st
   if (!IsExistingFile(settings.league_file)) return false;
   if (const std::string contradiction = ContradictingMarks(settings); !contradiction.empty()) {
     pane.Print("");
-    pane.Print("The settings contradict each other: " + PrintableText(contradiction) +
-               ", so no result could be read. Change one of them.");
+    pane.Print(FillArguments(
+        Translate(
+            OutputLanguageOf(settings),
+            RANKORA_TR("Output",
+                       "The settings contradict each other: %1, so no result could be read. Change one of them.")),
+        {PrintableText(contradiction)}));
     return false;
   }
   std::optional<ListCrossTable> list;

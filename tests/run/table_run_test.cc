@@ -84,6 +84,20 @@ TEST(TableRun, BadFilePrintsTheReportEveryTime) {
   EXPECT_EQ(pane.lines, twice);
 }
 
+// The report's own lines follow the output language; the cell and the cause
+// come from the reader.
+TEST(TableRun, BadFileReportInPolish) {
+  Settings settings = SettingsFor("result_without_goals");
+  settings.output_language = "pl";
+  LeagueState state;
+  RecordingPane pane;
+  EXPECT_FALSE(RunTable(settings, state, pane));
+  ASSERT_EQ(pane.lines.size(), 6u);
+  EXPECT_EQ(pane.lines[2], "Błąd odczytu pliku.");
+  EXPECT_EQ(pane.lines[3], "Sprawdź, czy wszystkie dane w pliku są poprawne i czy poza tabelą nie ma zbędnych pól.");
+  EXPECT_EQ(pane.lines[4], "Prawdopodobne miejsce błędu: cell C1");
+}
+
 // What a run leaves for the printers, to compare runs.
 struct RunRecord {
   std::vector<std::string> order;

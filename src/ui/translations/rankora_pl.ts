@@ -877,6 +877,26 @@
         <source>, then %1</source>
         <translation>, następnie %1</translation>
     </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>Nie udało się zapisać %1: %2.</translation>
+    </message>
+    <message>
+        <source>Error reading the file.</source>
+        <translation>Błąd odczytu pliku.</translation>
+    </message>
+    <message>
+        <source>Check that all the data in the file is correct and that there are no unnecessary fields besides the table.</source>
+        <translation>Sprawdź, czy wszystkie dane w pliku są poprawne i czy poza tabelą nie ma zbędnych pól.</translation>
+    </message>
+    <message>
+        <source>Probable location of the error: %1</source>
+        <translation>Prawdopodobne miejsce błędu: %1</translation>
+    </message>
+    <message>
+        <source>The settings contradict each other: %1, so no result could be read. Change one of them.</source>
+        <translation>Ustawienia przeczą sobie: %1, więc nie można odczytać żadnego wyniku. Zmień jedno z nich.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
