@@ -575,8 +575,10 @@ void WindowStartTest::labelsRightJustifiedNothingClipped() {
         continue;
       }
       QVERIFY2(label->alignment() & Qt::AlignRight, qPrintable(label->text()));
-      QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(),
-               qPrintable(label->text()));
+      // The "&" of a mnemonic is not shown.
+      const QString shown = rankora::WithoutMnemonic(label->text());
+      QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(shown) <= label->contentsRect().width(),
+               qPrintable(shown));
     }
     for (const QAbstractButton* button : tabs.widget(t)->findChildren<QAbstractButton*>()) {
       QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
