@@ -43,10 +43,11 @@ constexpr std::array<ChartPlace, 2> kChartPlaces = {{
     {kPointsChartName, SeasonChart::kPoints},
 }};
 
-// How much of its own size `size` keeps in `room`.
-double ScaleIn(const QSizeF& size, const QSizeF& room) {
-  if (size.isEmpty()) return 0;
-  return std::min(room.width() / size.width(), room.height() / size.height());
+// A chart's size, or a square for one not drawn yet, so that the room is
+// shared out all the same.
+QSizeF Shape(const SvgChart& chart) {
+  const QSizeF size = chart.ChartSize();
+  return size.isEmpty() ? QSizeF(1, 1) : size;
 }
 
 // Holds the two charts and places them each time it is resized.
@@ -57,21 +58,27 @@ class ChartPair final : public QWidget {
   }
   QSize sizeHint() const override { return {kHintWidth, kHintHeight}; }
   QSize minimumSizeHint() const override { return {kHintWidth / 4, kHintHeight / 4}; }
+  // Both charts are drawn at one scale, so their texts are of one size:
+  // each gets the share of the room its own size asks for, along the side
+  // where they stand together.
   void PlaceCharts() {
-    const QSizeF room = size();
-    const QSizeF beside((room.width() - kChartGap) / 2, room.height());
-    const QSizeF above(room.width(), (room.height() - kChartGap) / 2);
-    double scale_beside = 1e9;
-    double scale_above = 1e9;
-    for (const SvgChart* chart : charts_) {
-      scale_beside = std::min(scale_beside, ScaleIn(chart->ChartSize(), beside));
-      scale_above = std::min(scale_above, ScaleIn(chart->ChartSize(), above));
+    const QSizeF first = Shape(*charts_[0]);
+    const QSizeF second = Shape(*charts_[1]);
+    const double free_width = std::max(0.0, width() - kChartGap + 0.0);
+    const double free_height = std::max(0.0, height() - kChartGap + 0.0);
+    const double scale_beside =
+        std::min(free_width / (first.width() + second.width()), height() / std::max(first.height(), second.height()));
+    const double scale_above =
+        std::min(width() / std::max(first.width(), second.width()), free_height / (first.height() + second.height()));
+    if (scale_beside >= scale_above) {
+      const int split = static_cast<int>(free_width * first.width() / (first.width() + second.width()));
+      charts_[0]->setGeometry(0, 0, split, height());
+      charts_[1]->setGeometry(split + kChartGap, 0, static_cast<int>(free_width) - split, height());
+    } else {
+      const int split = static_cast<int>(free_height * first.height() / (first.height() + second.height()));
+      charts_[0]->setGeometry(0, 0, width(), split);
+      charts_[1]->setGeometry(0, split + kChartGap, width(), static_cast<int>(free_height) - split);
     }
-    const bool side_by_side = scale_beside >= scale_above;
-    const QSize part = (side_by_side ? beside : above).toSize();
-    charts_[0]->setGeometry(QRect(QPoint(0, 0), part));
-    charts_[1]->setGeometry(
-        QRect(side_by_side ? QPoint(part.width() + kChartGap, 0) : QPoint(0, part.height() + kChartGap), part));
   }
 
  protected:
