@@ -360,19 +360,19 @@ void MainWindow::OnCsvPathChanged(const QString& path) {
   records_.settings.league = LeagueNameFromPath(records_.settings.league_file);
   MarkMissingFile();
   ShowStages(LeagueFileStages(records_.settings));
-  ShowSeasonPoints();
+  FillUntilSelector();
 }
 
 // A stage has rounds and days of its own.
 void MainWindow::OnStage(int index) {
   records_.settings.stage = Control<QComboBox>(kStageKey)->itemData(index).toString().toStdString();
-  ShowSeasonPoints();
+  FillUntilSelector();
 }
 
-void MainWindow::ShowSeasonPoints() {
+void MainWindow::FillUntilSelector() {
   const bool file_chosen = QFileInfo(Text(records_.settings.league_file)).isFile();
-  rankora::ShowSeasonPoints(*Control<QComboBox>(kUntilKey), LeagueFileSeasonPoints(records_.settings), file_chosen,
-                            records_.settings);
+  ShowSeasonPoints(*Control<QComboBox>(kUntilKey), LeagueFileSeasonPoints(records_.settings), file_chosen,
+                   records_.settings);
 }
 
 void MainWindow::ShowStages(const std::vector<std::string>& stages) {

@@ -103,7 +103,7 @@ class MainWindow final : public QWidget {
   /// the stage chosen where the file still has it.
   void ShowStages(const std::vector<std::string>& stages);
   /// Fills the "up to" selector with the points of the chosen file's season.
-  void ShowSeasonPoints();
+  void FillUntilSelector();
   /// Shows the last run's charts on the Season tab, or why there are none.
   void ShowSeasonOfRun();
   void OnPrintCharts();

@@ -40,6 +40,7 @@ class WindowUntilTest : public QObject {
   void choiceCountsInTheRun();
   void fileWithoutRoundsSaysSo_data();
   void fileWithoutRoundsSaysSo();
+  void stageHasPointsOfItsOwn();
 };
 
 // A round's day is the last of its matches and the earlier rounds', so the
@@ -131,6 +132,27 @@ void WindowUntilTest::fileWithoutRoundsSaysSo() {
   harness.Click("-TWORZ-TABELE-");
   QVERIFY(!harness.PaneText().contains(QStringLiteral("Error")));
   QCOMPARE(harness.PaneText(), ExpectedPaneText(harness.settings));
+}
+
+// The rounds and days offered are those of the stage chosen: the file's
+// rounds follow its dates, and the finals are months after the league.
+void WindowUntilTest::stageHasPointsOfItsOwn() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("cup_with_stages.csv")));
+  auto* until = harness.Find<QComboBox>(kUntil);
+  QCOMPARE(Items(*until),
+           (QStringList{"all matches", "after round 1 (2026-09-01)", "after round 2 (2026-09-08)",
+                        "after round 3 (2027-05-01)", "up to 2026-09-01", "up to 2026-09-08", "up to 2027-05-01"}));
+  Choose(*until, QStringLiteral("up to 2026-09-08"));
+  auto* stage = harness.Find<QComboBox>("-ETAP-");
+  const int league = stage->findText(QStringLiteral("League"));
+  stage->setCurrentIndex(league);
+  emit stage->activated(league);
+  QCOMPARE(Items(*until), (QStringList{"all matches", "after round 1 (2026-09-01)", "after round 2 (2026-09-08)",
+                                       "up to 2026-09-01", "up to 2026-09-08"}));
+  QCOMPARE(until->currentText(), QStringLiteral("up to 2026-09-08"));
+  QCOMPARE(harness.settings.until_date, std::string("2026-09-08"));
 }
 
 QTEST_MAIN(WindowUntilTest)
