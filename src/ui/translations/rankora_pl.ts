@@ -36,443 +36,6 @@
         <translation>Przebieg sezonu kolejka po kolejce</translation>
     </message>
     <message>
-        <source>* moved to the bottom of the table</source>
-        <translation>* przesunięta na koniec tabeli</translation>
-    </message>
-    <message>
-        <source>Albanian</source>
-        <comment>the Albanian rules</comment>
-        <translation>albańskiego</translation>
-    </message>
-    <message>
-        <source>Bulgarian</source>
-        <comment>the Bulgarian rules</comment>
-        <translation>bułgarskiego</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <comment>the French rules</comment>
-        <translation>francuskiego</translation>
-    </message>
-    <message>
-        <source>Greek</source>
-        <comment>the Greek rules</comment>
-        <translation>greckiego</translation>
-    </message>
-    <message>
-        <source>Iraqi</source>
-        <comment>the Iraqi rules</comment>
-        <translation>irackiego</translation>
-    </message>
-    <message>
-        <source>Irish</source>
-        <comment>the Irish rules</comment>
-        <translation>irlandzkiego</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <comment>the Polish rules</comment>
-        <translation>polskiego</translation>
-    </message>
-    <message>
-        <source>Soviet</source>
-        <comment>the Soviet rules</comment>
-        <translation>radzieckiego</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> i </translation>
-    </message>
-    <message>
-        <source>Points: %1 for a win, 1 for a draw</source>
-        <translation>Punkty: %1 za zwycięstwo, 1 za remis</translation>
-    </message>
-    <message>
-        <source>, with the %1 rules</source>
-        <translation>, według zasad systemu %1</translation>
-    </message>
-    <message>
-        <source>, with the %1 rules together</source>
-        <translation>, według zasad systemów %1 łącznie</translation>
-    </message>
-    <message>
-        <source> (at most %1 draws score)</source>
-        <translation> (limit punktowanych remisów: %1)</translation>
-    </message>
-    <message>
-        <source>points</source>
-        <comment>ranked by</comment>
-        <translation>punktów</translation>
-    </message>
-    <message>
-        <source>points per game</source>
-        <comment>ranked by</comment>
-        <translation>średniej punktów na mecz</translation>
-    </message>
-    <message>
-        <source>points ratio</source>
-        <comment>ranked by</comment>
-        <translation>ilorazu punktów</translation>
-    </message>
-    <message>
-        <source>goal average</source>
-        <comment>ranked by</comment>
-        <translation>ilorazu bramek</translation>
-    </message>
-    <message>
-        <source>goal difference</source>
-        <comment>ranked by</comment>
-        <translation>różnicy bramek</translation>
-    </message>
-    <message>
-        <source>goals scored</source>
-        <comment>ranked by</comment>
-        <translation>liczby bramek zdobytych</translation>
-    </message>
-    <message>
-        <source>wins</source>
-        <comment>ranked by</comment>
-        <translation>liczby zwycięstw</translation>
-    </message>
-    <message>
-        <source>away wins</source>
-        <comment>ranked by</comment>
-        <translation>liczby zwycięstw na wyjeździe</translation>
-    </message>
-    <message>
-        <source>drawing lots</source>
-        <comment>ranked by</comment>
-        <translation>losowania</translation>
-    </message>
-    <message>
-        <source>away goals</source>
-        <comment>ranked by</comment>
-        <translation>liczby bramek zdobytych na wyjeździe</translation>
-    </message>
-    <message>
-        <source>opponents&apos; points</source>
-        <comment>ranked by</comment>
-        <translation>punktów rywali</translation>
-    </message>
-    <message>
-        <source>opponents&apos; goal difference</source>
-        <comment>ranked by</comment>
-        <translation>różnicy bramek rywali</translation>
-    </message>
-    <message>
-        <source>opponents&apos; goals scored</source>
-        <comment>ranked by</comment>
-        <translation>liczby bramek zdobytych przez rywali</translation>
-    </message>
-    <message>
-        <source>fewest points lost</source>
-        <comment>ranked by</comment>
-        <translation>najmniejszej liczby straconych punktów</translation>
-    </message>
-    <message>
-        <source>alphabetical order</source>
-        <comment>ranked by</comment>
-        <translation>kolejności alfabetycznej</translation>
-    </message>
-    <message>
-        <source>head-to-head</source>
-        <comment>ranked by</comment>
-        <translation>meczów bezpośrednich</translation>
-    </message>
-    <message>
-        <source>goal difference</source>
-        <comment>head-to-head criteria</comment>
-        <translation>różnica bramek</translation>
-    </message>
-    <message>
-        <source>away goals</source>
-        <comment>head-to-head criteria</comment>
-        <translation>bramki zdobyte na wyjeździe</translation>
-    </message>
-    <message>
-        <source>goals scored</source>
-        <comment>head-to-head criteria</comment>
-        <translation>bramki zdobyte</translation>
-    </message>
-    <message>
-        <source>points</source>
-        <comment>head-to-head criteria</comment>
-        <translation>punkty</translation>
-    </message>
-    <message>
-        <source>only once all games between the tied teams are played</source>
-        <translation>tylko po rozegraniu wszystkich meczów między drużynami z równą liczbą punktów</translation>
-    </message>
-    <message>
-        <source>repeated for a smaller group</source>
-        <translation>powtarzanych dla mniejszej grupy</translation>
-    </message>
-    <message>
-        <source>additional ranking</source>
-        <comment>ranked by</comment>
-        <translation>dodatkowego rankingu</translation>
-    </message>
-    <message>
-        <source>Ranked by %1</source>
-        <translation>Kolejność według %1</translation>
-    </message>
-    <message>
-        <source>, then by %1</source>
-        <translation>, następnie według %1</translation>
-    </message>
-    <message>
-        <source>The tables show the season %1. </source>
-        <translation>Tabele pokazują sezon %1. </translation>
-    </message>
-    <message>
-        <source>Made on %1 with Rankora %2. </source>
-        <translation>Utworzono %1 programem Rankora %2. </translation>
-    </message>
-    <message>
-        <source>Positions by round</source>
-        <translation>Miejsca po kolejkach</translation>
-    </message>
-    <message>
-        <source>Points by round</source>
-        <translation>Punkty po kolejkach</translation>
-    </message>
-    <message>
-        <source>h2h games %1</source>
-        <translation>mecze bezpośrednie %1</translation>
-    </message>
-    <message>
-        <source>h2h points %1</source>
-        <translation>punkty w meczach bezpośrednich %1</translation>
-    </message>
-    <message>
-        <source>h2h point averange %1</source>
-        <translation>średnia punktów w meczach bezpośrednich %1</translation>
-    </message>
-    <message>
-        <source>h2h point ratio %1</source>
-        <translation>iloraz punktów w meczach bezpośrednich %1</translation>
-    </message>
-    <message>
-        <source>h2h goal difference %1</source>
-        <translation>różnica bramek w meczach bezpośrednich %1</translation>
-    </message>
-    <message>
-        <source>h2h away goals for %1</source>
-        <translation>bramki na wyjeździe w meczach bezpośrednich %1</translation>
-    </message>
-    <message>
-        <source>h2h goals for %1</source>
-        <translation>bramki zdobyte w meczach bezpośrednich %1</translation>
-    </message>
-    <message>
-        <source>after %1</source>
-        <translation>miejsce po kolejce %1</translation>
-    </message>
-    <message>
-        <source>points after %1</source>
-        <translation>punkty po kolejce %1</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <comment>column head</comment>
-        <extracomment>games</extracomment>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <comment>column head</comment>
-        <extracomment>points</extracomment>
-        <translation>Pkt</translation>
-    </message>
-    <message>
-        <source>GF</source>
-        <comment>column head</comment>
-        <extracomment>goals for</extracomment>
-        <translation>BZ</translation>
-    </message>
-    <message>
-        <source>GA</source>
-        <comment>column head</comment>
-        <extracomment>goals against</extracomment>
-        <translation>BS</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <comment>column head</comment>
-        <extracomment>wins</extracomment>
-        <translation>Z</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <comment>column head</comment>
-        <extracomment>draws</extracomment>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <comment>column head</comment>
-        <extracomment>losses</extracomment>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>home</source>
-        <comment>column head</comment>
-        <extracomment>over the columns of the home games</extracomment>
-        <translation>u siebie</translation>
-    </message>
-    <message>
-        <source>away</source>
-        <comment>column head</comment>
-        <extracomment>over the columns of the away games</extracomment>
-        <translation>na wyjeździe</translation>
-    </message>
-    <message>
-        <source>form</source>
-        <comment>column head</comment>
-        <extracomment>the last results, such as WDLWW</extracomment>
-        <translation>forma</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <comment>essential column head</comment>
-        <extracomment>games</extracomment>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <comment>essential column head</comment>
-        <extracomment>points</extracomment>
-        <translation>Pkt</translation>
-    </message>
-    <message>
-        <source>PpG</source>
-        <comment>essential column head</comment>
-        <extracomment>points per game</extracomment>
-        <translation>PkM</translation>
-    </message>
-    <message>
-        <source>PR</source>
-        <comment>essential column head</comment>
-        <extracomment>points ratio</extracomment>
-        <translation>IP</translation>
-    </message>
-    <message>
-        <source>GR</source>
-        <comment>essential column head</comment>
-        <extracomment>goal average</extracomment>
-        <translation>IB</translation>
-    </message>
-    <message>
-        <source>GD</source>
-        <comment>essential column head</comment>
-        <extracomment>goal difference</extracomment>
-        <translation>RB</translation>
-    </message>
-    <message>
-        <source>GF</source>
-        <comment>essential column head</comment>
-        <extracomment>goals scored</extracomment>
-        <translation>BZ</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <comment>essential column head</comment>
-        <extracomment>wins</extracomment>
-        <translation>Z</translation>
-    </message>
-    <message>
-        <source>AW</source>
-        <comment>essential column head</comment>
-        <extracomment>away wins</extracomment>
-        <translation>ZW</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <comment>essential column head</comment>
-        <extracomment>the ranking given in the file</extracomment>
-        <translation>Rk</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <comment>essential column head</comment>
-        <extracomment>drawing lots</extracomment>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <comment>essential column head</comment>
-        <extracomment>head-to-head games</extracomment>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <comment>essential column head</comment>
-        <extracomment>head-to-head points</extracomment>
-        <translation>p</translation>
-    </message>
-    <message>
-        <source>ppg</source>
-        <comment>essential column head</comment>
-        <extracomment>head-to-head points per game</extracomment>
-        <translation>pkm</translation>
-    </message>
-    <message>
-        <source>pr</source>
-        <comment>essential column head</comment>
-        <extracomment>head-to-head points ratio</extracomment>
-        <translation>ip</translation>
-    </message>
-    <message>
-        <source>gd</source>
-        <comment>essential column head</comment>
-        <extracomment>head-to-head goal difference</extracomment>
-        <translation>rb</translation>
-    </message>
-    <message>
-        <source>agf</source>
-        <comment>essential column head</comment>
-        <extracomment>head-to-head away goals</extracomment>
-        <translation>bzw</translation>
-    </message>
-    <message>
-        <source>gf</source>
-        <comment>essential column head</comment>
-        <extracomment>head-to-head goals scored</extracomment>
-        <translation>bz</translation>
-    </message>
-    <message>
-        <source>Texts longer than a cell holds are cut to 32,767 characters, ending in ….</source>
-        <translation>Teksty dłuższe, niż mieści komórka, są ucięte do 32 767 znaków i kończą się znakiem ….</translation>
-    </message>
-    <message>
-        <source>League tables</source>
-        <translation>Tabele ligowe</translation>
-    </message>
-    <message>
-        <source>position after round</source>
-        <translation>miejsce po kolejce</translation>
-    </message>
-    <message>
-        <source>points after round</source>
-        <translation>punkty po kolejce</translation>
-    </message>
-    <message>
-        <source>Round</source>
-        <translation>Kolejka</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Miejsce</translation>
-    </message>
-    <message>
-        <source>Points</source>
-        <translation>Punkty</translation>
-    </message>
-    <message>
-        <source>progress</source>
-        <translation>przebieg</translation>
-    </message>
-    <message>
         <source>host\guest</source>
         <translation>gospodarz\gość</translation>
     </message>
@@ -513,6 +76,10 @@
         <translation>bramki zdobyte w meczach bezpośrednich</translation>
     </message>
     <message>
+        <source>* moved to the bottom of the table</source>
+        <translation>* przesunięta na koniec tabeli</translation>
+    </message>
+    <message>
         <source>position</source>
         <translation>miejsce</translation>
     </message>
@@ -527,176 +94,6 @@
     <message>
         <source>No progress round by round: the file gives neither rounds nor dates.</source>
         <translation>Brak przebiegu sezonu kolejka po kolejce: plik nie podaje ani kolejek, ani dat.</translation>
-    </message>
-    <message>
-        <source>goals for</source>
-        <translation>bramki zdobyte</translation>
-    </message>
-    <message>
-        <source>goals against</source>
-        <translation>bramki stracone</translation>
-    </message>
-    <message>
-        <source>wins</source>
-        <translation>zwycięstwa</translation>
-    </message>
-    <message>
-        <source>draws</source>
-        <translation>remisy</translation>
-    </message>
-    <message>
-        <source>losses</source>
-        <translation>porażki</translation>
-    </message>
-    <message>
-        <source>home goals for</source>
-        <translation>bramki zdobyte u siebie</translation>
-    </message>
-    <message>
-        <source>home goals against</source>
-        <translation>bramki stracone u siebie</translation>
-    </message>
-    <message>
-        <source>home wins</source>
-        <translation>zwycięstwa u siebie</translation>
-    </message>
-    <message>
-        <source>home draws</source>
-        <translation>remisy u siebie</translation>
-    </message>
-    <message>
-        <source>home losses</source>
-        <translation>porażki u siebie</translation>
-    </message>
-    <message>
-        <source>away goals for</source>
-        <translation>bramki zdobyte na wyjeździe</translation>
-    </message>
-    <message>
-        <source>away goals against</source>
-        <translation>bramki stracone na wyjeździe</translation>
-    </message>
-    <message>
-        <source>away wins</source>
-        <translation>zwycięstwa na wyjeździe</translation>
-    </message>
-    <message>
-        <source>away drawe</source>
-        <translation>remisy na wyjeździe</translation>
-    </message>
-    <message>
-        <source>away losses</source>
-        <translation>porażki na wyjeździe</translation>
-    </message>
-    <message>
-        <source>games</source>
-        <translation>mecze</translation>
-    </message>
-    <message>
-        <source>points</source>
-        <translation>punkty</translation>
-    </message>
-    <message>
-        <source>position above</source>
-        <translation>miejsce wyżej</translation>
-    </message>
-    <message>
-        <source>team above</source>
-        <translation>drużyna wyżej</translation>
-    </message>
-    <message>
-        <source>position below</source>
-        <translation>miejsce niżej</translation>
-    </message>
-    <message>
-        <source>team below</source>
-        <translation>drużyna niżej</translation>
-    </message>
-    <message>
-        <source>level on</source>
-        <translation>równe w</translation>
-    </message>
-    <message>
-        <source>decided by</source>
-        <translation>rozstrzygnęło</translation>
-    </message>
-    <message>
-        <source>value above</source>
-        <translation>wartość wyżej</translation>
-    </message>
-    <message>
-        <source>value below</source>
-        <translation>wartość niżej</translation>
-    </message>
-    <message>
-        <source>group</source>
-        <translation>grupa</translation>
-    </message>
-    <message>
-        <source>No ties to break.</source>
-        <translation>Nie było równych miejsc do rozstrzygnięcia.</translation>
-    </message>
-    <message>
-        <source>goal average</source>
-        <translation>iloraz bramek</translation>
-    </message>
-    <message>
-        <source>goal difference</source>
-        <translation>różnica bramek</translation>
-    </message>
-    <message>
-        <source>ranking</source>
-        <translation>ranking</translation>
-    </message>
-    <message>
-        <source>random draw</source>
-        <translation>losowanie</translation>
-    </message>
-    <message>
-        <source>opponents points</source>
-        <translation>punkty rywali</translation>
-    </message>
-    <message>
-        <source>opponents goal difference</source>
-        <translation>różnica bramek rywali</translation>
-    </message>
-    <message>
-        <source>opponents goals for</source>
-        <translation>bramki zdobyte przez rywali</translation>
-    </message>
-    <message>
-        <source>points lost</source>
-        <translation>punkty stracone</translation>
-    </message>
-    <message>
-        <source>AG</source>
-        <comment>essential column head</comment>
-        <extracomment>away goals</extracomment>
-        <translation>BW</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <comment>essential column head</comment>
-        <extracomment>the opponents&apos; points</extracomment>
-        <translation>PR</translation>
-    </message>
-    <message>
-        <source>OGD</source>
-        <comment>essential column head</comment>
-        <extracomment>the opponents&apos; goal difference</extracomment>
-        <translation>RBR</translation>
-    </message>
-    <message>
-        <source>OGF</source>
-        <comment>essential column head</comment>
-        <extracomment>the opponents&apos; goals scored</extracomment>
-        <translation>BZR</translation>
-    </message>
-    <message>
-        <source>PL</source>
-        <comment>essential column head</comment>
-        <extracomment>points lost</extracomment>
-        <translation>PS</translation>
     </message>
     <message>
         <source>points</source>
@@ -878,8 +275,611 @@
         <translation>, następnie %1</translation>
     </message>
     <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <comment>the Albanian rules</comment>
+        <translation>albańskiego</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <comment>the Bulgarian rules</comment>
+        <translation>bułgarskiego</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <comment>the French rules</comment>
+        <translation>francuskiego</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <comment>the Greek rules</comment>
+        <translation>greckiego</translation>
+    </message>
+    <message>
+        <source>Iraqi</source>
+        <comment>the Iraqi rules</comment>
+        <translation>irackiego</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <comment>the Irish rules</comment>
+        <translation>irlandzkiego</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <comment>the Polish rules</comment>
+        <translation>polskiego</translation>
+    </message>
+    <message>
+        <source>Soviet</source>
+        <comment>the Soviet rules</comment>
+        <translation>radzieckiego</translation>
+    </message>
+    <message>
+        <source>Points: %1 for a win, 1 for a draw</source>
+        <translation>Punkty: %1 za zwycięstwo, 1 za remis</translation>
+    </message>
+    <message>
+        <source>, with the %1 rules</source>
+        <translation>, według zasad systemu %1</translation>
+    </message>
+    <message>
+        <source>, with the %1 rules together</source>
+        <translation>, według zasad systemów %1 łącznie</translation>
+    </message>
+    <message>
+        <source> (at most %1 draws score)</source>
+        <translation> (limit punktowanych remisów: %1)</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <comment>ranked by</comment>
+        <translation>punktów</translation>
+    </message>
+    <message>
+        <source>points per game</source>
+        <comment>ranked by</comment>
+        <translation>średniej punktów na mecz</translation>
+    </message>
+    <message>
+        <source>points ratio</source>
+        <comment>ranked by</comment>
+        <translation>ilorazu punktów</translation>
+    </message>
+    <message>
+        <source>goal average</source>
+        <comment>ranked by</comment>
+        <translation>ilorazu bramek</translation>
+    </message>
+    <message>
+        <source>goal difference</source>
+        <comment>ranked by</comment>
+        <translation>różnicy bramek</translation>
+    </message>
+    <message>
+        <source>goals scored</source>
+        <comment>ranked by</comment>
+        <translation>liczby bramek zdobytych</translation>
+    </message>
+    <message>
+        <source>wins</source>
+        <comment>ranked by</comment>
+        <translation>liczby zwycięstw</translation>
+    </message>
+    <message>
+        <source>away wins</source>
+        <comment>ranked by</comment>
+        <translation>liczby zwycięstw na wyjeździe</translation>
+    </message>
+    <message>
+        <source>drawing lots</source>
+        <comment>ranked by</comment>
+        <translation>losowania</translation>
+    </message>
+    <message>
+        <source>away goals</source>
+        <comment>ranked by</comment>
+        <translation>liczby bramek zdobytych na wyjeździe</translation>
+    </message>
+    <message>
+        <source>opponents&apos; points</source>
+        <comment>ranked by</comment>
+        <translation>punktów rywali</translation>
+    </message>
+    <message>
+        <source>opponents&apos; goal difference</source>
+        <comment>ranked by</comment>
+        <translation>różnicy bramek rywali</translation>
+    </message>
+    <message>
+        <source>opponents&apos; goals scored</source>
+        <comment>ranked by</comment>
+        <translation>liczby bramek zdobytych przez rywali</translation>
+    </message>
+    <message>
+        <source>fewest points lost</source>
+        <comment>ranked by</comment>
+        <translation>najmniejszej liczby straconych punktów</translation>
+    </message>
+    <message>
+        <source>alphabetical order</source>
+        <comment>ranked by</comment>
+        <translation>kolejności alfabetycznej</translation>
+    </message>
+    <message>
+        <source>head-to-head</source>
+        <comment>ranked by</comment>
+        <translation>meczów bezpośrednich</translation>
+    </message>
+    <message>
+        <source>goal difference</source>
+        <comment>head-to-head criteria</comment>
+        <translation>różnica bramek</translation>
+    </message>
+    <message>
+        <source>away goals</source>
+        <comment>head-to-head criteria</comment>
+        <translation>bramki zdobyte na wyjeździe</translation>
+    </message>
+    <message>
+        <source>goals scored</source>
+        <comment>head-to-head criteria</comment>
+        <translation>bramki zdobyte</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <comment>head-to-head criteria</comment>
+        <translation>punkty</translation>
+    </message>
+    <message>
+        <source>only once all games between the tied teams are played</source>
+        <translation>tylko po rozegraniu wszystkich meczów między drużynami z równą liczbą punktów</translation>
+    </message>
+    <message>
+        <source>repeated for a smaller group</source>
+        <translation>powtarzanych dla mniejszej grupy</translation>
+    </message>
+    <message>
+        <source>additional ranking</source>
+        <comment>ranked by</comment>
+        <translation>dodatkowego rankingu</translation>
+    </message>
+    <message>
+        <source>Ranked by %1</source>
+        <translation>Kolejność według %1</translation>
+    </message>
+    <message>
+        <source>, then by %1</source>
+        <translation>, następnie według %1</translation>
+    </message>
+    <message>
+        <source>The tables show the season %1. </source>
+        <translation>Tabele pokazują sezon %1. </translation>
+    </message>
+    <message>
+        <source>Made on %1 with Rankora %2. </source>
+        <translation>Utworzono %1 programem Rankora %2. </translation>
+    </message>
+    <message>
+        <source>Positions by round</source>
+        <translation>Miejsca po kolejkach</translation>
+    </message>
+    <message>
+        <source>Points by round</source>
+        <translation>Punkty po kolejkach</translation>
+    </message>
+    <message>
+        <source>goals for</source>
+        <translation>bramki zdobyte</translation>
+    </message>
+    <message>
+        <source>goals against</source>
+        <translation>bramki stracone</translation>
+    </message>
+    <message>
+        <source>wins</source>
+        <translation>zwycięstwa</translation>
+    </message>
+    <message>
+        <source>draws</source>
+        <translation>remisy</translation>
+    </message>
+    <message>
+        <source>losses</source>
+        <translation>porażki</translation>
+    </message>
+    <message>
+        <source>home goals for</source>
+        <translation>bramki zdobyte u siebie</translation>
+    </message>
+    <message>
+        <source>home goals against</source>
+        <translation>bramki stracone u siebie</translation>
+    </message>
+    <message>
+        <source>home wins</source>
+        <translation>zwycięstwa u siebie</translation>
+    </message>
+    <message>
+        <source>home draws</source>
+        <translation>remisy u siebie</translation>
+    </message>
+    <message>
+        <source>home losses</source>
+        <translation>porażki u siebie</translation>
+    </message>
+    <message>
+        <source>away goals for</source>
+        <translation>bramki zdobyte na wyjeździe</translation>
+    </message>
+    <message>
+        <source>away goals against</source>
+        <translation>bramki stracone na wyjeździe</translation>
+    </message>
+    <message>
+        <source>away wins</source>
+        <translation>zwycięstwa na wyjeździe</translation>
+    </message>
+    <message>
+        <source>away drawe</source>
+        <translation>remisy na wyjeździe</translation>
+    </message>
+    <message>
+        <source>away losses</source>
+        <translation>porażki na wyjeździe</translation>
+    </message>
+    <message>
+        <source>games</source>
+        <translation>mecze</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>punkty</translation>
+    </message>
+    <message>
         <source>Could not write %1: %2.</source>
         <translation>Nie udało się zapisać %1: %2.</translation>
+    </message>
+    <message>
+        <source>position above</source>
+        <translation>miejsce wyżej</translation>
+    </message>
+    <message>
+        <source>team above</source>
+        <translation>drużyna wyżej</translation>
+    </message>
+    <message>
+        <source>position below</source>
+        <translation>miejsce niżej</translation>
+    </message>
+    <message>
+        <source>team below</source>
+        <translation>drużyna niżej</translation>
+    </message>
+    <message>
+        <source>level on</source>
+        <translation>równe w</translation>
+    </message>
+    <message>
+        <source>decided by</source>
+        <translation>rozstrzygnęło</translation>
+    </message>
+    <message>
+        <source>value above</source>
+        <translation>wartość wyżej</translation>
+    </message>
+    <message>
+        <source>value below</source>
+        <translation>wartość niżej</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>grupa</translation>
+    </message>
+    <message>
+        <source>No ties to break.</source>
+        <translation>Nie było równych miejsc do rozstrzygnięcia.</translation>
+    </message>
+    <message>
+        <source>h2h games %1</source>
+        <translation>mecze bezpośrednie %1</translation>
+    </message>
+    <message>
+        <source>h2h points %1</source>
+        <translation>punkty w meczach bezpośrednich %1</translation>
+    </message>
+    <message>
+        <source>h2h point averange %1</source>
+        <translation>średnia punktów w meczach bezpośrednich %1</translation>
+    </message>
+    <message>
+        <source>h2h point ratio %1</source>
+        <translation>iloraz punktów w meczach bezpośrednich %1</translation>
+    </message>
+    <message>
+        <source>h2h goal difference %1</source>
+        <translation>różnica bramek w meczach bezpośrednich %1</translation>
+    </message>
+    <message>
+        <source>h2h away goals for %1</source>
+        <translation>bramki na wyjeździe w meczach bezpośrednich %1</translation>
+    </message>
+    <message>
+        <source>h2h goals for %1</source>
+        <translation>bramki zdobyte w meczach bezpośrednich %1</translation>
+    </message>
+    <message>
+        <source>after %1</source>
+        <translation>miejsce po kolejce %1</translation>
+    </message>
+    <message>
+        <source>points after %1</source>
+        <translation>punkty po kolejce %1</translation>
+    </message>
+    <message>
+        <source>goal average</source>
+        <translation>iloraz bramek</translation>
+    </message>
+    <message>
+        <source>goal difference</source>
+        <translation>różnica bramek</translation>
+    </message>
+    <message>
+        <source>ranking</source>
+        <translation>ranking</translation>
+    </message>
+    <message>
+        <source>random draw</source>
+        <translation>losowanie</translation>
+    </message>
+    <message>
+        <source>opponents points</source>
+        <translation>punkty rywali</translation>
+    </message>
+    <message>
+        <source>opponents goal difference</source>
+        <translation>różnica bramek rywali</translation>
+    </message>
+    <message>
+        <source>opponents goals for</source>
+        <translation>bramki zdobyte przez rywali</translation>
+    </message>
+    <message>
+        <source>points lost</source>
+        <translation>punkty stracone</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>column head</comment>
+        <extracomment>games</extracomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>column head</comment>
+        <extracomment>points</extracomment>
+        <translation>Pkt</translation>
+    </message>
+    <message>
+        <source>GF</source>
+        <comment>column head</comment>
+        <extracomment>goals for</extracomment>
+        <translation>BZ</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <comment>column head</comment>
+        <extracomment>goals against</extracomment>
+        <translation>BS</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>column head</comment>
+        <extracomment>wins</extracomment>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>column head</comment>
+        <extracomment>draws</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>column head</comment>
+        <extracomment>losses</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <comment>column head</comment>
+        <extracomment>over the columns of the home games</extracomment>
+        <translation>u siebie</translation>
+    </message>
+    <message>
+        <source>away</source>
+        <comment>column head</comment>
+        <extracomment>over the columns of the away games</extracomment>
+        <translation>na wyjeździe</translation>
+    </message>
+    <message>
+        <source>form</source>
+        <comment>column head</comment>
+        <extracomment>the last results, such as WDLWW</extracomment>
+        <translation>forma</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>essential column head</comment>
+        <extracomment>games</extracomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>essential column head</comment>
+        <extracomment>points</extracomment>
+        <translation>Pkt</translation>
+    </message>
+    <message>
+        <source>PpG</source>
+        <comment>essential column head</comment>
+        <extracomment>points per game</extracomment>
+        <translation>PkM</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <comment>essential column head</comment>
+        <extracomment>points ratio</extracomment>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>GR</source>
+        <comment>essential column head</comment>
+        <extracomment>goal average</extracomment>
+        <translation>IB</translation>
+    </message>
+    <message>
+        <source>GD</source>
+        <comment>essential column head</comment>
+        <extracomment>goal difference</extracomment>
+        <translation>RB</translation>
+    </message>
+    <message>
+        <source>GF</source>
+        <comment>essential column head</comment>
+        <extracomment>goals scored</extracomment>
+        <translation>BZ</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>essential column head</comment>
+        <extracomment>wins</extracomment>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>AW</source>
+        <comment>essential column head</comment>
+        <extracomment>away wins</extracomment>
+        <translation>ZW</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>essential column head</comment>
+        <extracomment>the ranking given in the file</extracomment>
+        <translation>Rk</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>essential column head</comment>
+        <extracomment>drawing lots</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>AG</source>
+        <comment>essential column head</comment>
+        <extracomment>away goals</extracomment>
+        <translation>BW</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <comment>essential column head</comment>
+        <extracomment>the opponents&apos; points</extracomment>
+        <translation>PR</translation>
+    </message>
+    <message>
+        <source>OGD</source>
+        <comment>essential column head</comment>
+        <extracomment>the opponents&apos; goal difference</extracomment>
+        <translation>RBR</translation>
+    </message>
+    <message>
+        <source>OGF</source>
+        <comment>essential column head</comment>
+        <extracomment>the opponents&apos; goals scored</extracomment>
+        <translation>BZR</translation>
+    </message>
+    <message>
+        <source>PL</source>
+        <comment>essential column head</comment>
+        <extracomment>points lost</extracomment>
+        <translation>PS</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>essential column head</comment>
+        <extracomment>head-to-head games</extracomment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <comment>essential column head</comment>
+        <extracomment>head-to-head points</extracomment>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>ppg</source>
+        <comment>essential column head</comment>
+        <extracomment>head-to-head points per game</extracomment>
+        <translation>pkm</translation>
+    </message>
+    <message>
+        <source>pr</source>
+        <comment>essential column head</comment>
+        <extracomment>head-to-head points ratio</extracomment>
+        <translation>ip</translation>
+    </message>
+    <message>
+        <source>gd</source>
+        <comment>essential column head</comment>
+        <extracomment>head-to-head goal difference</extracomment>
+        <translation>rb</translation>
+    </message>
+    <message>
+        <source>agf</source>
+        <comment>essential column head</comment>
+        <extracomment>head-to-head away goals</extracomment>
+        <translation>bzw</translation>
+    </message>
+    <message>
+        <source>gf</source>
+        <comment>essential column head</comment>
+        <extracomment>head-to-head goals scored</extracomment>
+        <translation>bz</translation>
+    </message>
+    <message>
+        <source>Texts longer than a cell holds are cut to 32,767 characters, ending in ….</source>
+        <translation>Teksty dłuższe, niż mieści komórka, są ucięte do 32 767 znaków i kończą się znakiem ….</translation>
+    </message>
+    <message>
+        <source>League tables</source>
+        <translation>Tabele ligowe</translation>
+    </message>
+    <message>
+        <source>position after round</source>
+        <translation>miejsce po kolejce</translation>
+    </message>
+    <message>
+        <source>points after round</source>
+        <translation>punkty po kolejce</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Kolejka</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Miejsce</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>progress</source>
+        <translation>przebieg</translation>
     </message>
     <message>
         <source>Error reading the file.</source>
@@ -896,6 +896,22 @@
     <message>
         <source>The settings contradict each other: %1, so no result could be read. Change one of them.</source>
         <translation>Ustawienia przeczą sobie: %1, więc nie można odczytać żadnego wyniku. Zmień jedno z nich.</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>wygrany</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>zremisowany</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>przegrany</translation>
+    </message>
+    <message>
+        <source>Form, oldest first: </source>
+        <translation>Forma, od najdawniejszego: </translation>
     </message>
 </context>
 <context>
@@ -1623,6 +1639,102 @@ Skopiuj ten adres do przeglądarki:
     <message>
         <source>unticked under Tiebreakers, so it is skipped</source>
         <translation>odznaczone w kryteriach rozstrzygających, więc pomijane</translation>
+    </message>
+    <message>
+        <source>The charts could not be printed.</source>
+        <translation>Nie udało się wydrukować wykresów.</translation>
+    </message>
+    <message>
+        <source>No charts: the last tables were made without “progress round by round”. Tick it on the Tables tab and press “Create table” again.</source>
+        <translation>Brak wykresów: ostatnie tabele utworzono bez pola „postęp kolejka po kolejce”. Zaznacz je na karcie „Tabele” i naciśnij ponownie „Utwórz tabelę”.</translation>
+    </message>
+    <message>
+        <source>No charts: the file gives neither rounds nor dates, so the season has no rounds to draw. A list of matches with a round or a date column has them.</source>
+        <translation>Brak wykresów: plik nie podaje ani kolejek, ani dat, więc w sezonie nie ma kolejek do narysowania. Mają je listy meczów z kolumną kolejki lub daty.</translation>
+    </message>
+    <message>
+        <source>The season&apos;s charts show here once “Create table” has made the tables of a list of matches with rounds or dates, with “progress round by round” ticked on the Tables tab.</source>
+        <translation>Wykresy sezonu pojawią się tutaj, gdy „Utwórz tabelę” utworzy tabele listy meczów z kolejkami lub datami, z zaznaczonym polem „postęp kolejka po kolejce” na karcie „Tabele”.</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight</source>
+        <translation>&amp;Wyróżnij</translation>
+    </message>
+    <message>
+        <source>highlighted team</source>
+        <translation>wyróżniona drużyna</translation>
+    </message>
+    <message>
+        <source>The team drawn in colour in both charts, the others grey.</source>
+        <translation>Drużyna rysowana w kolorze na obu wykresach, pozostałe na szaro.</translation>
+    </message>
+    <message>
+        <source>&amp;Print charts…</source>
+        <translation>&amp;Drukuj wykresy…</translation>
+    </message>
+    <message>
+        <source>Print both charts, one to a page (Ctrl+P)</source>
+        <translation>Drukuj oba wykresy, każdy na osobnej stronie (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Positions by round</source>
+        <translation>Miejsca po kolejkach</translation>
+    </message>
+    <message>
+        <source>Each team&apos;s place after every round, place 1 at the top, its name at both ends.</source>
+        <translation>Miejsce każdej drużyny po każdej kolejce, 1. miejsce u góry, nazwa na obu końcach linii.</translation>
+    </message>
+    <message>
+        <source>Points by round</source>
+        <translation>Punkty po kolejkach</translation>
+    </message>
+    <message>
+        <source>Each team&apos;s points after every round, its name at the end of its line.</source>
+        <translation>Punkty każdej drużyny po każdej kolejce, nazwa na końcu linii.</translation>
+    </message>
+    <message>
+        <source>after round %1</source>
+        <translation>po kolejce %1</translation>
+    </message>
+    <message>
+        <source>after round %1 (%2)</source>
+        <translation>po kolejce %1 (%2)</translation>
+    </message>
+    <message>
+        <source>all matches: the file gives no rounds or dates</source>
+        <translation>wszystkie mecze: plik nie podaje kolejek ani dat</translation>
+    </message>
+    <message>
+        <source>all matches</source>
+        <translation>wszystkie mecze</translation>
+    </message>
+    <message>
+        <source>up to</source>
+        <translation>stan na</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation>do dnia %1</translation>
+    </message>
+    <message>
+        <source>The file gives no rounds or dates, so the tables count every match.</source>
+        <translation>Plik nie podaje kolejek ani dat, więc tabele liczą wszystkie mecze.</translation>
+    </message>
+    <message>
+        <source>The tables as they stood after a round or on a day of the season; or with every match.</source>
+        <translation>Tabele w stanie po wybranej kolejce lub w wybranym dniu sezonu albo ze wszystkimi meczami.</translation>
+    </message>
+    <message>
+        <source>&amp;up to</source>
+        <translation>stan &amp;na</translation>
+    </message>
+    <message>
+        <source>Se&amp;ason</source>
+        <translation>Se&amp;zon</translation>
     </message>
     <message>
         <source>Output</source>
