@@ -199,7 +199,9 @@ void ShowTieOrder(const QWidget& tabs, const Settings& settings) {
 void ShowPresetInForce(const QWidget& tabs, const Settings& settings) {
   auto& presets = Find<QComboBox>(tabs, kRulePresetKey);
   const QSignalBlocker quiet(presets);
-  const RulePreset* preset = PresetInForce(settings);
+  // Of two presets with the same settings, the one the user chose stays.
+  const RulePreset* shown = FindRulePreset(presets.currentData().toString().toStdString());
+  const RulePreset* preset = shown != nullptr && PresetIsInForce(settings, *shown) ? shown : PresetInForce(settings);
   presets.setCurrentIndex(preset == nullptr ? 0 : std::max(0, presets.findData(Text(preset->name))));
 }
 
