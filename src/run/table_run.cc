@@ -164,8 +164,7 @@ void PrintReadError(const Settings& settings, OutputPane& pane, const std::strin
   pane.Print(Translate(language, RANKORA_TR("Output",
                                             "Check that all the data in the file is correct and that there "
                                             "are no unnecessary fields besides the table.")));
-  pane.Print(
-      FillArguments(Translate(language, RANKORA_TR("Output", "Probable location of the error: %1")), {location}));
+  pane.Print(std::string(Translate(language, kErrorLocationLead)) + location);
   pane.Print(cause);
 }
 
