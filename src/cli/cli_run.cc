@@ -186,6 +186,7 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
   settings.until_round = options.until_round;
   settings.until_date = options.until_date;
   settings.highlight = options.highlight;
+  settings.front_end = FrontEnd::kCommandLine;
   return true;
 }
 

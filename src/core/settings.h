@@ -30,6 +30,8 @@ struct PointAdjustment {
 /// Whether `date` is empty or a real day written YYYY-MM-DD.
 bool IsAdjustmentDate(std::string_view date);
 
+enum class FrontEnd { kWindow, kCommandLine };
+
 struct Settings {
   /// Every stored setting at its registry default; the league unset.
   Settings();
@@ -113,6 +115,9 @@ struct Settings {
   /// The team drawn in colour in the season's charts, the others grey; empty
   /// for every team in a colour of its own.
   std::string highlight;
+  /// The program the user works in, whose own words a message uses to say
+  /// where a setting is changed.
+  FrontEnd front_end = FrontEnd::kWindow;
 };
 
 /// A flag counts as on only when it holds exactly 1.
