@@ -25,7 +25,7 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 // team names stand upright over its narrow columns everywhere.
 constexpr std::string_view kCommonRules[] = {
     ":root{color-scheme:light}",
-    "body{margin:0 auto;max-width:60rem;padding:12pt;color:#1f2328;background:#fff;font-size:11pt;line-height:1.45;"
+    "body{margin:0;padding:12pt;color:#1f2328;background:#fff;font-size:11pt;line-height:1.45;"
     "font-family:system-ui,-apple-system,\"Segoe UI\",Roboto,\"Helvetica Neue\",Arial,sans-serif}",
     "h1{font-size:18pt;margin:0 0 3pt}",
     "h2{font-size:14pt;margin:18pt 0 6pt}",
@@ -47,7 +47,15 @@ constexpr std::string_view kScreenRules[] = {
     ".scroll{overflow-x:auto}",
     // Separate borders travel with a sticky cell; collapsed ones stay behind.
     "table{border-collapse:separate;border-spacing:0;font-variant-numeric:tabular-nums}",
-    "tbody th{position:sticky;left:0;background:#fff}",
+    // Rows of whole pixels: the sticky cell is drawn apart from its row, and
+    // at a fractional height its rule would land a pixel off the row's.
+    "@media screen{th,td{line-height:20px}}",
+    // Only the team heading the row stays in view; other names scroll.
+    "tbody th:first-of-type{position:sticky;left:0;background:#fff}",
+    // Sentences and the explanation's groups of teams wrap rather than
+    // widen the table.
+    "td.t{white-space:normal;min-width:6em}",
+    "tbody th:last-child:not(:first-of-type){white-space:normal;min-width:8em}",
     "tbody tr:nth-child(even),tbody tr:nth-child(even) th{background:#f6f8fa}",
     "@media (max-width:40rem){body{padding:6pt;font-size:10.5pt}th,td{padding:3px 5px}}",
 };
