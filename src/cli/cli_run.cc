@@ -42,6 +42,7 @@ std::string NotAFile(const std::string& path) {
   }
 }
 
+// Messages name the key as it was typed: the stored key or the English name.
 bool ApplySet(const SettingChange& change, Settings& settings, SettingsImage& image, std::string& error) {
   const SettingKey* key = FindSettingByName(change.key);
   if (key == nullptr) {
@@ -51,7 +52,7 @@ bool ApplySet(const SettingChange& change, Settings& settings, SettingsImage& im
   if (key->kind == SettingKind::kText) {
     std::string reason;
     if (!CheckSettingText(key->id, change.value, reason)) {
-      error = "--set: " + std::string(key->key) + " = " + Quoted(change.value) + ": " + reason;
+      error = "--set: " + PrintableText(change.key) + " = " + Quoted(change.value) + ": " + reason;
       return false;
     }
     ChangeSetting(settings, image, key->id, std::string_view(change.value));
@@ -59,7 +60,7 @@ bool ApplySet(const SettingChange& change, Settings& settings, SettingsImage& im
   }
   std::int64_t number = 0;
   if (!ParseWholeNumber(change.value, number)) {
-    error = "--set: " + std::string(key->key) + " needs a whole number, not " + Quoted(change.value);
+    error = "--set: " + PrintableText(change.key) + " needs a whole number, not " + Quoted(change.value);
     return false;
   }
   ChangeSetting(settings, image, key->id, number);

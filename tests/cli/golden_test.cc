@@ -307,7 +307,10 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
        "rankora-cli: --set: limit_remisow needs a whole number, not \"ten\"\n"},
       {"number too large",
        {"--set=Limit_Remisow=99999999999999999999", "league.csv"},
-       "rankora-cli: --set: limit_remisow needs a whole number, not \"99999999999999999999\"\n"},
+       "rankora-cli: --set: Limit_Remisow needs a whole number, not \"99999999999999999999\"\n"},
+      {"bad flag by its English name",
+       {"--set", "by_wins=yes", "league.csv"},
+       "rankora-cli: --set: by_wins needs a whole number, not \"yes\"\n"},
       {"change without a value",
        {"--set", "limit_remisow", "league.csv"},
        "rankora-cli: --set \"limit_remisow\" is not KEY=VALUE\n"},
@@ -363,7 +366,7 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
        "\"lots\"\n"},
       {"order named twice through --set",
        {"--set", "tie_order=wins,goals-scored,wins", "league.csv"},
-       "rankora-cli: --set: kolejnosc_kryteriow = \"wins,goals-scored,wins\": it is not a list of tie-breakers: "
+       "rankora-cli: --set: tie_order = \"wins,goals-scored,wins\": it is not a list of tie-breakers: "
        "\"wins\" is named twice\n"},
       {"missing settings file",
        {"--ini", "other.ini", "league.csv"},
