@@ -31,8 +31,6 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTextDocument>
-#include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
@@ -45,6 +43,7 @@
 #include "run/point_adjustments.h"
 #include "run/table_run.h"
 #include "ui/adjustments_frame.h"
+#include "ui/page_printing.h"
 #include "ui/qt_text.h"
 #include "ui/rules_file.h"
 #include "ui/rules_order_frame.h"
@@ -429,22 +428,24 @@ void MainWindow::RunTables() {
 // chooses; "Print to file" gives a PDF.
 void MainWindow::OnPrint() {
   if (!last_run_) return;
-  QTextDocument document;
-  // Headings break between words only, never inside one.
-  QTextOption text_option = document.defaultTextOption();
-  text_option.setWrapMode(QTextOption::WordWrap);
-  document.setDefaultTextOption(text_option);
-  document.setHtml(QString::fromStdString(
-      TablesPage(last_run_->settings, records_.state, records_.widths, last_run_->made_on, PageStyle::kPrinted)));
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QString::fromStdString(last_run_->settings.league));
   // The full table and a cross-table of many teams are wide.
   printer.setPageOrientation(QPageLayout::Landscape);
   if (!records_.desktop.SetUpPrinter(this, printer)) return;
-  document.print(&printer);
+  const int pages =
+      PrintTablesPage(QString::fromStdString(TablesPage(last_run_->settings, records_.state, records_.widths,
+                                                        last_run_->made_on, PageStyle::kPrinted)),
+                      printer);
   if (printer.printerState() == QPrinter::Error) {
     pane_.Print("");
     pane_.Print("Could not print the tables.");
+    ShowStatus(WindowTr::tr("The tables could not be printed."));
+  } else if (printer.outputFormat() == QPrinter::PdfFormat) {
+    ShowStatus(WindowTr::tr("Printed %n page(s) to %1", nullptr, pages)
+                   .arg(QDir::toNativeSeparators(QFileInfo(printer.outputFileName()).absoluteFilePath())));
+  } else {
+    ShowStatus(WindowTr::tr("Sent %n page(s) to the printer %1", nullptr, pages).arg(printer.printerName()));
   }
 }
 
