@@ -63,6 +63,54 @@ class ScrollPage final : public QScrollArea {
   }
 };
 
+// The frames above the pane on the Tables tab: they ask for their whole
+// height and make do with the first frame's, which holds the file. They
+// ask for the width of a vertical scroll bar beside their content, so that
+// where they are cut they scroll up and down only.
+class FramesArea final : public QScrollArea {
+ public:
+  FramesArea(QWidget* content, const QWidget* first_frame) : first_frame_(first_frame) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setWidget(content);
+  }
+  QSize sizeHint() const override {
+    const int frame = 2 * frameWidth();
+    return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
+  }
+  QSize minimumSizeHint() const override {
+    return {QScrollArea::minimumSizeHint().width(), first_frame_->sizeHint().height() + 2 * frameWidth()};
+  }
+  /// Lets the frames be at most `room` high, but never lower than the
+  /// first frame nor higher than all of them.
+  void FitTo(int room) { setMaximumHeight(std::clamp(room, minimumSizeHint().height(), sizeHint().height())); }
+
+ private:
+  const QWidget* first_frame_;
+};
+
+// The Tables tab gives the pane the height it asks for first (a table of a
+// whole league) and the frames what is left; only once the frames are
+// whole does the pane grow past that. So the pane takes the room a larger
+// window gains, where before the frames took half of it.
+class TablesPage final : public QWidget {
+ public:
+  TablesPage(FramesArea* frames, QLayout* buttons, QWidget* pane) : frames_(frames), buttons_(buttons), pane_(pane) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    const QMargins margins = layout()->contentsMargins();
+    const int fixed = margins.top() + margins.bottom() + 2 * layout()->spacing() + buttons_->sizeHint().height();
+    frames_->FitTo(height() - fixed - pane_->sizeHint().height());
+  }
+
+ private:
+  FramesArea* frames_;
+  QLayout* buttons_;
+  QWidget* pane_;
+};
+
 QGroupBox* NewFrame(const QString& title) {
   auto* frame = new QGroupBox(title);
   new QVBoxLayout(frame);
@@ -302,26 +350,25 @@ QGridLayout* TableButtons() {
 // view below them, so that a run's tables are seen without scrolling.
 QWidget* TablesTab() {
   QWidget* content = NewContent();
-  Column(content)->addWidget(CrossTableFrame());
+  QGroupBox* file_frame = CrossTableFrame();
+  Column(content)->addWidget(file_frame);
   Column(content)->addWidget(CheckBoxFrame(WindowTr::tr("Preferred table"), BoxFrame::kPreferredTable));
   Column(content)->addWidget(
       CheckBoxFrame(WindowTr::tr("Export the result to the Tables subfolder"), BoxFrame::kExport));
   Column(content)->setContentsMargins(0, 0, 0, 0);
-  auto* frames = new ScrollPage;
-  frames->setFrameShape(QFrame::NoFrame);
-  frames->setWidgetResizable(true);
-  frames->setWidget(content);
-
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("-TAB2-"));
-  auto* column = new QVBoxLayout(page);
-  column->addWidget(frames);
-  column->addLayout(TableButtons());
+  auto* frames = new FramesArea(content, file_frame);
+  QGridLayout* buttons = TableButtons();
   auto* pane = new PaneWidget;
   pane->setObjectName(QString::fromLatin1(kPaneKey));
   pane->setAccessibleName(WindowTr::tr("Tables and messages"));
   pane->setAccessibleDescription(
       WindowTr::tr("Every run prints its tables, or the reason it failed, at the end of this text."));
+
+  auto* page = new TablesPage(frames, buttons, pane);
+  page->setObjectName(QStringLiteral("-TAB2-"));
+  auto* column = new QVBoxLayout(page);
+  column->addWidget(frames);
+  column->addLayout(buttons);
   column->addWidget(pane, 1);
   return page;
 }
