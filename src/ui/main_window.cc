@@ -133,7 +133,7 @@ class BusyCursor {
 MainWindow::MainWindow(const WindowRecords& records, const WindowLinks& links)
     : records_(records),
       links_(links),
-      tabs_(BuildTabs(records.settings)),
+      tabs_(BuildTabs(records.settings, links.contact)),
       pane_(PaneWidgetOf(*tabs_)),
       status_(new StatusLine),
       rules_folder_(QDir::currentPath()) {
@@ -155,13 +155,18 @@ MainWindow::MainWindow(const WindowRecords& records, const WindowLinks& links)
   ConnectRadios();
   ConnectCheckBoxes();
   ConnectRulesOrder();
+  if (links_.home_page.isEmpty()) Control<QPushButton>(kWebsiteKey)->hide();
   ShowStatus(WindowTr::tr("Choose a cross-table file on the Tables tab, then press “Create table”."));
   Recall();
 }
 
-void MainWindow::PrintNotes(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) pane_.Print(line);
+void MainWindow::ReportSettingsLoad(const SettingsLoadReport& report) {
+  for (const std::string& line : DescribeLoadReport(report, kSettingsFileName)) pane_.Print(line);
   pane_.Flush();
+  if (report.failure.empty()) return;
+  ShowStatus(WindowTr::tr("Warning: %1 could not be read, so every setting is at its default and the file is left "
+                          "as it is. The pane says why.")
+                 .arg(Text(kSettingsFileName)));
 }
 
 template <typename T>
@@ -501,7 +506,9 @@ void MainWindow::OnExcludedTeams(const QString& text) {
 
 void MainWindow::OnHelp() {
   if (links_.manual_path.isEmpty()) {
-    ShowStatus(WindowTr::tr("The user manual was not found beside the program; “website” leads to it online."));
+    ShowStatus(links_.home_page.isEmpty()
+                   ? WindowTr::tr("The user manual was not found beside the program.")
+                   : WindowTr::tr("The user manual was not found beside the program; “website” leads to it online."));
     return;
   }
   if (records_.desktop.OpenUrl(QUrl::fromLocalFile(links_.manual_path))) return;

@@ -8,12 +8,12 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -42,7 +42,6 @@ namespace rankora {
 namespace {
 
 constexpr char kAuthor[] = "The Rankora team";
-constexpr char kContact[] = "rankora@example.org";
 constexpr char kReleaseDate[] = RANKORA_RELEASE_DATE;
 
 int CharsWidth(const QWidget& widget, int chars) {
@@ -440,14 +439,12 @@ QGroupBox* FileLayoutFrame() {
   return frame;
 }
 
-QGroupBox* InformationFrame() {
+QGroupBox* InformationFrame(const QString& contact) {
   QGroupBox* frame = NewFrame(WindowTr::tr("Information"));
-  const QString lines[] = {
-      WindowTr::tr("author: %1").arg(QString::fromUtf8(kAuthor)),
-      WindowTr::tr("contact: %1").arg(QString::fromUtf8(kContact)),
-      WindowTr::tr("version: %1").arg(QStringLiteral(RANKORA_VERSION)),
-      WindowTr::tr("date: %1").arg(QString::fromLatin1(kReleaseDate)),
-  };
+  QStringList lines{WindowTr::tr("author: %1").arg(QString::fromUtf8(kAuthor))};
+  if (!contact.isEmpty()) lines << WindowTr::tr("contact: %1").arg(contact);
+  lines << WindowTr::tr("version: %1").arg(QStringLiteral(RANKORA_VERSION))
+        << WindowTr::tr("date: %1").arg(QString::fromLatin1(kReleaseDate));
   for (const QString& line : lines) {
     QHBoxLayout* row = NewRow(Column(frame));
     row->addWidget(NewLabel(line));
@@ -462,12 +459,12 @@ QGroupBox* InformationFrame() {
   return frame;
 }
 
-QWidget* SettingsTab() {
+QWidget* SettingsTab(const QString& contact) {
   QWidget* content = NewContent();
   Column(content)->addWidget(ExcludedTeamsFrame());
   Column(content)->addWidget(AdjustmentsFrame());
   Column(content)->addWidget(FileLayoutFrame());
-  Column(content)->addWidget(InformationFrame());
+  Column(content)->addWidget(InformationFrame(contact));
   Column(content)->addStretch(1);
   return NewTab("-TAB3-", content);
 }
@@ -521,12 +518,12 @@ void NameTabPages(QTabWidget& tabs) {
 
 }  // namespace
 
-QTabWidget* BuildTabs(const Settings& settings) {
+QTabWidget* BuildTabs(const Settings& settings, const QString& contact) {
   auto* tabs = new QTabWidget;
   tabs->setObjectName(QString::fromLatin1(kTabGroupKey));
   tabs->addTab(CriteriaTab(), WindowTr::tr("C&riteria"));
   tabs->addTab(TablesTab(), WindowTr::tr("&Tables"));
-  tabs->addTab(SettingsTab(), WindowTr::tr("&Settings"));
+  tabs->addTab(SettingsTab(contact), WindowTr::tr("&Settings"));
   NameTabPages(*tabs);
   MakeChosenTabAccessible(*tabs);
   ShowSettings(*tabs, settings);

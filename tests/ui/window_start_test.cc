@@ -276,9 +276,8 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
          "radio KOD-ascii 'ASCII' | radio -INNY-KOD- 'other' | input -INNY_KOD-WARTOSC-",
          "check -WYNIKOWE_KODOWANIE- 'also apply to output files'"}},
        {"Information",
-        {"label 'author: The Rankora team'", "label 'contact: rankora@example.org'",
-         "label 'version: " RANKORA_VERSION "'", "label 'date: 2026-12-15'", "button -URL_POMOC- 'help'",
-         "button -URL_STRONA- 'website'"}}},
+        {"label 'author: The Rankora team'", "label 'version: " RANKORA_VERSION "'", "label 'date: 2026-12-15'",
+         "button -URL_POMOC- 'help'"}}},
   };
 }
 
@@ -294,6 +293,8 @@ class WindowStartTest : public QObject {
   void checkBoxesStartFromTheirOwnSettings();
   void flagStoredAsTwoCountsAsTicked();
   void unreadableValuesNamedInThePane();
+  void unreadableSettingsFileIsAWarningAndKept();
+  void contactAndWebsiteOnlyWhenTheBuildNamesThem();
   void framesRowsAndLabels();
   void sizesInCharacters();
   void labelsRightJustifiedNothingClipped();
@@ -357,7 +358,6 @@ void WindowStartTest::freshStart() {
   QCOMPARE(harness.PaneText(), QString());
 
   QVERIFY(HasLabel(harness, QStringLiteral("author: The Rankora team")));
-  QVERIFY(HasLabel(harness, QStringLiteral("contact: rankora@example.org")));
   QVERIFY(HasLabel(harness, QStringLiteral("version: " RANKORA_VERSION)));
   QVERIFY(HasLabel(harness, QStringLiteral("date: 2026-12-15")));
 }
@@ -471,6 +471,46 @@ void WindowStartTest::unreadableValuesNamedInThePane() {
                           "rankora.ini: [Oznaczenia] separator_wyniku = "
                           "\"%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s\" cannot be read: the value of \"k6\" "
                           "would be longer than 65536 bytes; its default \"-\" is used.\n"));
+}
+
+// A rankora.ini that cannot be read (here: far too large) is not the user's
+// to lose: the status line warns at once, and closing the window leaves the
+// file as it was.
+void WindowStartTest::unreadableSettingsFileIsAWarningAndKept() {
+  const std::string ini = "[System punktacji]\nlimit_remisow = 5\n" + std::string(1 << 21, '#') + "\n";
+  WindowHarness harness;
+  QVERIFY(harness.Start(ini.c_str()));
+  QCOMPARE(harness.Status(), QStringLiteral("Warning: rankora.ini could not be read, so every setting is at its "
+                                            "default and the file is left as it is. The pane says why."));
+  QVERIFY2(harness.PaneText().startsWith(QStringLiteral("rankora.ini: the settings file could not be read")),
+           qPrintable(harness.PaneText().left(200)));
+  harness.window().close();
+  QVERIFY(rankora::testing::ReadFile(harness.Path(QStringLiteral("rankora.ini"))) == ini);
+}
+
+// The address to write to and the web site are the build's to name; a build
+// that names neither shows neither.
+void WindowStartTest::contactAndWebsiteOnlyWhenTheBuildNamesThem() {
+  const struct {
+    QString home_page;
+    QString contact;
+  } cases[] = {{}, {QStringLiteral("https://league.test/"), QStringLiteral("secretary@league.test")}};
+  for (const auto& c : cases) {
+    WindowHarness harness;
+    QVERIFY(harness.Start(nullptr, {QString(), c.home_page, c.contact}));
+    harness.window().show();
+    auto* website = harness.Find<QPushButton>("-URL_STRONA-");
+    QVERIFY(website != nullptr);
+    QCOMPARE(website->isHidden(), c.home_page.isEmpty());
+    bool contact_shown = false;
+    for (const QLabel* label : harness.window().findChildren<QLabel*>()) {
+      if (label->text().startsWith(QStringLiteral("contact:"))) {
+        QCOMPARE(label->text(), QStringLiteral("contact: ") + c.contact);
+        contact_shown = true;
+      }
+    }
+    QCOMPARE(contact_shown, !c.contact.isEmpty());
+  }
 }
 
 // Read off the screen, so that the order is the one the user sees.
@@ -742,6 +782,8 @@ void WindowStartTest::fitsSmallScreens() {
           !qobject_cast<QLabel*>(control)) {
         continue;
       }
+      // The website button of a build that names no web site.
+      if (control->isHidden()) continue;
       QVERIFY2(ScrolledIntoView(tabs, *control), qPrintable(control->objectName()));
     }
   }
