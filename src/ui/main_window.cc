@@ -307,7 +307,9 @@ void MainWindow::Recall() {
   recent_files_ = memory.recent_files;
   if (memory.tab >= 0 && memory.tab < tabs_->count()) tabs_->setCurrentIndex(memory.tab);
   // Raises the input's own event, as typing would.
-  if (!memory.last_file.isEmpty()) Control<QLineEdit>(kCsvPathKey)->setText(memory.last_file);
+  if (memory.last_file.isEmpty()) return;
+  Control<QLineEdit>(kCsvPathKey)->setText(memory.last_file);
+  ShowFileChosen(memory.last_file);
 }
 
 void MainWindow::RestoreGeometryOrFit() {
@@ -319,10 +321,19 @@ void MainWindow::RestoreGeometryOrFit() {
   resize(sizeHint().boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
+// The list of recent files takes a file once it has been read.
 void MainWindow::OpenFile(const QString& path) {
   tabs_->setCurrentIndex(kTablesTab);
   Control<QLineEdit>(kCsvPathKey)->setText(path);
-  AddRecentFile(path);
+  ShowFileChosen(path);
+}
+
+void MainWindow::ShowFileChosen(const QString& path) {
+  if (MarkMissingFile()) {
+    ShowStatus(WindowTr::tr("No file at “%1”. Check the path, or choose the file with “Search”.").arg(path));
+    return;
+  }
+  ShowStatus(WindowTr::tr("%1 is chosen: press “Create table”.").arg(QFileInfo(path).fileName()));
 }
 
 // Any change may make the settings a preset's or no longer one, and a
@@ -417,7 +428,7 @@ void MainWindow::RunTables() {
   outcome.files_written = files.written();
   outcome.files_failed = files.failed();
   outcome.folder = OutputFolderShown(records_.settings);
-  AddRecentFile(Control<QLineEdit>(kCsvPathKey)->text());
+  if (records_.state.read_failed == 0) AddRecentFile(Control<QLineEdit>(kCsvPathKey)->text());
   ShowStatus(RunStatus(outcome));
   // A run that read the file offers its names, also when an adjustment
   // named no team of it: that is when the names are wanted most.
@@ -459,18 +470,25 @@ void MainWindow::OnPrint() {
 void MainWindow::OnSaveCrossTable() {
   MarkMissingFile();
   const std::optional<ListCrossTable> list = ReadListToConvert(records_.settings, pane_);
-  if (!list) return;
+  if (!list) {
+    ShowStatus(WindowTr::tr("No cross-table was saved: the pane on the Tables tab says why."));
+    return;
+  }
   pane_.Flush();
+  AddRecentFile(Control<QLineEdit>(kCsvPathKey)->text());
   const QFileInfo source(Text(records_.settings.league_file));
   const QString suggested = source.dir().filePath(source.completeBaseName() + QStringLiteral("_cross-table.csv"));
   const QString chosen = records_.desktop.ChooseCrossTableSavePath(this, suggested);
   if (chosen.isEmpty()) return;
   const std::string path = QDir::fromNativeSeparators(chosen).toStdString();
+  const QString shown = QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath());
   std::string error;
   if (WriteCrossTable(*list, path, records_.files, error)) {
     pane_.Print("The cross-table was saved to " + path + ".");
+    ShowStatus(WindowTr::tr("Cross-table saved to %1").arg(shown));
   } else {
     pane_.Print("The cross-table could not be saved to " + path + ": " + error + ".");
+    ShowStatus(WindowTr::tr("The cross-table could not be saved to %1; the pane says why.").arg(shown));
   }
 }
 

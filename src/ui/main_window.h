@@ -99,6 +99,8 @@ class MainWindow final : public QWidget {
   void Store(SettingId id, std::int64_t value);
   void Store(SettingId id, std::string_view value);
 
+  /// Says on the status line that `path` is chosen, or that no file is there.
+  void ShowFileChosen(const QString& path);
   void OnCsvPathChanged(const QString& path);
   void OnStage(int index);
   /// Fills the stage selector with the stages of the chosen file, keeping

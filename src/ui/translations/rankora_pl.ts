@@ -727,5 +727,49 @@ Skopiuj ten adres do przeglądarki:
         <source>unticked under Tiebreakers, so it is skipped</source>
         <translation>odznaczone w kryteriach rozstrzygających, więc pomijane</translation>
     </message>
+    <message>
+        <source>Warning: %1 could not be read, so every setting is at its default and the file is left as it is. The pane says why.</source>
+        <translation>Uwaga: nie udało się odczytać pliku %1, więc wszystkie ustawienia mają wartości domyślne, a plik zostaje bez zmian. Przyczyna jest w polu wyników.</translation>
+    </message>
+    <message>
+        <source>%1 is chosen: press “Create table”.</source>
+        <translation>Wybrano %1: naciśnij „Utwórz tabelę”.</translation>
+    </message>
+    <message>
+        <source>The tables could not be printed.</source>
+        <translation>Nie udało się wydrukować tabel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Printed %n page(s) to %1</source>
+        <translation>
+            <numerusform>Wydrukowano %n stronę do %1</numerusform>
+            <numerusform>Wydrukowano %n strony do %1</numerusform>
+            <numerusform>Wydrukowano %n stron do %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n page(s) to the printer %1</source>
+        <translation>
+            <numerusform>Wysłano %n stronę do drukarki %1</numerusform>
+            <numerusform>Wysłano %n strony do drukarki %1</numerusform>
+            <numerusform>Wysłano %n stron do drukarki %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No cross-table was saved: the pane on the Tables tab says why.</source>
+        <translation>Nie zapisano tabeli krzyżowej: przyczyna jest w polu wyników na karcie „Tabele”.</translation>
+    </message>
+    <message>
+        <source>Cross-table saved to %1</source>
+        <translation>Tabelę krzyżową zapisano w %1</translation>
+    </message>
+    <message>
+        <source>The cross-table could not be saved to %1; the pane says why.</source>
+        <translation>Nie udało się zapisać tabeli krzyżowej w %1; przyczyna jest w polu wyników.</translation>
+    </message>
+    <message>
+        <source>The user manual was not found beside the program.</source>
+        <translation>Nie znaleziono podręcznika obok programu.</translation>
+    </message>
 </context>
 </TS>
