@@ -81,6 +81,9 @@ void KeepHeadingsWithTables(QTextDocument& document) {
     QTextBlockFormat format = heading.blockFormat();
     format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     cursor.setBlockFormat(format);
+    // Laid out again in whole: Qt's partial relayout after a page break
+    // left the next heading where it was, and it was printed nowhere.
+    document.markContentsDirty(0, document.characterCount());
   }
 }
 

@@ -218,7 +218,9 @@ void WindowPrintTest::everyColumnAndHeadingOfAWideLeagueIsPrinted() {
   for (const QString& head : expected) QVERIFY2(words.contains(head.simplified()), qPrintable(head));
 
   const QStringList headings = {QStringLiteral("Essential table"), QStringLiteral("Standard table"),
-                                QStringLiteral("Full table"), QStringLiteral("Explanation of ties")};
+                                QStringLiteral("Full table"), QStringLiteral("Explanation of ties"),
+                                QStringLiteral("Cross-table sorted by positions")};
+  for (const QString& heading : headings) QVERIFY2(words.contains(heading), qPrintable(heading));
   const QStringList pages = PdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
   QVERIFY(pages.size() > 1);
   for (int p = 0; p < pages.size(); ++p) {
