@@ -727,5 +727,153 @@ Skopiuj ten adres do przeglądarki:
         <source>unticked under Tiebreakers, so it is skipped</source>
         <translation>odznaczone w kryteriach rozstrzygających, więc pomijane</translation>
     </message>
+    <message>
+        <source>Premier League: goal difference, goals scored</source>
+        <translation>Premier League: różnica bramek, bramki zdobyte</translation>
+    </message>
+    <message>
+        <source>Bundesliga: goal difference, goals scored, head-to-head, away goals</source>
+        <translation>Bundesliga: różnica bramek, bramki zdobyte, mecze bezpośrednie, bramki na wyjeździe</translation>
+    </message>
+    <message>
+        <source>La Liga: head-to-head once all its games are played, goal difference, goals scored</source>
+        <translation>La Liga: mecze bezpośrednie (po rozegraniu wszystkich), różnica bramek, bramki zdobyte</translation>
+    </message>
+    <message>
+        <source>Serie A: head-to-head, goal difference, goals scored</source>
+        <translation>Serie A: mecze bezpośrednie, różnica bramek, bramki zdobyte</translation>
+    </message>
+    <message>
+        <source>Ligue 1: goal difference, head-to-head, goals scored, wins, away wins</source>
+        <translation>Ligue 1: różnica bramek, mecze bezpośrednie, bramki zdobyte, zwycięstwa, zwycięstwa na wyjeździe</translation>
+    </message>
+    <message>
+        <source>Eredivisie: fewest points lost, goal difference, goals scored, head-to-head, name</source>
+        <translation>Eredivisie: najmniej straconych punktów, różnica bramek, bramki zdobyte, mecze bezpośrednie, nazwa</translation>
+    </message>
+    <message>
+        <source>Ekstraklasa: head-to-head (points, goal difference, goals), goal difference, goals, wins</source>
+        <translation>Ekstraklasa: mecze bezpośrednie (punkty, różnica bramek, bramki), różnica bramek, bramki zdobyte, zwycięstwa</translation>
+    </message>
+    <message>
+        <source>Primeira Liga: head-to-head, goal difference, goals scored, wins</source>
+        <translation>Primeira Liga: mecze bezpośrednie, różnica bramek, bramki zdobyte, zwycięstwa</translation>
+    </message>
+    <message>
+        <source>Primeira Liga to 2018/19: head-to-head with away goals, goal difference, goals, wins</source>
+        <translation>Primeira Liga do sezonu 2018/19: mecze bezpośrednie z bramkami na wyjeździe, różnica bramek, bramki zdobyte, zwycięstwa</translation>
+    </message>
+    <message>
+        <source>Süper Lig: head-to-head, goal difference, goals scored</source>
+        <translation>Süper Lig: mecze bezpośrednie, różnica bramek, bramki zdobyte</translation>
+    </message>
+    <message>
+        <source>UEFA EURO 2024 groups: head-to-head, repeated, goal difference, goals, wins, ranking</source>
+        <translation>UEFA EURO 2024, faza grupowa: mecze bezpośrednie (powtarzane), różnica bramek, bramki zdobyte, zwycięstwa, ranking</translation>
+    </message>
+    <message>
+        <source>FIFA World Cup 2026 groups: head-to-head, goal difference, goals scored, ranking</source>
+        <translation>Mistrzostwa Świata FIFA 2026, faza grupowa: mecze bezpośrednie, różnica bramek, bramki zdobyte, ranking</translation>
+    </message>
+    <message>
+        <source>UEFA Champions League league phase: goal difference, goals, away goals, wins, away wins, opponents</source>
+        <translation>Liga Mistrzów UEFA, faza ligowa: różnica bramek, bramki zdobyte, bramki na wyjeździe, zwycięstwa, zwycięstwa na wyjeździe, dorobek przeciwników</translation>
+    </message>
+    <message>
+        <source>The charts could not be printed.</source>
+        <translation>Nie udało się wydrukować wykresów.</translation>
+    </message>
+    <message>
+        <source>No charts: the last tables were made without “progress round by round”. Tick it on the Tables tab and press “Create table” again.</source>
+        <translation>Brak wykresów: ostatnie tabele utworzono bez pola „postęp kolejka po kolejce”. Zaznacz je na karcie „Tabele” i naciśnij ponownie „Utwórz tabelę”.</translation>
+    </message>
+    <message>
+        <source>No charts: the file gives neither rounds nor dates, so the season has no rounds to draw. A list of matches with a round or a date column has them.</source>
+        <translation>Brak wykresów: plik nie podaje ani kolejek, ani dat, więc w sezonie nie ma kolejek do narysowania. Mają je listy meczów z kolumną kolejki lub daty.</translation>
+    </message>
+    <message>
+        <source>The season&apos;s charts show here once “Create table” has made the tables of a list of matches with rounds or dates, with “progress round by round” ticked on the Tables tab.</source>
+        <translation>Wykresy sezonu pojawią się tutaj, gdy „Utwórz tabelę” utworzy tabele listy meczów z kolejkami lub datami, z zaznaczonym polem „postęp kolejka po kolejce” na karcie „Tabele”.</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight</source>
+        <translation>&amp;Wyróżnij</translation>
+    </message>
+    <message>
+        <source>highlighted team</source>
+        <translation>wyróżniona drużyna</translation>
+    </message>
+    <message>
+        <source>The team drawn in colour in both charts, the others grey.</source>
+        <translation>Drużyna rysowana w kolorze na obu wykresach, pozostałe na szaro.</translation>
+    </message>
+    <message>
+        <source>&amp;Print charts…</source>
+        <translation>&amp;Drukuj wykresy…</translation>
+    </message>
+    <message>
+        <source>Print both charts, one to a page (Ctrl+P)</source>
+        <translation>Drukuj oba wykresy, każdy na osobnej stronie (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Positions by round</source>
+        <translation>Miejsca po kolejkach</translation>
+    </message>
+    <message>
+        <source>Each team&apos;s place after every round, place 1 at the top, its name at both ends.</source>
+        <translation>Miejsce każdej drużyny po każdej kolejce, 1. miejsce u góry, nazwa na obu końcach linii.</translation>
+    </message>
+    <message>
+        <source>Points by round</source>
+        <translation>Punkty po kolejkach</translation>
+    </message>
+    <message>
+        <source>Each team&apos;s points after every round, its name at the end of its line.</source>
+        <translation>Punkty każdej drużyny po każdej kolejce, nazwa na końcu linii.</translation>
+    </message>
+    <message>
+        <source>after round %1</source>
+        <translation>po kolejce %1</translation>
+    </message>
+    <message>
+        <source>after round %1 (%2)</source>
+        <translation>po kolejce %1 (%2)</translation>
+    </message>
+    <message>
+        <source>all matches: the file gives no rounds or dates</source>
+        <translation>wszystkie mecze: plik nie podaje kolejek ani dat</translation>
+    </message>
+    <message>
+        <source>all matches</source>
+        <translation>wszystkie mecze</translation>
+    </message>
+    <message>
+        <source>up to</source>
+        <translation>stan na</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation>do dnia %1</translation>
+    </message>
+    <message>
+        <source>The file gives no rounds or dates, so the tables count every match.</source>
+        <translation>Plik nie podaje kolejek ani dat, więc tabele liczą wszystkie mecze.</translation>
+    </message>
+    <message>
+        <source>The tables as they stood after a round or on a day of the season; or with every match.</source>
+        <translation>Tabele w stanie po wybranej kolejce lub w wybranym dniu sezonu albo ze wszystkimi meczami.</translation>
+    </message>
+    <message>
+        <source>&amp;up to</source>
+        <translation>stan &amp;na</translation>
+    </message>
+    <message>
+        <source>Se&amp;ason</source>
+        <translation>Se&amp;zon</translation>
+    </message>
 </context>
 </TS>
