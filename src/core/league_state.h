@@ -218,6 +218,10 @@ struct LeagueState {
   TeamList order;                                            ///< order[position] is the team standing there
   std::vector<int> shared_positions;                         ///< positions level with the one above on every criterion
   int head_to_head_levels = 0;                               ///< levels entered by any mini-table; 0 when none
+  /// Set where only `order` is wanted (the standings after each round):
+  /// the ordering then keeps no tie steps and passes over the mini-table of
+  /// a group that played no match among itself, which cannot move a team.
+  bool order_only = false;
   TeamValues lots;                                           ///< each team's lot, distinct; empty unless lots decide
   /// Every step of the ordering in the order taken: the basic rule first,
   /// then each tied group's head-to-head levels and remaining criteria, a

@@ -4,6 +4,8 @@
 // offsets into it, so a row of a large cross-table costs two buffers that
 // are reused for every row.
 
+#include <charconv>
+
 #include "output/number_text.h"
 
 namespace rankora {
@@ -29,7 +31,9 @@ void TableRow::AddNameHead(std::string_view name, CellKind column) { Add(CellKin
 void TableRow::AddName(std::string_view name) { Add(CellKind::kName, name, name, 0, 0); }
 
 void TableRow::AddWhole(std::int64_t value) {
-  const std::string text = WholeText(value);
+  char buffer[24];
+  const std::string_view text(
+      buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer));
   Add(CellKind::kWhole, text, text, value, 0);
 }
 

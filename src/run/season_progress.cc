@@ -28,6 +28,7 @@ class CountedBefore final : public CountFailure {
 // A league with the teams of `state` and nothing counted yet.
 LeagueState EmptyLeague(const Settings& settings, const LeagueState& state) {
   LeagueState league;
+  league.order_only = true;
   league.n = state.n;
   league.names = state.names;
   league.forfeit_mark = state.forfeit_mark;
