@@ -93,14 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
 // under a name the file system takes.
 TEST(GroupStage, GroupsInReadingOrderWithFileNamesOfTheirOwn) {
   const testing::ScratchDir dir;
+  Settings settings = StandardOnly(dir.Write("cup.csv",
+                                             "Group;Home;Away;HG;AG\n"
+                                             "Group 10;Elm;Fir;1;0\n"
+                                             "Group 2;Ash;Birch;2;1\n"
+                                             "Group 2/B;Cedar;Dogwood;0;1\n"
+                                             ";Ash;Elm;3;3\n"));
+  settings.write_html_file = 1;
   GroupRun run;
-  CreateFrom(StandardOnly(dir.Write("cup.csv",
-                                    "Group;Home;Away;HG;AG\n"
-                                    "Group 10;Elm;Fir;1;0\n"
-                                    "Group 2;Ash;Birch;2;1\n"
-                                    "Group 2/B;Cedar;Dogwood;0;1\n"
-                                    ";Ash;Elm;3;3\n")),
-             run);
+  CreateFrom(settings, run);
   ASSERT_TRUE(run.made);
   EXPECT_EQ(run.state.groups, (Lines{"Group 2", "Group 2/B", "Group 10"}));
   EXPECT_EQ(Order(run.state.group_leagues[1]), (Lines{"Dogwood", "Cedar"}));
@@ -109,6 +110,13 @@ TEST(GroupStage, GroupsInReadingOrderWithFileNamesOfTheirOwn) {
   EXPECT_FALSE(run.files.Lines("Tables/cup_Group 10_standard.csv").empty());
   // The knock-out match is in no group's table.
   EXPECT_EQ(run.state.group_leagues[0].games, (TeamValues{1, 1}));
+  Lines headings;
+  for (const std::string& line : run.files.Lines("Tables/cup.html")) {
+    if (line.starts_with("<h2")) headings.push_back(line);
+  }
+  EXPECT_EQ(headings, (Lines{"<h2 class=\"part\" dir=\"auto\">Group 2</h2>", "<h2>Standard table</h2>",
+                             "<h2 class=\"part\" dir=\"auto\">Group 2/B</h2>", "<h2>Standard table</h2>",
+                             "<h2 class=\"part\" dir=\"auto\">Group 10</h2>", "<h2>Standard table</h2>"}));
 }
 
 // Groups of five and four: the runners-up are compared on their games
