@@ -4,7 +4,9 @@
 // cross-table is never held whole. Every text that comes from the league file
 // or the settings is escaped; everything else on the page is fixed text.
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "output/markup_text.h"
 #include "output/text_layout.h"
@@ -113,6 +115,46 @@ void AppendCell(std::string& line, std::string_view tag, std::string_view align,
   line.append(heading ? "</span></" : "</").append(tag).append(">");
 }
 
+// A result's letter and its colours: dark text on a light ground, so that
+// the letter reads on paper too, where the ground is often not printed.
+struct FormMark {
+  char result;
+  std::string_view word;
+  std::string_view colours;
+};
+
+constexpr FormMark kFormMarks[] = {
+    {'W', "won", "color:#116329;background:#dafbe1"},
+    {'D', "drawn", "color:#424a53;background:#eaeef2"},
+    {'L', "lost", "color:#a40e26;background:#ffebe9"},
+};
+
+// Each result is its letter on its colour, so neither the colour nor the
+// letter alone carries it, and the title says the results in words. The
+// style is on the marks themselves, so pages without form stay as they were.
+void AppendFormCell(std::string& line, std::string_view form) {
+  std::string title;
+  std::string marks;
+  for (const char result : form) {
+    const auto* mark = std::find_if(std::begin(kFormMarks), std::end(kFormMarks),
+                                    [result](const FormMark& known) { return known.result == result; });
+    if (mark == std::end(kFormMarks)) continue;
+    title.append(title.empty() ? "Form, oldest first: " : ", ").append(mark->word);
+    if (!marks.empty()) marks += ' ';
+    marks
+        .append(
+            "<span style=\"display:inline-block;min-width:1.3em;border-radius:3px;font-weight:600;"
+            "text-align:center;")
+        .append(mark->colours)
+        .append("\">")
+        .append(1, result)
+        .append("</span>");
+  }
+  line.append("<td class=\"t\"");
+  if (!title.empty()) line.append(" title=\"").append(title).append("\"");
+  line.append(">").append(marks).append("</td>");
+}
+
 }  // namespace
 
 void AppendHtmlEscaped(std::string& out, std::string_view text) {
@@ -183,6 +225,8 @@ void HtmlPage::StartTable(std::string_view title, const TableRow& heads) {
     const Cell head = heads[i];
     AppendCell(line_, "th", AlignClass(head.column), head, " scope=\"col\"", true);
   }
+  form_column_ = heads.has_form();
+  if (form_column_) line_ += "<th class=\"t\" scope=\"col\"><span>form</span></th>";
   line_ += "</tr>";
   Line(line_);
   Line("</thead>");
@@ -199,7 +243,8 @@ void HtmlPage::AddRow(const TableRow& row) {
 }
 
 // A team's name heads its row. A row without the head-to-head cells of
-// later levels is filled with empty cells, so every row spans the table.
+// later levels is filled with empty cells, so every row spans the table;
+// the form, where the table has it, comes last.
 void HtmlPage::WriteRowCells(const TableRow& row) {
   for (std::size_t i = 0; i < row.size(); ++i) {
     const Cell cell = row[i];
@@ -210,6 +255,7 @@ void HtmlPage::WriteRowCells(const TableRow& row) {
     }
   }
   for (std::size_t i = row.size(); i < columns_; ++i) line_ += "<td></td>";
+  if (form_column_) AppendFormCell(line_, row.form());
 }
 
 void HtmlPage::EndTable() {

@@ -47,6 +47,7 @@ class HtmlPage final : public TableSink {
 
   LineOut out_;
   std::size_t columns_ = 0;
+  bool form_column_ = false;  ///< the table being written ends in a column of form
   bool any_moved_ = false;
   bool in_table_ = false;
   std::vector<std::string> notes_;

@@ -128,13 +128,20 @@ std::string HomeAwayLine(const LeagueState& s, const ColumnWidths& w) {
   return line;
 }
 
+// A list whose matches have results gives each team its form; a
+// cross-table's matches have no order, and a list without results no form.
+bool HasForm(const LeagueState& s) {
+  return std::any_of(s.form.begin(), s.form.end(), [](const std::string& form) { return !form.empty(); });
+}
+
 void PrintStretches(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
-                    const std::vector<Stretch>& stretches, StandingsSinks& sinks) {
+                    const std::vector<Stretch>& stretches, StandingsSinks& sinks, bool with_form = false) {
   TableLine line;
   AppendStandingsHeading(widths, line);
   const bool marks = MarkWidth(state) > 0;
   if (marks) line.txt += ' ';
   for (const Stretch& stretch : stretches) AppendStretchHeading(stretch, line);
+  if (with_form) line.row.SetForm("form");
   sinks.WriteHeading(line.txt, line.row);
 
   const std::vector<bool> shared = SharedPlaces(state);
@@ -151,6 +158,7 @@ void PrintStretches(const Settings& settings, const LeagueState& state, const Co
     }
     line.row.set_moved(moved[team]);
     for (const Stretch& stretch : stretches) AppendStretchCells(stretch, team, line);
+    if (with_form) line.row.SetForm(team < state.form.size() ? state.form[team] : std::string_view());
     sinks.Write(line.txt, line.row);
   }
   for (const std::string& note : AdjustmentNotes(state)) sinks.WriteNote(note);
@@ -166,7 +174,7 @@ std::string PlaceTitle(const Settings& settings) {
 void PrintStandardTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
                         OutputPane& pane, OutputFiles& files, TableSink& published) {
   StandingsSinks sinks(settings, TableKind::kStandard, pane, files, published);
-  PrintStretches(settings, state, widths, {OverallStretch(state, widths)}, sinks);
+  PrintStretches(settings, state, widths, {OverallStretch(state, widths)}, sinks, HasForm(state));
 }
 
 void PrintFullTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths, OutputPane& pane,

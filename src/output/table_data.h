@@ -59,6 +59,13 @@ class TableRow {
   /// Whether the row is that of a team moved to the bottom of the table.
   bool moved() const { return moved_; }
   void set_moved(bool moved) { moved_ = moved; }
+  /// The team's last results ("W", "D", "L", oldest first), which only the
+  /// HTML page shows, as a column after the others: the TXT, CSV and
+  /// workbook tables keep the columns they always had. Set on a heading row
+  /// (with any text) to say that the table has that column.
+  void SetForm(std::string_view form);
+  bool has_form() const { return has_form_; }
+  std::string_view form() const { return form_; }
   void Clear();
 
  private:
@@ -74,6 +81,8 @@ class TableRow {
   std::string text_;
   std::vector<Stored> cells_;
   bool moved_ = false;
+  bool has_form_ = false;
+  std::string form_;
 };
 
 /// Where the tables of a run go besides the pane and the TXT and CSV files:
