@@ -874,6 +874,8 @@ Skopiuj ten adres do przeglądarki:
     <message>
         <source>Se&amp;ason</source>
         <translation>Se&amp;zon</translation>
+    </message>
+    <message>
         <source>rank one place of every group</source>
         <translation>ranking jednego miejsca ze wszystkich grup</translation>
     </message>
