@@ -17,7 +17,8 @@ constexpr std::string_view kUsage =
     "                   [--basic-rule RULE] [--order LIST] [--set KEY=VALUE]...\n"
     "                   [--adjust TEAM=POINTS[:REASON]]...\n"
     "                   [--exclude LIST] [--stage TEXT] [--highlight TEAM]\n"
-    "                   [--until-round N | --until-date DAY] [--jobs N] FILE...\n"
+    "                   [--until-round N | --until-date DAY] [--jobs N]\n"
+    "                   [--rank-place N [--qualify K] [--count-top K]] FILE...\n"
     "       rankora-cli [--ini PATH] [--set KEY=VALUE]... --write-cross-table OUT FILE\n"
     "       rankora-cli --rules list\n";
 
@@ -78,6 +79,13 @@ constexpr CliOptionText kOptions[] = {
      "of a list of matches with rounds or dates, count only the matches up to round N (the first whole number of a "
      "round's label; without rounds, by the order of each team's games)"},
     {"--until-date", "DAY", "of a list of matches with dates, count only the matches up to DAY (YYYY-MM-DD)"},
+    {"--rank-place", "N",
+     "of a list of matches with groups, also rank the teams in place N of every group together, by the criteria of "
+     "kolejnosc_kryteriow_miedzy_grupami (across_groups_order)"},
+    {"--qualify", "K", "mark the first K teams of that ranking as qualifying"},
+    {"--count-top", "K",
+     "in that ranking, count only the games against the teams placed 1 to K of each group (for groups of unequal "
+     "size)"},
     {"--highlight", "TEAM",
      "draw the team named TEAM in FILE in colour and bold in the season's charts, every other team grey; a TEAM "
      "that names no team is a reading failure (status 1)"},
@@ -163,6 +171,18 @@ std::string ManSentence(std::string_view text) {
   if (!sentence.empty() && sentence.back() != '.') sentence += '.';
   return ManText(sentence);
 }
+// The options that stand for stored settings of the ranking across groups,
+// each a whole number of at least `least`.
+struct NumberOption {
+  std::string_view name;
+  std::string_view setting;  // the English name
+  std::int64_t least;
+};
+constexpr NumberOption kRankingOptions[] = {
+    {"--rank-place", "ranked_place", 1},
+    {"--qualify", "qualifying_count", 0},
+    {"--count-top", "count_only_top", 0},
+};
 
 // "--name VALUE" or "--name=VALUE". Returns false when `arg` is not `name`;
 // an error is set when it is but its value is missing.
@@ -181,6 +201,14 @@ bool TakeValue(std::string_view name, const std::vector<std::string_view>& args,
   if (arg[name.size()] != '=') return false;
   value = arg.substr(name.size() + 1);
   return true;
+}
+
+const NumberOption* TakeRankingOption(const std::vector<std::string_view>& args, std::size_t& i, std::string& value,
+                                      std::string& error) {
+  for (const NumberOption& option : kRankingOptions) {
+    if (TakeValue(option.name, args, i, value, error)) return &option;
+  }
+  return nullptr;
 }
 
 bool TakeSetting(const std::string& text, CliOptions& options, std::string& error) {
@@ -309,6 +337,17 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
         return false;
       }
       options.until_date = value;
+    } else if (const NumberOption* option = TakeRankingOption(args, i, value, error)) {
+      if (!error.empty()) return false;
+      std::int64_t number = 0;
+      if (!ParseWholeNumber(value, number) || number < option->least) {
+        error = std::string(option->name) + ": " + Quoted(value) + " is not a whole number of at least " +
+                std::to_string(option->least);
+        return false;
+      }
+      if (option->setting == "ranked_place")
+        options.changes.push_back({SettingChange::Kind::kSet, "show_place_ranking", "1"});
+      options.changes.push_back({SettingChange::Kind::kSet, std::string(option->setting), std::to_string(number)});
     } else if (TakeValue("--highlight", args, i, value, error)) {
       if (!error.empty()) return false;
       if (TrimBlanks(value).empty()) {

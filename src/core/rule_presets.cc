@@ -27,6 +27,14 @@ constexpr std::array<std::pair<OrderCriterion, SettingId>, 7> kListedSwitches = 
     {OrderCriterion::kRanking, SettingId::kByRanking},
 }};
 
+// The presets of tournaments whose regulations rank one place across their
+// groups (the best third-placed teams), with that ranking's order after
+// points; the league presets leave the stored order alone.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kAcrossGroupsOrders = {{
+    {"uefa-euro-2024", "goal-difference,goals-scored,wins,ranking,lots"},
+    {"fifa-world-cup-2026", "goal-difference,goals-scored,wins,ranking,lots"},
+}};
+
 }  // namespace
 
 // clang-format off
@@ -114,6 +122,9 @@ void ApplyRulePreset(Settings& settings, SettingsImage& image, const RulePreset&
     flag(id, std::find(order.begin(), order.end(), criterion) != order.end());
   }
   flag(SettingId::kByLots, false);
+  for (const auto& [name, order] : kAcrossGroupsOrders) {
+    if (name == preset.name) ChangeSetting(settings, image, SettingId::kAcrossGroupsOrder, order);
+  }
   flag(SettingId::kHeadToHeadOnlyWhenComplete, preset.only_when_complete);
   flag(SettingId::kRepeatHeadToHead, preset.repeat_head_to_head);
   flag(SettingId::kMiniByGoalDifferenceFor2, preset.mini_goal_difference[0]);

@@ -35,7 +35,8 @@ extern const std::array<RulePreset, 13> kRulePresets;
 /// The preset of that name, or nullptr.
 const RulePreset* FindRulePreset(std::string_view name);
 
-/// Sets everything the preset governs. Every older criterion is switched on
+/// Sets everything the preset governs, and for a tournament whose
+/// regulations rank one place across its groups, that ranking's order. Every older criterion is switched on
 /// when listed and off when not, except lots, which stays off: where a
 /// regulation draws lots the league draws them, and the table shows the
 /// place shared.

@@ -73,6 +73,9 @@ struct Settings {
   /// (core/tie_criteria.h reads it); a listed criterion whose flag is off is
   /// skipped. Always a readable list: the load and every change refuse others.
   std::string tie_order;
+  /// The criteria after the basic rule that order the teams of one place
+  /// across the groups, in the same form as tie_order; always readable.
+  std::string across_groups_order;
 
   // Tables printed and files written.
   std::int64_t show_essential_table;  ///< flag
@@ -85,6 +88,12 @@ struct Settings {
   std::int64_t write_html_file;       ///< flag: the printed tables also as one HTML page
   std::int64_t write_xlsx_file;       ///< flag: the printed tables also as an Excel workbook
   std::int64_t show_progress_table;   ///< flag: positions and points round by round, and form
+  std::int64_t show_place_ranking;    ///< flag: the teams of one place of every group ranked together
+  std::int64_t ranked_place;          ///< that place, 1-based; below 1 makes no ranking
+  std::int64_t qualifying_count;      ///< how many of that ranking qualify; 0 marks none
+  /// Only the games against the teams placed 1 to this in their group count
+  /// in that ranking (groups of unequal size); 0 counts every game.
+  std::int64_t count_only_top;
 
   // The cross-table file.
   std::string result_separator;           ///< between the two scores of a result; may be empty or longer
@@ -107,6 +116,9 @@ struct Settings {
   /// Of a list of matches, only those of the stages that begin with this
   /// text count (a match without a stage is of its group); empty for all.
   std::string stage;
+  /// Of a list of matches with groups, only those of this group count (set
+  /// by the run for each group in turn); empty for all.
+  std::string group;
   /// Of a list of matches, only those up to this round count; 0 for all.
   std::int64_t until_round = 0;
   /// Of a list of matches, only those up to this day count ("YYYY-MM-DD");

@@ -408,7 +408,7 @@ void ChangeSetting(Settings& settings, SettingsImage& image, SettingId id, std::
 }
 
 bool CheckSettingText(SettingId id, std::string_view value, std::string& reason) {
-  if (id != SettingId::kTieOrder) return true;
+  if (id != SettingId::kTieOrder && id != SettingId::kAcrossGroupsOrder) return true;
   TieOrder order;
   if (ParseTieOrder(value, order, reason)) return true;
   reason = "it is not a list of tie-breakers: " + reason;

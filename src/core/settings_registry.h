@@ -56,6 +56,7 @@ enum class SettingId {
   kMiniByAwayGoalsFor3,
   kMiniByGoalsScoredFor3,
   kTieOrder,
+  kAcrossGroupsOrder,
   kShowEssentialTable,
   kShowStandardTable,
   kShowFullTable,
@@ -66,6 +67,10 @@ enum class SettingId {
   kWriteHtmlFile,
   kWriteXlsxFile,
   kShowProgressTable,
+  kShowPlaceRanking,
+  kRankedPlace,
+  kQualifyingCount,
+  kCountOnlyTop,
   kResultSeparator,
   kForfeitMark,
   kDataSeparator,
@@ -106,9 +111,9 @@ using Id = SettingId;
 }  // namespace registry
 
 // clang-format off
-inline constexpr std::array<SettingKey, 47> kSettingKeys = [] {
+inline constexpr std::array<SettingKey, 52> kSettingKeys = [] {
   using namespace registry;
-  return std::array<SettingKey, 47>{{
+  return std::array<SettingKey, 52>{{
     {Id::kPointsForWin, kPoints, "punkty_za_zwyciestwo", kNumber, "3", "points_for_win",
      "points for a win in the chosen point system",
      [](Settings& s) { return &s.points_for_win; }, nullptr},
@@ -187,6 +192,10 @@ inline constexpr std::array<SettingKey, 47> kSettingKeys = [] {
      "head-to-head,goal-average,goal-difference,goals-scored,wins,away-wins,ranking,lots", "tie_order",
      "the tie-breakers in the order they apply, by name, separated by commas",
      nullptr, [](Settings& s) { return &s.tie_order; }},
+    {Id::kAcrossGroupsOrder, kCriteria, "kolejnosc_kryteriow_miedzy_grupami", kText,
+     "goal-difference,goals-scored,wins,ranking,lots", "across_groups_order",
+     "the tie-breakers after points that rank one place across the groups, separated by commas",
+     nullptr, [](Settings& s) { return &s.across_groups_order; }},
     {Id::kShowEssentialTable, kTables, "wynik_jako_tabela_istotna", kBox, "1", "show_essential_table",
      "print the essential table",
      [](Settings& s) { return &s.show_essential_table; }, nullptr},
@@ -218,6 +227,18 @@ inline constexpr std::array<SettingKey, 47> kSettingKeys = [] {
     {Id::kShowProgressTable, kTables, "wynik_jako_postep_sezonu", kBox, "0", "show_progress_table",
      "print each team's position and points after every round, and its form",
      [](Settings& s) { return &s.show_progress_table; }, nullptr},
+    {Id::kShowPlaceRanking, kTables, "wynik_jako_ranking_miejsca_w_grupach", kBox, "0", "show_place_ranking",
+     "print the teams of one place of every group ranked together",
+     [](Settings& s) { return &s.show_place_ranking; }, nullptr},
+    {Id::kRankedPlace, kTables, "miejsce_w_rankingu_grup", kNumber, "3", "ranked_place",
+     "the place of every group that the ranking across groups ranks",
+     [](Settings& s) { return &s.ranked_place; }, nullptr},
+    {Id::kQualifyingCount, kTables, "liczba_awansujacych_z_rankingu_grup", kNumber, "0", "qualifying_count",
+     "how many teams of the ranking across groups qualify (0 marks none)",
+     [](Settings& s) { return &s.qualifying_count; }, nullptr},
+    {Id::kCountOnlyTop, kTables, "tylko_mecze_z_pierwszymi_w_grupie", kNumber, "0", "count_only_top",
+     "in the ranking across groups, count only the games against the teams placed 1 to this (0 counts all)",
+     [](Settings& s) { return &s.count_only_top; }, nullptr},
     {Id::kResultSeparator, kMarks, "separator_wyniku", kText, "-", "result_separator",
      "separates the two scores inside a result cell",
      nullptr, [](Settings& s) { return &s.result_separator; }},

@@ -176,6 +176,8 @@ std::string_view TableKindWord(TableKind kind) {
       return "explanation";
     case TableKind::kProgress:
       return "progress";
+    case TableKind::kPlace:
+      return "";
   }
   return "";
 }
@@ -194,6 +196,8 @@ std::string_view TableTitle(TableKind kind) {
       return "Explanation of ties";
     case TableKind::kProgress:
       return "Progress round by round";
+    case TableKind::kPlace:
+      return "Ranking across groups";
   }
   return "";
 }

@@ -214,6 +214,11 @@ HtmlPage::HtmlPage(const RunDescription& run, LineOut out, PageStyle style) : ou
   Line("<main>");
 }
 
+void HtmlPage::StartSection(std::string_view heading) {
+  if (in_table_) EndTable();
+  if (!heading.empty()) Line("<h2 class=\"part\" dir=\"auto\">" + Escaped(heading) + "</h2>");
+}
+
 void HtmlPage::StartTable(std::string_view title, const TableRow& heads) {
   if (in_table_) EndTable();
   in_table_ = true;

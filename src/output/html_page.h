@@ -32,6 +32,8 @@ class HtmlPage final : public TableSink {
   void EndTable() override;
   /// Kept until the table ends, then written under it as one paragraph.
   void AddNote(std::string_view note) override;
+  /// The part's heading, over its tables; nothing for an empty one.
+  void StartSection(std::string_view heading) override;
   /// A chart after the tables, under `title`: `svg` is an SVG document
   /// written whole (lines ended by "\n"), trusted to be escaped already.
   void AddFigure(std::string_view title, std::string_view svg);

@@ -165,6 +165,10 @@ void PrintStretches(const Settings& settings, const LeagueState& state, const Co
   sinks.Close();
 }
 
+std::string PlaceTitle(const Settings& settings) {
+  return "Place " + std::to_string(settings.ranked_place) + " across groups";
+}
+
 }  // namespace
 
 void PrintStandardTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
@@ -179,6 +183,49 @@ void PrintFullTable(const Settings& settings, const LeagueState& state, const Co
   sinks.WriteTxt(HomeAwayLine(state, widths));
   PrintStretches(settings, state, widths,
                  {OverallStretch(state, widths), HomeStretch(state, widths), AwayStretch(state, widths)}, sinks);
+}
+
+void PrintPlaceTable(const Settings& settings, const LeagueState& state, const std::vector<std::string>& team_groups,
+                     const ColumnWidths& widths, OutputPane& pane, OutputFiles& files, TableSink& published) {
+  StandingsSinks sinks(settings, TableKind::kPlace, pane, files, published);
+  sinks.set_title(PlaceTitle(settings));
+  sinks.WriteTxt(PlaceTitle(settings));
+  const Stretch stretch = OverallStretch(state, widths);
+  const bool qualify = settings.qualifying_count > 0;
+  TableLine line;
+  AppendStandingsHeading(widths, line);
+  AppendStretchHeading(stretch, line);
+  if (qualify) {
+    line.txt += " Q";
+    line.row.AddHead("qualifies", CellKind::kText);
+  }
+  line.txt += "  Group";
+  line.row.AddHead("group", CellKind::kText);
+  sinks.WriteHeading(line.txt, line.row);
+  const std::vector<bool> shared = SharedPlaces(state);
+  for (int position = 0; position < state.n; ++position) {
+    line.Clear();
+    AppendStandingsStart(state, widths, position, shared[At(position)], line);
+    const std::size_t team = At(state.order[At(position)]);
+    AppendStretchCells(stretch, team, line);
+    if (qualify) {
+      const bool qualifies = position < settings.qualifying_count;
+      line.txt += qualifies ? " Q" : "  ";
+      line.row.AddText(qualifies ? "Q" : "");
+    }
+    line.txt += "  " + team_groups[team];
+    line.row.AddText(team_groups[team]);
+    sinks.Write(line.txt, line.row);
+  }
+  if (qualify) {
+    const std::int64_t count = std::min<std::int64_t>(settings.qualifying_count, state.n);
+    sinks.WriteNote("Q: the first " + std::to_string(count) + " qualify.");
+  }
+  if (settings.count_only_top > 0) {
+    sinks.WriteNote("Only the games against the teams placed 1 to " + std::to_string(settings.count_only_top) +
+                    " of each group count.");
+  }
+  sinks.Close();
 }
 
 }  // namespace rankora

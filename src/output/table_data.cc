@@ -94,6 +94,10 @@ void TableSinks::StartTable(std::string_view title, const TableRow& heads) {
   for (TableSink* sink : sinks_) sink->StartTable(title, heads);
 }
 
+void TableSinks::StartSection(std::string_view heading) {
+  for (TableSink* sink : sinks_) sink->StartSection(heading);
+}
+
 void TableSinks::AddNote(std::string_view note) {
   for (TableSink* sink : sinks_) sink->AddNote(note);
 }

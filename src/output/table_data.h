@@ -100,6 +100,10 @@ class TableSink {
   /// Whether the sink keeps anything: a printer may skip building rows for
   /// one that does not.
   virtual bool Wanted() const { return true; }
+  /// Starts a part of the run under a heading of its own, such as a group
+  /// of a tournament: the tables given after it belong to it. An empty
+  /// heading ends the part.
+  virtual void StartSection(std::string_view) {}
 };
 
 /// Takes every table and keeps nothing.
@@ -120,6 +124,7 @@ class TableSinks final : public TableSink {
   void EndTable() override;
   void AddNote(std::string_view note) override;
   bool Wanted() const override { return !sinks_.empty(); }
+  void StartSection(std::string_view heading) override;
 
  private:
   std::vector<TableSink*> sinks_;

@@ -6,9 +6,21 @@
 
 namespace rankora {
 
+std::string FileNamePart(std::string_view text) {
+  std::string part(text);
+  for (char& c : part) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) c = '_';
+  }
+  // Windows drops them at the end, and a leading dot hides the file.
+  for (std::size_t i = 0; i < part.size() && (part[i] == ' ' || part[i] == '.'); ++i) part[i] = '_';
+  for (std::size_t i = part.size(); i > 0 && (part[i - 1] == ' ' || part[i - 1] == '.'); --i) part[i - 1] = '_';
+  return part.empty() ? std::string("_") : part;
+}
+
 std::string OutputFilePath(const Settings& settings, TableKind kind, std::string_view extension) {
-  std::string path = settings.output_folder + settings.league + "_";
-  path.append(TableKindWord(kind));
+  std::string path = settings.output_folder + settings.league;
+  if (const std::string_view word = TableKindWord(kind); !word.empty()) path.append("_").append(word);
   path.append(extension);
   return path;
 }
@@ -93,7 +105,7 @@ void StandingsSinks::WriteLines(std::string_view txt_line, const TableRow& row) 
 
 void StandingsSinks::WriteHeading(std::string_view txt_line, const TableRow& heads) {
   WriteLines(txt_line, heads);
-  published_.StartTable(TableTitle(kind_), heads);
+  published_.StartTable(title_.empty() ? TableTitle(kind_) : std::string_view(title_), heads);
 }
 
 void StandingsSinks::Write(std::string_view txt_line, const TableRow& row) {

@@ -18,6 +18,11 @@
 
 namespace rankora {
 
+/// `text` made fit to stand in a file name: every character that some file
+/// system refuses there (/ \ : * ? " < > | and control characters) becomes
+/// "_", as do blanks and dots at either end; "_" when nothing is left.
+std::string FileNamePart(std::string_view text);
+
 /// The path of a table's output file: the output folder, the league name,
 /// "_", the kind's word and `extension` (".txt" or ".csv").
 std::string OutputFilePath(const Settings& settings, TableKind kind, std::string_view extension);
@@ -58,6 +63,8 @@ class StandingsSinks {
   /// A line of the pane and the TXT file that has no CSV counterpart.
   void WriteTxt(std::string_view txt_line);
   void Write(std::string_view txt_line, std::string_view csv_line);
+  /// The published table's title in place of its kind's.
+  void set_title(std::string title) { title_ = std::move(title); }
   /// The heading line, and its heads, which start the published table.
   void WriteHeading(std::string_view txt_line, const TableRow& heads);
   void Write(std::string_view txt_line, const TableRow& row);
@@ -77,6 +84,7 @@ class StandingsSinks {
   CsvLine csv_line_;
   TableSink& published_;
   TableKind kind_;
+  std::string title_;
 };
 
 }  // namespace rankora

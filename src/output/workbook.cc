@@ -261,11 +261,15 @@ void Workbook::Fail(std::string why) {
   if (error_.empty()) error_ = std::move(why);
 }
 
+std::string Workbook::SectionTitle(std::string_view title) const {
+  return section_.empty() ? std::string(title) : section_ + " " + std::string(title);
+}
+
 void Workbook::StartTable(std::string_view title, const TableRow& heads) {
   if (in_table_) EndTable();
   if (!error_.empty()) return;
   cut_ = false;
-  const std::string name = SheetName(title, sheet_names_);
+  const std::string name = SheetName(SectionTitle(title), sheet_names_);
   sheet_names_.push_back(name);
   book_->sheet = book_->library->workbook_add_worksheet(book_->workbook, name.c_str());
   if (book_->sheet == nullptr) return Fail("the sheet \"" + name + "\" could not be added");
@@ -462,7 +466,7 @@ void Workbook::AddSeasonCharts(const LeagueState& state, int highlighted) {
   if (in_table_) EndTable();
   if (!error_.empty() || state.progress.rounds.empty()) return;
   const CNumbers c_numbers(book_->c_locale);
-  const std::string name = SheetName("progress", sheet_names_);
+  const std::string name = SheetName(SectionTitle("progress"), sheet_names_);
   sheet_names_.push_back(name);
   book_->sheet = book_->library->workbook_add_worksheet(book_->workbook, name.c_str());
   if (book_->sheet == nullptr) return Fail("the sheet \"" + name + "\" could not be added");

@@ -31,6 +31,8 @@ class Workbook final : public TableSink {
   Workbook& operator=(const Workbook&) = delete;
 
   void StartTable(std::string_view title, const TableRow& heads) override;
+  /// The sheets after it are named with the part's heading before their own.
+  void StartSection(std::string_view heading) override { section_ = heading; }
   void AddRow(const TableRow& row) override;
   void EndTable() override;
   /// Kept until the table ends, then written in the first column below its
@@ -50,6 +52,7 @@ class Workbook final : public TableSink {
   bool Close(std::string& error);
 
  private:
+  std::string SectionTitle(std::string_view title) const;
   struct Book;
   void Start(const RunDescription& run);
   void WriteRow(const TableRow& row, bool heading);
@@ -62,6 +65,7 @@ class Workbook final : public TableSink {
   std::unique_ptr<NamedOutputFile> file_;
   std::unique_ptr<Book> book_;
   std::vector<std::string> sheet_names_;
+  std::string section_;  ///< the heading of the part being written; empty outside one
   std::vector<int> column_widths_;
   std::vector<std::string> notes_;
   std::uint32_t row_ = 0;

@@ -216,6 +216,10 @@ void MainWindow::ConnectInputs() {
   });
   connect(Control<QLineEdit>(kDrawLimitKey), &QLineEdit::textChanged, this,
           [this](const QString& text) { HandleEvent([&] { OnDrawLimit(text); }); });
+  for (const NumberInput& input : kPlaceRankingInputs) {
+    connect(Control<QLineEdit>(input.key), &QLineEdit::textChanged, this,
+            [this, &input](const QString& text) { HandleEvent([&] { OnNumberSetting(input, text); }); });
+  }
   for (const TextSettingInput& input : kTextSettingInputs) {
     connect(Control<QLineEdit>(input.key), &QLineEdit::textChanged, this,
             [this, &input](const QString& text) { HandleEvent([&] { OnTextSetting(input, text); }); });
@@ -558,6 +562,12 @@ void MainWindow::OnDrawLimit(const QString& text) {
 void MainWindow::OnBasicRule(const BasicRuleRadio& radio) {
   ChooseBasicRule(records_.settings, records_.image, radio.rule);
   ShowPresetInForce(*tabs_, records_.settings);
+}
+
+// As with the draw limit, the last whole number typed stays in force.
+void MainWindow::OnNumberSetting(const NumberInput& input, const QString& text) {
+  std::int64_t value = 0;
+  if (ParseWholeNumber(text.toStdString(), value)) Store(input.setting, value);
 }
 
 void MainWindow::OnTextSetting(const TextSettingInput& input, const QString& text) {

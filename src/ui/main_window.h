@@ -121,6 +121,7 @@ class MainWindow final : public QWidget {
   void OnDrawLimit(const QString& text);
   void OnBasicRule(const BasicRuleRadio& radio);
   void OnTextSetting(const TextSettingInput& input, const QString& text);
+  void OnNumberSetting(const NumberInput& input, const QString& text);
   void OnExcludedTeams(const QString& text);
   void OnHelp();
   void OnWebsite();

@@ -208,6 +208,23 @@ QGroupBox* CheckBoxFrame(const QString& title, BoxFrame frame) {
   return group;
 }
 
+// The ranking across groups: its box, then the place it ranks and how many
+// of that ranking qualify.
+QGroupBox* PlaceRankingFrame() {
+  QGroupBox* frame = CheckBoxFrame(WindowTr::tr("Groups of a tournament"), BoxFrame::kPlaceRanking);
+  QHBoxLayout* row = NewRow(Column(frame));
+  for (const NumberInput& input : kPlaceRankingInputs) {
+    const QString name = TranslatedLabel(input.label);
+    QLineEdit* edit = NewInput(input.key, 3, name);
+    QLabel* label = NewLabel(name);
+    label->setBuddy(edit);
+    row->addWidget(label);
+    row->addWidget(edit);
+  }
+  EndRow(row);
+  return frame;
+}
+
 QGroupBox* PointSystemFrame() {
   QGroupBox* frame = NewFrame(WindowTr::tr("Point system"));
   QButtonGroup* group = NewRadioGroup(frame, "point-system");
@@ -361,6 +378,7 @@ QWidget* TablesTab() {
   QGroupBox* file_frame = CrossTableFrame();
   Column(content)->addWidget(file_frame);
   Column(content)->addWidget(CheckBoxFrame(WindowTr::tr("Preferred table"), BoxFrame::kPreferredTable));
+  Column(content)->addWidget(PlaceRankingFrame());
   Column(content)->addWidget(
       CheckBoxFrame(WindowTr::tr("Export the result to the Tables subfolder"), BoxFrame::kExport));
   Column(content)->setContentsMargins(0, 0, 0, 0);
@@ -548,6 +566,9 @@ void ShowSettings(const QWidget& tabs, const Settings& settings) {
   }
   ShowRadios(tabs, settings);
   ShowText(Find<QLineEdit>(tabs, kDrawLimitKey), QString::number(settings.draw_limit));
+  for (const NumberInput& input : kPlaceRankingInputs) {
+    ShowText(Find<QLineEdit>(tabs, input.key), QString::number(FlagValue(settings, input.setting)));
+  }
   for (const TextSettingInput& input : kTextSettingInputs) {
     ShowText(Find<QLineEdit>(tabs, input.key), Text(*TextField(settings, Setting(input.setting))));
   }

@@ -254,6 +254,9 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
         {"label 'choose file' | input -WYBOR_PLIKU_CSV- | button recent-files '' | button search-csv 'Search'",
          "label 'stage' | list -ETAP-", "label 'up to' | list -STAN_NA-"}},
        {"Preferred table", preferred},
+       {"Groups of a tournament",
+        {"check -RANKING_MIEJSCA- 'rank one place of every group'",
+         "label 'place' | input -MIEJSCE_W_RANKINGU- | label 'qualifying' | input -LICZBA_AWANSUJACYCH-"}},
        {"Export the result to the Tables subfolder",
         {"check -ZAPIS_DO_PLIKU_TXT- 'as *.txt file'", "check -ZAPIS_DO_PLIKU_CSV- 'as *.csv file'",
          "check -ZAPIS_DO_PLIKU_HTML- 'as *.html file'", "check -ZAPIS_DO_PLIKU_XLSX- 'as *.xlsx file'"}}},
@@ -344,12 +347,12 @@ void WindowStartTest::freshStart() {
                                 "-ZAPIS_DO_PLIKU_CSV-",
                                 "-WYJASNIENIE_REMISOW-"};
   QCOMPARE(TickedBoxes(harness), ticked);
-  QCOMPARE(harness.window().findChildren<QCheckBox*>().size(), 29);
+  QCOMPARE(harness.window().findChildren<QCheckBox*>().size(), 30);
 
-  const std::pair<const char*, const char*> inputs[] = {{"-LIMIT_REMISOW-", "10"},       {"-SEPARATOR_WYNIKU-", "-"},
-                                                        {"-OZNACZENIE_WALKOWERA-", "*"}, {"-SEPARATOR_DANYCH-", ";"},
-                                                        {"-WYBOR_PLIKU_CSV-", ""},       {"-WYKLUCZENI-", ""},
-                                                        {"-INNY_KOD-WARTOSC-", ""}};
+  const std::pair<const char*, const char*> inputs[] = {
+      {"-LIMIT_REMISOW-", "10"},   {"-SEPARATOR_WYNIKU-", "-"},   {"-OZNACZENIE_WALKOWERA-", "*"},
+      {"-SEPARATOR_DANYCH-", ";"}, {"-WYBOR_PLIKU_CSV-", ""},     {"-WYKLUCZENI-", ""},
+      {"-INNY_KOD-WARTOSC-", ""},  {"-MIEJSCE_W_RANKINGU-", "3"}, {"-LICZBA_AWANSUJACYCH-", "0"}};
   for (const auto& [key, text] : inputs) {
     QVERIFY2(harness.Find<QLineEdit>(key) != nullptr, key);
     QCOMPARE(harness.Find<QLineEdit>(key)->text(), QString::fromLatin1(text));
@@ -695,7 +698,7 @@ void WindowStartTest::everyControlHasANameOfItsOwn() {
       }
     }
   }
-  QCOMPARE(edits, 12);  // eleven inputs (four of them for points adjustments) and the pane
+  QCOMPARE(edits, 14);  // thirteen inputs (four of them for points adjustments) and the pane
   QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(harness.Find<QWidget>("-OKIENKO_NOTATNIKA-"));
   QVERIFY(!pane->text(QAccessible::Name).isEmpty());
   QVERIFY(!pane->text(QAccessible::Description).isEmpty());

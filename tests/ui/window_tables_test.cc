@@ -90,6 +90,7 @@ class WindowTablesTest : public QObject {
   void ctrlReturnCreatesTables();
   void engineFailureStaysInThePane();
   void stageChosenInTheListCounts();
+  void placeRankingFromTheTablesTab();
 };
 
 void WindowTablesTest::createTableSaysWhyNot_data() {
@@ -365,6 +366,27 @@ void WindowTablesTest::stageChosenInTheListCounts() {
   QVERIFY(!stage->isEnabled());
   QCOMPARE(stage->currentIndex(), 0);
   QVERIFY(harness.settings.stage.empty());
+}
+
+// The box and the two numbers beside it make the ranking across groups, in
+// the pane as the engine prints it and in a file of its own.
+void WindowTablesTest::placeRankingFromTheTablesTab() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("cup_with_groups.csv")));
+  harness.Click("-RANKING_MIEJSCA-");
+  harness.SetText("-MIEJSCE_W_RANKINGU-", QStringLiteral("2"));
+  harness.SetText("-LICZBA_AWANSUJACYCH-", QStringLiteral("1"));
+  harness.Click("-TWORZ-TABELE-");
+  QCOMPARE(harness.settings.show_place_ranking, std::int64_t{1});
+  QCOMPARE(harness.settings.ranked_place, std::int64_t{2});
+  QCOMPARE(harness.settings.qualifying_count, std::int64_t{1});
+  const QString pane = harness.PaneText();
+  QCOMPARE(pane, ExpectedPaneText(harness.settings));
+  QVERIFY(pane.contains(QStringLiteral("Place 2 across groups\n")));
+  QVERIFY(pane.contains(QStringLiteral("Q: the first 1 qualify.\n")));
+  QVERIFY(TableFiles(harness).contains(QStringLiteral("cup_with_groups_place2.txt")));
+  QVERIFY(TableFiles(harness).contains(QStringLiteral("cup_with_groups_B_standard.csv")));
 }
 
 QTEST_MAIN(WindowTablesTest)

@@ -919,5 +919,21 @@ Skopiuj ten adres do przeglądarki:
         <source>Se&amp;ason</source>
         <translation>Se&amp;zon</translation>
     </message>
+    <message>
+        <source>rank one place of every group</source>
+        <translation>ranking jednego miejsca ze wszystkich grup</translation>
+    </message>
+    <message>
+        <source>place</source>
+        <translation>miejsce</translation>
+    </message>
+    <message>
+        <source>qualifying</source>
+        <translation>awansujących</translation>
+    </message>
+    <message>
+        <source>Groups of a tournament</source>
+        <translation>Grupy turnieju</translation>
+    </message>
 </context>
 </TS>
