@@ -83,6 +83,13 @@ struct Settings {
   std::int64_t write_html_file;       ///< flag: the printed tables also as one HTML page
   std::int64_t write_xlsx_file;       ///< flag: the printed tables also as an Excel workbook
   std::int64_t show_progress_table;   ///< flag: positions and points round by round, and form
+  /// The league's name in the headings, the page, the print and the
+  /// workbook; blank for the name the league file gives, or its file name.
+  std::string league_title;
+  /// The zones of the final places, "FROM-TO:LABEL" items separated by
+  /// commas (core/table_zones.h reads it); empty for none. Always a
+  /// readable list: the load and every change refuse others.
+  std::string table_zones;
 
   // The cross-table file.
   std::string result_separator;           ///< between the two scores of a result; may be empty or longer

@@ -66,6 +66,8 @@ enum class SettingId {
   kWriteHtmlFile,
   kWriteXlsxFile,
   kShowProgressTable,
+  kLeagueTitle,
+  kTableZones,
   kResultSeparator,
   kForfeitMark,
   kDataSeparator,
@@ -106,9 +108,9 @@ using Id = SettingId;
 }  // namespace registry
 
 // clang-format off
-inline constexpr std::array<SettingKey, 47> kSettingKeys = [] {
+inline constexpr std::array<SettingKey, 49> kSettingKeys = [] {
   using namespace registry;
-  return std::array<SettingKey, 47>{{
+  return std::array<SettingKey, 49>{{
     {Id::kPointsForWin, kPoints, "punkty_za_zwyciestwo", kNumber, "3", "points_for_win",
      "points for a win in the chosen point system",
      [](Settings& s) { return &s.points_for_win; }, nullptr},
@@ -218,6 +220,13 @@ inline constexpr std::array<SettingKey, 47> kSettingKeys = [] {
     {Id::kShowProgressTable, kTables, "wynik_jako_postep_sezonu", kBox, "0", "show_progress_table",
      "print each team's position and points after every round, and its form",
      [](Settings& s) { return &s.show_progress_table; }, nullptr},
+    {Id::kLeagueTitle, kTables, "tytul_ligi", kText, "", "league_title",
+     "the league's title in the headings, the page, the print and the workbook; empty for the name the file "
+     "gives, or the file's name",
+     nullptr, [](Settings& s) { return &s.league_title; }},
+    {Id::kTableZones, kTables, "strefy_tabeli", kText, "", "table_zones",
+     "zones of final places, FROM-TO:LABEL separated by commas, e.g. 1-4:Champions League,18-20:Relegation",
+     nullptr, [](Settings& s) { return &s.table_zones; }},
     {Id::kResultSeparator, kMarks, "separator_wyniku", kText, "-", "result_separator",
      "separates the two scores inside a result cell",
      nullptr, [](Settings& s) { return &s.result_separator; }},

@@ -135,7 +135,8 @@ TEST(SettingsFile, OneSectionWithOneKeyGetsTheRestInFixedOrder) {
             "[Tabele]\nwynik_jako_tabela_pelna = 0\nwynik_jako_tabela_istotna = 1\n"
             "wynik_jako_tabela_standardowa = 1\nwynik_jako_posortowana_tabela_krzyzowa = 0\n"
             "zapis_wyniku_do_pliku_txt = 1\nzapis_wyniku_do_pliku_csv = 1\nwynik_jako_wyjasnienie_remisow = 1\n"
-            "zapis_wyniku_do_pliku_html = 0\nzapis_wyniku_do_pliku_xlsx = 0\nwynik_jako_postep_sezonu = 0\n\n");
+            "zapis_wyniku_do_pliku_html = 0\nzapis_wyniku_do_pliku_xlsx = 0\nwynik_jako_postep_sezonu = 0\n"
+            "tytul_ligi = \nstrefy_tabeli = \n\n");
   EXPECT_NE(saved.find("\n\n[System punktacji]\npunkty_za_zwyciestwo = 3\n"), std::string::npos);
 }
 
