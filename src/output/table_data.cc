@@ -77,6 +77,9 @@ void TableRow::Clear() {
   text_.clear();
   cells_.clear();
   moved_ = false;
+  zone_ = -1;
+  zone_ends_ = false;
+  zoned_ = false;
 }
 
 void TableSinks::StartTable(std::string_view title, const TableRow& heads) {

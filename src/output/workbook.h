@@ -30,6 +30,8 @@ class Workbook final : public TableSink {
   Workbook(const Workbook&) = delete;
   Workbook& operator=(const Workbook&) = delete;
 
+  /// A table whose heading is zoned gets a last column "zone" holding the
+  /// label of each place's zone.
   void StartTable(std::string_view title, const TableRow& heads) override;
   void AddRow(const TableRow& row) override;
   void EndTable() override;
@@ -53,6 +55,7 @@ class Workbook final : public TableSink {
   struct Book;
   void Start(const RunDescription& run);
   void WriteRow(const TableRow& row, bool heading);
+  void WriteZone(const TableRow& row, bool heading);
   void WriteNotes();
   void Fail(std::string why);
   void WriteSeasonBlock(const LeagueState& state, bool positions, std::uint32_t first_row);
@@ -64,6 +67,9 @@ class Workbook final : public TableSink {
   std::vector<std::string> sheet_names_;
   std::vector<int> column_widths_;
   std::vector<std::string> notes_;
+  TableZones zones_;
+  /// The column of the zones in the table being written; -1 when it has none.
+  int zone_column_ = -1;
   std::uint32_t row_ = 0;
   bool in_table_ = false;
   bool cut_ = false;  ///< a text of this sheet was too long for its cell

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/printable_text.h"
+#include "core/table_zones.h"
 #include "output/cross_table.h"
 #include "output/essential_table.h"
 #include "output/html_page.h"
@@ -55,7 +56,7 @@ void PrintEnabledTables(const Settings& settings, const LeagueState& state, cons
   for (const EnabledTable& table : kTables) {
     if (!On(settings.*table.flag)) continue;
     pane.Print("");
-    pane.Print(settings.league);
+    pane.Print(PrintableText(LeagueTitle(settings, state.competition)));
     if (!state.point.empty()) pane.Print(state.point);
     table.print(settings, state, widths, pane, files, published);
   }
@@ -131,7 +132,7 @@ bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& wi
   int highlighted = -1;
   if (!RunTable(settings, state, pane) || !FindHighlightedTeam(settings, state, pane, highlighted)) return false;
   MeasureColumnWidths(settings, state, widths);
-  RunFiles run_files(settings, pane, files, DescribeRun(settings, made_on, state.point));
+  RunFiles run_files(settings, pane, files, DescribeRun(settings, state, made_on));
   PrintEnabledTables(settings, state, widths, pane, files, run_files.tables());
   PublishSeasonCharts(settings, state, pane, files, run_files.page(), run_files.workbook());
   run_files.Close();
@@ -151,7 +152,7 @@ std::string TablesPage(const Settings& settings, const LeagueState& state, const
   without_files.write_csv_files = 0;
   std::string page;
   HtmlPage html(
-      DescribeRun(settings, made_on, state.point), [&page](std::string_view line) { page.append(line).append("\n"); }, style);
+      DescribeRun(settings, state, made_on), [&page](std::string_view line) { page.append(line).append("\n"); }, style);
   SilentPane pane;
   NoFiles files;
   PrintEnabledTables(without_files, state, widths, pane, files, html);
