@@ -16,6 +16,7 @@ constexpr std::string_view kUsage =
     "Usage: rankora-cli [--ini PATH] [--rules NAME] [--point-system NAME]\n"
     "                   [--basic-rule RULE] [--order LIST] [--set KEY=VALUE]...\n"
     "                   [--adjust TEAM=POINTS[:REASON]]...\n"
+    "                   [--title TEXT] [--zones LIST]\n"
     "                   [--exclude LIST] [--stage TEXT] [--highlight TEAM]\n"
     "                   [--until-round N | --until-date DAY] FILE\n"
     "       rankora-cli [--ini PATH] [--set KEY=VALUE]... --write-cross-table OUT FILE\n"
@@ -29,8 +30,9 @@ constexpr std::string_view kDescription =
     "its columns: home;away;hg;ag, HomeTeam,AwayTeam,FTHG,FTAG and the like).\n"
     "The enabled tables go to standard output and, as the settings ask, as\n"
     "TXT and CSV files into the folder \"Tables\" of the working directory,\n"
-    "which is created when missing. The league name is FILE's name without\n"
-    "\".csv\".\n"
+    "which is created when missing. The files are named after FILE without\n"
+    "\".csv\"; the tables are headed by --title, else by the name a JSON\n"
+    "match file gives, else by that file name.\n"
     "\n"
     "Options:\n"
     "  --ini PATH       read the settings from PATH instead of rankora.ini in\n"
@@ -64,6 +66,16 @@ constexpr std::string_view kDescription =
     "                   reason for the notes under the tables; may be given\n"
     "                   again, in order with the changes above; a name that\n"
     "                   holds \"=\" before a number goes in double quotes\n"
+    "  --title TEXT     the league's title in the headings, the HTML page and the\n"
+    "                   workbook, such as \"Serie A 2017/18\"; the files are still\n"
+    "                   named after FILE; without it, the name a JSON match file\n"
+    "                   gives, else FILE's name\n"
+    "  --zones LIST     the zones of the final places, FROM-TO:LABEL (or\n"
+    "                   PLACE:LABEL) separated by commas, such as\n"
+    "                   \"1-4:Champions League,5:Europa League,18-20:Relegation\";\n"
+    "                   they show as lines and a legend in the standard and\n"
+    "                   full tables, as tints on the HTML page and as a column\n"
+    "                   in the workbook; an empty LIST sets none\n"
     "  --exclude LIST   move teams to the bottom: their 1-based data row\n"
     "                   numbers in FILE separated by commas, such as 5,18 (for\n"
     "                   a list of matches, the numbers printed with its teams)\n"
@@ -202,6 +214,12 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
     } else if (TakeValue("--order", args, i, value, error)) {
       if (!error.empty()) return false;
       options.changes.push_back({SettingChange::Kind::kOrder, {}, value});
+    } else if (TakeValue("--title", args, i, value, error)) {
+      if (!error.empty()) return false;
+      options.changes.push_back({SettingChange::Kind::kTitle, {}, value});
+    } else if (TakeValue("--zones", args, i, value, error)) {
+      if (!error.empty()) return false;
+      options.changes.push_back({SettingChange::Kind::kZones, {}, value});
     } else if (TakeValue("--set", args, i, value, error)) {
       if (!error.empty() || !TakeSetting(value, options, error)) return false;
     } else if (TakeValue("--adjust", args, i, value, error)) {
