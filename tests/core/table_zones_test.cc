@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rule_presets.h"
 #include "core/settings_file.h"
 
 namespace rankora {
@@ -111,6 +112,28 @@ TEST(TableZones, SettingsFileRefusesAnUnreadableListAndKeepsItsDefault) {
   EXPECT_EQ(again.league_title, "Liga 100% Łódź");
   EXPECT_EQ(again.table_zones, "1:50% up,2-3:Spadek");
   EXPECT_EQ(SettingsText(again_image), SettingsText(image));
+}
+
+// A preset's zones are a readable list, and kept as written.
+TEST(TableZones, PresetsBringTheirZonesAndLeaveAUsersOwnWhenTheyHaveNone) {
+  for (const RulePreset& preset : kRulePresets) {
+    SCOPED_TRACE(preset.name);
+    TableZones zones;
+    std::string reason;
+    EXPECT_TRUE(ParseTableZones(preset.zones, zones, reason)) << reason;
+    EXPECT_EQ(TableZonesText(zones), preset.zones);
+  }
+  Settings settings;
+  SettingsImage image;
+  ChangeSetting(settings, image, SettingId::kTableZones, "1:Champions");
+  ApplyRulePreset(settings, image, *FindRulePreset("super-lig"));
+  EXPECT_EQ(settings.table_zones, "1:Champions");
+  ApplyRulePreset(settings, image, *FindRulePreset("uefa-champions-league-2024"));
+  EXPECT_EQ(TableZonesOf(settings),
+            (TableZones{{1, 8, "Round of 16"}, {9, 24, "Knockout phase play-offs"}, {25, 36, "Eliminated"}}));
+  // Zones are the user's to change: the rules stay the preset's.
+  ChangeSetting(settings, image, SettingId::kTableZones, "1:Champions");
+  EXPECT_EQ(PresetInForce(settings), FindRulePreset("uefa-champions-league-2024"));
 }
 
 TEST(LeagueTitle, TitleThenTheFilesNameForTheCompetitionThenTheFileName) {
