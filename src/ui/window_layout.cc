@@ -36,6 +36,7 @@
 #include "ui/rules_order_frame.h"
 #include "ui/text_pane.h"
 #include "ui/window_controls.h"
+#include "ui/zones_frame.h"
 
 namespace rankora {
 
@@ -306,6 +307,7 @@ QWidget* TablesTab() {
   Column(content)->addWidget(CheckBoxFrame(WindowTr::tr("Preferred table"), BoxFrame::kPreferredTable));
   Column(content)->addWidget(
       CheckBoxFrame(WindowTr::tr("Export the result to the Tables subfolder"), BoxFrame::kExport));
+  Column(content)->addWidget(TitleAndZonesFrame());
   Column(content)->setContentsMargins(0, 0, 0, 0);
   auto* frames = new ScrollPage;
   frames->setFrameShape(QFrame::NoFrame);
@@ -499,6 +501,7 @@ void ShowSettings(const QWidget& tabs, const Settings& settings) {
   }
   ShowAdjustments(tabs, settings.adjustments);
   ShowTieOrder(tabs, settings);
+  ShowTitleAndZones(tabs, settings);
 }
 
 }  // namespace rankora
