@@ -3,7 +3,7 @@
 rankora_packages=(
   g++ cmake make pkg-config
   libicu-dev
-  qt6-base-dev
+  qt6-base-dev qt6-svg-dev
   qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev time
   libxlsxwriter-dev nlohmann-json3-dev

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "output/markup_text.h"
 #include "output/text_layout.h"
@@ -134,6 +135,46 @@ void AppendCell(std::string& line, std::string_view tag, std::string_view align,
   line.append(heading ? "</span></" : "</").append(tag).append(">");
 }
 
+// A result's letter and its colours: dark text on a light ground, so that
+// the letter reads on paper too, where the ground is often not printed.
+struct FormMark {
+  char result;
+  std::string_view word;
+  std::string_view colours;
+};
+
+constexpr FormMark kFormMarks[] = {
+    {'W', "won", "color:#116329;background:#dafbe1"},
+    {'D', "drawn", "color:#424a53;background:#eaeef2"},
+    {'L', "lost", "color:#a40e26;background:#ffebe9"},
+};
+
+// Each result is its letter on its colour, so neither the colour nor the
+// letter alone carries it, and the title says the results in words. The
+// style is on the marks themselves, so pages without form stay as they were.
+void AppendFormCell(std::string& line, std::string_view form, std::string_view extra = {}) {
+  std::string title;
+  std::string marks;
+  for (const char result : form) {
+    const auto* mark = std::find_if(std::begin(kFormMarks), std::end(kFormMarks),
+                                    [result](const FormMark& known) { return known.result == result; });
+    if (mark == std::end(kFormMarks)) continue;
+    title.append(title.empty() ? "Form, oldest first: " : ", ").append(mark->word);
+    if (!marks.empty()) marks += ' ';
+    marks
+        .append(
+            "<span style=\"display:inline-block;min-width:1.3em;border-radius:3px;font-weight:600;"
+            "text-align:center;")
+        .append(mark->colours)
+        .append("\">")
+        .append(1, result)
+        .append("</span>");
+  }
+  line.append("<td class=\"t\"").append(extra);
+  if (!title.empty()) line.append(" title=\"").append(title).append("\"");
+  line.append(">").append(marks).append("</td>");
+}
+
 }  // namespace
 
 void AppendHtmlEscaped(std::string& out, std::string_view text) {
@@ -201,6 +242,8 @@ void HtmlPage::StartTable(std::string_view title, const TableRow& heads) {
     const Cell head = heads[i];
     AppendCell(line_, "th", AlignClass(head.column), head, " scope=\"col\"", true);
   }
+  form_column_ = heads.has_form();
+  if (form_column_) line_ += "<th class=\"t\" scope=\"col\"><span>form</span></th>";
   line_ += "</tr>";
   Line(line_);
   Line("</thead>");
@@ -217,9 +260,10 @@ void HtmlPage::AddRow(const TableRow& row) {
 }
 
 // A team's name heads its row. A row without the head-to-head cells of
-// later levels is filled with empty cells, so every row spans the table.
-// In a zoned table the place cell carries its zone's tint, and every cell of
-// a zone's last row a line under it.
+// later levels is filled with empty cells, so every row spans the table;
+// the form, where the table has it, comes last. In a zoned table the place
+// cell carries its zone's tint, and every cell of a zone's last row a line
+// under it.
 void HtmlPage::WriteRowCells(const TableRow& row) {
   const bool tinted = zoned_ && row.zone() >= 0 && static_cast<std::size_t>(row.zone()) < zones_.size();
   const std::string rule = zoned_ && row.zone_ends() ? std::string(kZoneEndBorder) : std::string();
@@ -241,6 +285,7 @@ void HtmlPage::WriteRowCells(const TableRow& row) {
       AppendCell(line_, "td", AlignClass(cell.kind), cell, extra);
     }
   }
+  if (form_column_) AppendFormCell(line_, row.form(), rule.empty() ? std::string() : " style=\"" + rule + "\"");
 }
 
 // Each zone by its places on its tint, then its label.

@@ -52,6 +52,7 @@ class HtmlPage final : public TableSink {
   int places_ = 0;
   bool zoned_ = false;  ///< the table being written marks its zones
   std::size_t columns_ = 0;
+  bool form_column_ = false;  ///< the table being written ends in a column of form
   bool any_moved_ = false;
   bool in_table_ = false;
   std::vector<std::string> notes_;

@@ -4,6 +4,8 @@
 // and of results (W—D—L); the full table repeats the groups for home and
 // away games. A group is described once and serves heading and rows alike.
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -134,8 +136,14 @@ std::string ZoneLegendLine(const TableZone& zone) {
   return "Places " + std::to_string(zone.first) + "-" + std::to_string(zone.last) + ": " + zone.label;
 }
 
+// A list whose matches have results gives each team its form; a
+// cross-table's matches have no order, and a list without results no form.
+bool HasForm(const LeagueState& s) {
+  return std::any_of(s.form.begin(), s.form.end(), [](const std::string& form) { return !form.empty(); });
+}
+
 void PrintStretches(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
-                    const std::vector<Stretch>& stretches, StandingsSinks& sinks) {
+                    const std::vector<Stretch>& stretches, StandingsSinks& sinks, bool with_form = false) {
   TableLine line;
   AppendStandingsHeading(widths, line);
   const bool marks = MarkWidth(state) > 0;
@@ -146,6 +154,7 @@ void PrintStretches(const Settings& settings, const LeagueState& state, const Co
   // The rule spans the table: as wide as its heading, which every row matches.
   const std::string rule(static_cast<std::size_t>(DisplayWidth(line.txt)), '-');
   line.row.set_zoned(!zones.empty());
+  if (with_form) line.row.SetForm("form");
   sinks.WriteHeading(line.txt, line.row);
 
   const std::vector<bool> shared = SharedPlaces(state);
@@ -166,6 +175,7 @@ void PrintStretches(const Settings& settings, const LeagueState& state, const Co
     line.row.set_zone(zone_of[place]);
     line.row.set_zone_ends(zone_ends);
     for (const Stretch& stretch : stretches) AppendStretchCells(stretch, team, line);
+    if (with_form) line.row.SetForm(team < state.form.size() ? state.form[team] : std::string_view());
     sinks.Write(line.txt, line.row);
     if (zone_ends) sinks.WriteTxt(rule);
   }
@@ -180,7 +190,7 @@ void PrintStretches(const Settings& settings, const LeagueState& state, const Co
 void PrintStandardTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
                         OutputPane& pane, OutputFiles& files, TableSink& published) {
   StandingsSinks sinks(settings, TableKind::kStandard, pane, files, published);
-  PrintStretches(settings, state, widths, {OverallStretch(state, widths)}, sinks);
+  PrintStretches(settings, state, widths, {OverallStretch(state, widths)}, sinks, HasForm(state));
 }
 
 void PrintFullTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths, OutputPane& pane,

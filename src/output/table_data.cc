@@ -73,6 +73,11 @@ Cell TableRow::operator[](std::size_t index) const {
           cell.quotient};
 }
 
+void TableRow::SetForm(std::string_view form) {
+  has_form_ = true;
+  form_.assign(form);
+}
+
 void TableRow::Clear() {
   text_.clear();
   cells_.clear();
@@ -80,6 +85,8 @@ void TableRow::Clear() {
   zone_ = -1;
   zone_ends_ = false;
   zoned_ = false;
+  has_form_ = false;
+  form_.clear();
 }
 
 void TableSinks::StartTable(std::string_view title, const TableRow& heads) {

@@ -70,6 +70,13 @@ class TableRow {
   /// Of a heading row: whether the table marks the zones of its places.
   bool zoned() const { return zoned_; }
   void set_zoned(bool zoned) { zoned_ = zoned; }
+  /// The team's last results ("W", "D", "L", oldest first), which only the
+  /// HTML page shows, as a column after the others: the TXT, CSV and
+  /// workbook tables keep the columns they always had. Set on a heading row
+  /// (with any text) to say that the table has that column.
+  void SetForm(std::string_view form);
+  bool has_form() const { return has_form_; }
+  std::string_view form() const { return form_; }
   void Clear();
 
  private:
@@ -88,6 +95,8 @@ class TableRow {
   int zone_ = -1;
   bool zone_ends_ = false;
   bool zoned_ = false;
+  bool has_form_ = false;
+  std::string form_;
 };
 
 /// Where the tables of a run go besides the pane and the TXT and CSV files:

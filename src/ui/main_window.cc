@@ -45,13 +45,16 @@
 #include "run/create_tables.h"
 #include "run/cross_table_conversion.h"
 #include "run/point_adjustments.h"
+#include "run/season_points.h"
 #include "run/table_run.h"
 #include "ui/adjustments_frame.h"
 #include "ui/qt_text.h"
 #include "ui/rules_file.h"
 #include "ui/rules_order_frame.h"
 #include "ui/run_report.h"
+#include "ui/season_tab.h"
 #include "ui/status_line.h"
+#include "ui/until_selector.h"
 #include "ui/window_layout.h"
 #include "ui/window_memory.h"
 #include "ui/zones_frame.h"
@@ -202,6 +205,14 @@ void MainWindow::ConnectInputs() {
   connect(path, &QLineEdit::returnPressed, this, [this] { HandleEvent([this] { OnCreateTable(); }); });
   connect(Control<QComboBox>(kStageKey), &QComboBox::activated, this,
           [this](int index) { HandleEvent([&] { OnStage(index); }); });
+  connect(Control<QComboBox>(kUntilKey), &QComboBox::activated, this, [this](int index) {
+    HandleEvent([&] { ChooseSeasonPoint(*Control<QComboBox>(kUntilKey), index, records_.settings); });
+  });
+  connect(Control<QComboBox>(kHighlightKey), &QComboBox::activated, this, [this] {
+    HandleEvent([this] {
+      if (last_run_) DrawSeasonCharts(*tabs_, last_run_->settings, records_.state);
+    });
+  });
   connect(Control<QLineEdit>(kDrawLimitKey), &QLineEdit::textChanged, this,
           [this](const QString& text) { HandleEvent([&] { OnDrawLimit(text); }); });
   for (const TextSettingInput& input : kTextSettingInputs) {
@@ -230,7 +241,12 @@ void MainWindow::ConnectButtons() {
           [this] { HandleEvent([this] { OnSaveCrossTable(); }); });
   auto* print = Control<QPushButton>(kPrintKey);
   connect(print, &QPushButton::clicked, this, [this] { HandleEvent([this] { OnPrint(); }); });
-  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, print, &QPushButton::click);
+  auto* print_charts = Control<QPushButton>(kPrintChartsName);
+  connect(print_charts, &QPushButton::clicked, this, [this] { HandleEvent([this] { OnPrintCharts(); }); });
+  // The tab in view says what to print.
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, [this, print, print_charts] {
+    (tabs_->currentWidget()->objectName() == QLatin1String(kSeasonTabKey) ? print_charts : print)->click();
+  });
   connect(Control<QPushButton>(kSearchButtonName), &QPushButton::clicked, this, [this] { OnSearch(); });
   connect(Control<QPushButton>(kHelpKey), &QPushButton::clicked, this, [this] { HandleEvent([this] { OnHelp(); }); });
   connect(Control<QPushButton>(kWebsiteKey), &QPushButton::clicked, this,
@@ -360,10 +376,19 @@ void MainWindow::OnCsvPathChanged(const QString& path) {
   records_.settings.league = LeagueNameFromPath(records_.settings.league_file);
   MarkMissingFile();
   ShowStages(LeagueFileStages(records_.settings));
+  FillUntilSelector();
 }
 
+// A stage has rounds and days of its own.
 void MainWindow::OnStage(int index) {
   records_.settings.stage = Control<QComboBox>(kStageKey)->itemData(index).toString().toStdString();
+  FillUntilSelector();
+}
+
+void MainWindow::FillUntilSelector() {
+  const bool file_chosen = QFileInfo(Text(records_.settings.league_file)).isFile();
+  ShowSeasonPoints(*Control<QComboBox>(kUntilKey), LeagueFileSeasonPoints(records_.settings), file_chosen,
+                   records_.settings);
 }
 
 void MainWindow::ShowStages(const std::vector<std::string>& stages) {
@@ -434,11 +459,37 @@ void MainWindow::RunTables() {
   // A run that read the file offers its names, also when an adjustment
   // named no team of it: that is when the names are wanted most.
   if (records_.state.read_failed == 0) OfferTeamNames(*tabs_, PlainTeamNames(records_.settings, records_.state));
-  if (!outcome.made) return;
+  if (!outcome.made) {
+    ShowSeasonGap(*tabs_, SeasonGap::kNoRun);
+    return;
+  }
   // The file may have changed since it was chosen.
   ShowStages(records_.state.stages);
   last_run_ = PrintedRun{records_.settings, made_on};
   Control<QPushButton>(kPrintKey)->setEnabled(true);
+  ShowSeasonOfRun();
+}
+
+void MainWindow::ShowSeasonOfRun() {
+  if (!On(last_run_->settings.show_progress_table)) {
+    ShowSeasonGap(*tabs_, SeasonGap::kProgressOff);
+  } else if (records_.state.progress.rounds.empty()) {
+    ShowSeasonGap(*tabs_, SeasonGap::kNoRounds);
+  } else {
+    ShowSeason(*tabs_, last_run_->settings, records_.state);
+  }
+}
+
+// Both charts as the Season tab shows them, highlight included, one to a
+// landscape page.
+void MainWindow::OnPrintCharts() {
+  if (!last_run_ || !HasSeasonCharts(*tabs_)) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(Text(last_run_->settings.league));
+  printer.setPageOrientation(QPageLayout::Landscape);
+  if (!records_.desktop.SetUpPrinter(this, printer)) return;
+  PrintSeasonCharts(*tabs_, printer);
+  if (printer.printerState() == QPrinter::Error) ShowStatus(WindowTr::tr("The charts could not be printed."));
 }
 
 // The page the run published, laid out by Qt for the printer the user

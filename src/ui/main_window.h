@@ -102,6 +102,11 @@ class MainWindow final : public QWidget {
   /// Fills the stage selector with the stages of the chosen file, keeping
   /// the stage chosen where the file still has it.
   void ShowStages(const std::vector<std::string>& stages);
+  /// Fills the "up to" selector with the points of the chosen file's season.
+  void FillUntilSelector();
+  /// Shows the last run's charts on the Season tab, or why there are none.
+  void ShowSeasonOfRun();
+  void OnPrintCharts();
   void OnSearch();
   void OnCreateTable();
   void OnSaveCrossTable();

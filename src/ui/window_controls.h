@@ -163,11 +163,18 @@ inline constexpr std::array<TextSettingInput, 3> kTextSettingInputs = {{
 
 // Keys of the controls that are not in the tables above.
 inline constexpr char kTabGroupKey[] = "-TABGROUP-";
+inline constexpr char kSeasonTabKey[] = "-TAB4-";
 inline constexpr char kDrawLimitKey[] = "-LIMIT_REMISOW-";
 inline constexpr char kCsvPathKey[] = "-WYBOR_PLIKU_CSV-";
 /// The stage selector: its first item counts every match, the others carry
 /// the file's stages as their data.
 inline constexpr char kStageKey[] = "-ETAP-";
+/// The point of the season the tables show: its first item counts every
+/// match, the others carry a round (kUntilRoundRole) or a day
+/// (kUntilDateRole) of the chosen file.
+inline constexpr char kUntilKey[] = "-STAN_NA-";
+/// The team the Season tab's charts draw in colour; its first item none.
+inline constexpr char kHighlightKey[] = "-PODSWIETLENIE-";
 inline constexpr char kCreateTableKey[] = "-TWORZ-TABELE-";
 inline constexpr char kSaveCrossTableKey[] = "-ZAPISZ_JAKO_TABELE_KRZYZOWA-";
 inline constexpr char kPrintKey[] = "-DRUKUJ-";
@@ -184,5 +191,9 @@ inline constexpr char kRecentFilesName[] = "recent-files";
 inline constexpr char kSaveRulesName[] = "save-rules";
 inline constexpr char kLoadRulesName[] = "load-rules";
 inline constexpr char kStatusLineName[] = "status-line";
+inline constexpr char kSeasonNoteName[] = "season-note";
+inline constexpr char kPositionsChartName[] = "positions-chart";
+inline constexpr char kPointsChartName[] = "points-chart";
+inline constexpr char kPrintChartsName[] = "print-charts";
 
 }  // namespace rankora

@@ -34,7 +34,9 @@
 #include "ui/adjustments_frame.h"
 #include "ui/qt_text.h"
 #include "ui/rules_order_frame.h"
+#include "ui/season_tab.h"
 #include "ui/text_pane.h"
+#include "ui/until_selector.h"
 #include "ui/window_controls.h"
 #include "ui/zones_frame.h"
 
@@ -269,6 +271,13 @@ QGroupBox* CrossTableFrame() {
   stage_row->addWidget(stage_label);
   stage_row->addWidget(stage);
   EndRow(stage_row);
+  QHBoxLayout* until_row = NewRow(Column(frame));
+  QLabel* until_label = NewLabel(WindowTr::tr("&up to"), 15);
+  QComboBox* until = NewUntilSelector();
+  until_label->setBuddy(until);
+  until_row->addWidget(until_label);
+  until_row->addWidget(until);
+  EndRow(until_row);
   return frame;
 }
 
@@ -482,6 +491,7 @@ QTabWidget* BuildTabs(const Settings& settings) {
   tabs->addTab(CriteriaTab(), WindowTr::tr("C&riteria"));
   tabs->addTab(TablesTab(), WindowTr::tr("&Tables"));
   tabs->addTab(SettingsTab(), WindowTr::tr("&Settings"));
+  tabs->addTab(SeasonTab(), WindowTr::tr("Se&ason"));
   NameTabPages(*tabs);
   MakeChosenTabAccessible(*tabs);
   ShowSettings(*tabs, settings);

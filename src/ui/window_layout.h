@@ -1,6 +1,6 @@
 #pragma once
 
-// The window's three tabs and their controls, in their starting state.
+// The window's four tabs and their controls, in their starting state.
 
 #include "core/settings.h"
 

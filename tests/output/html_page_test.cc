@@ -202,3 +202,95 @@ TEST(HtmlPage, AdjustmentNotesFollowTheirTable) {
 
 }  // namespace
 }  // namespace rankora
+
+namespace rankora {
+namespace {
+
+// The worked example as a list of matches would give it: every team with
+// its form, one of them (Delta) with fewer games than five.
+LeagueState WorkedExampleWithForm() {
+  LeagueState state = testing::WorkedExampleLeague();
+  state.form.assign(4, std::string());
+  state.form[testing::kAlpha] = "WDWLW";
+  state.form[testing::kBravo] = "LDWWD";
+  state.form[testing::kCharlie] = "DWLDW";
+  state.form[testing::kDelta] = "LLW";
+  return state;
+}
+
+// The standard table alone ends in the form, each result a letter that a
+// reader gets as text, under a head of its own; the full table keeps its
+// columns.
+TEST_F(HtmlPageRead, StandardTableEndsInTheFormAsLetters) {
+  const Lines read =
+      ReadPage(PageOf(PrintingSettings(), WorkedExampleWithForm(), {&PrintStandardTable, &PrintFullTable}));
+  ASSERT_GE(read.size(), 10u);
+  EXPECT_EQ(read[4],
+            "head [\"position\",\"team\",\"games\",\"points\",\"goals for\",\"goals against\",\"wins\",\"draws\","
+            "\"losses\",\"form\"]");
+  EXPECT_EQ(read[5], "row [\"1\",\"Alpha\",\"6\",\"11\",\"8\",\"3\",\"3\",\"2\",\"1\",\"W D W L W\"]");
+  EXPECT_EQ(read[6], "row [\"2\",\"Bravo\",\"6\",\"8\",\"17\",\"7\",\"2\",\"2\",\"2\",\"L D W W D\"]");
+  EXPECT_EQ(read[7], "row [\"3\",\"Charlie Utd\",\"5\",\"8\",\"5\",\"5\",\"2\",\"2\",\"1\",\"D W L D W\"]");
+  EXPECT_EQ(read[8], "row [\"4\",\"Delta\",\"5\",\"3\",\"3\",\"18\",\"1\",\"0\",\"4\",\"L L W\"]");
+  EXPECT_EQ(read[9], "table \"Full table\"");
+  ASSERT_GE(read.size(), 11u);
+  EXPECT_EQ(read[10].find("form"), std::string::npos) << read[10];
+}
+
+// Each mark has a colour of its own besides its letter, and the cell's
+// title says the results in words for those who see neither.
+TEST(HtmlPage, FormMarksCarryLetterColourAndTitle) {
+  const std::string page = PageOf(PrintingSettings(), WorkedExampleWithForm(), {&PrintStandardTable});
+  struct Case {
+    char result;
+    std::string colours;
+  } cases[] = {{'W', "color:#116329;background:#dafbe1"},
+               {'D', "color:#424a53;background:#eaeef2"},
+               {'L', "color:#a40e26;background:#ffebe9"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.result);
+    EXPECT_NE(page.find(c.colours + "\">" + c.result + "</span>"), std::string::npos) << page;
+  }
+  EXPECT_NE(page.find("<td class=\"t\" title=\"Form, oldest first: lost, lost, won\">"), std::string::npos) << page;
+  EXPECT_NE(page.find("title=\"Form, oldest first: won, drawn, won, lost, won\""), std::string::npos);
+}
+
+// A cross-table has no order of matches, and a list without results no
+// form: their pages are as they always were, with no empty column.
+TEST(HtmlPage, NoFormColumnWithoutForm) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> form;
+  } cases[] = {{"cross-table", {}}, {"list without results", {"", "", "", ""}}};
+  const std::string without =
+      PageOf(PrintingSettings(), testing::WorkedExampleLeague(), {&PrintStandardTable, &PrintFullTable});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LeagueState state = testing::WorkedExampleLeague();
+    state.form = c.form;
+    const std::string page = PageOf(PrintingSettings(), state, {&PrintStandardTable, &PrintFullTable});
+    EXPECT_EQ(page, without);
+    EXPECT_EQ(page.find(">form<"), std::string::npos);
+  }
+}
+
+// The form is the page's alone: the pane, the TXT and CSV files and the
+// workbook's cells keep their columns.
+TEST(HtmlPage, FormLeavesTheOtherOutputsAlone) {
+  const Settings settings = PrintingSettings();
+  const testing::Printed with_form =
+      testing::PrintTable(&PrintStandardTable, settings, WorkedExampleWithForm(), "standard");
+  const testing::Printed without =
+      testing::PrintTable(&PrintStandardTable, settings, testing::WorkedExampleLeague(), "standard");
+  ASSERT_FALSE(without.csv.empty());
+  EXPECT_EQ(with_form.pane, without.pane);
+  EXPECT_EQ(with_form.txt, without.txt);
+  EXPECT_EQ(with_form.csv, without.csv);
+  ASSERT_EQ(with_form.published.size(), 1u);
+  ASSERT_EQ(without.published.size(), 1u);
+  EXPECT_EQ(with_form.published[0].heads, without.published[0].heads);
+  EXPECT_EQ(with_form.published[0].rows, without.published[0].rows);
+}
+
+}  // namespace
+}  // namespace rankora

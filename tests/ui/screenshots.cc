@@ -1,6 +1,7 @@
 // Takes the screenshots of the README and the manual: one PNG per tab of a
 // window that has made the tables of the example league in
-// examples/coastal_league. Not a test. Run it on a real X server with the
+// examples/coastal_league, and the Season tab with the charts of the season
+// in examples/season_by_round, one team highlighted. Not a test. Run it on a real X server with the
 // screen to show, in the language and at the scale to show, e.g.
 //   LANG=pl_PL.UTF-8 QT_SCALE_FACTOR=1.5 xvfb-run -s "-screen 0 1280x800x24"
 //   ui_screenshots docs/screenshots/pl-150
@@ -12,6 +13,8 @@
 // "Print…" does.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -29,9 +32,38 @@
 
 namespace {
 
-QByteArray ExampleFile(const char* name) {
-  QFile file(QStringLiteral(RANKORA_EXAMPLES_DIR "/coastal_league/") + QString::fromLatin1(name));
+QByteArray ExampleFile(const char* name, const char* folder = "coastal_league") {
+  QFile file(QStringLiteral(RANKORA_EXAMPLES_DIR "/") + QString::fromLatin1(folder) + QLatin1Char('/') +
+             QString::fromLatin1(name));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Save(QWidget& window, const QDir& output, const char* name) {
+  QTest::qWait(200);
+  const QString path = output.filePath(QString::fromLatin1(name));
+  if (window.grab().save(path)) return true;
+  std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+  return false;
+}
+
+// The season listed match by match, with the progress table on and one
+// team followed through it.
+bool SaveSeasonTab(rankora::testing::WindowHarness& harness, const QDir& output) {
+  const QByteArray season = ExampleFile("season_by_round.csv", "season_by_round");
+  QFile copy(harness.Path(QStringLiteral("season_by_round.csv")));
+  if (season.isEmpty() || !copy.open(QIODevice::WriteOnly) || copy.write(season) != season.size()) return false;
+  copy.close();
+  harness.SetText("-WYBOR_PLIKU_CSV-", QStringLiteral("season_by_round.csv"));
+  if (!harness.Find<QCheckBox>("-POSTEP_SEZONU-")->isChecked()) harness.Click("-POSTEP_SEZONU-");
+  harness.Click("-TWORZ-TABELE-");
+  auto* highlight = harness.Find<QComboBox>(rankora::kHighlightKey);
+  const int team = highlight->findText(QStringLiteral("Harbour City"));
+  if (team < 0) return false;
+  highlight->setCurrentIndex(team);
+  emit highlight->activated(team);
+  auto* tabs = harness.Find<QTabWidget>("-TABGROUP-");
+  tabs->setCurrentWidget(harness.Find<QWidget>(rankora::kSeasonTabKey));
+  return Save(harness.window(), output, "season.png");
 }
 
 }  // namespace
@@ -69,7 +101,7 @@ int main(int argc, char* argv[]) {
   if (explanation.isValid()) pane->verticalScrollBar()->setValue(std::max(0, explanation.blockNumber() - 3));
   auto* tabs = harness.Find<QTabWidget>("-TABGROUP-");
   const char* names[] = {"criteria", "tables", "settings"};
-  for (int i = 0; i < tabs->count(); ++i) {
+  for (int i = 0; i < 3; ++i) {
     tabs->setCurrentIndex(i);
     QTest::qWait(200);
     const QString path = output.filePath(QStringLiteral("%1.png").arg(QString::fromLatin1(names[i])));
@@ -95,5 +127,5 @@ int main(int argc, char* argv[]) {
     harness.Click("-DRUKUJ-");
   }
   std::fputs(qPrintable(harness.PaneText()), stdout);
-  return 0;
+  return SaveSeasonTab(harness, output) ? 0 : 1;
 }

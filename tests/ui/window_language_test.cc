@@ -124,6 +124,11 @@ void WindowLanguageTest::labelsFitAndNothingScrollsSideways() {
     tabs.setCurrentIndex(t);
     for (const QLabel* label : tabs.widget(t)->findChildren<QLabel*>()) {
       const QString text = rankora::WithoutMnemonic(label->text());
+      // A note of several lines is as high as its lines.
+      if (label->wordWrap()) {
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(text));
+        continue;
+      }
       QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(text) <= label->contentsRect().width(), qPrintable(text));
     }
     for (const QAbstractButton* button : tabs.widget(t)->findChildren<QAbstractButton*>()) {

@@ -252,7 +252,7 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
        {"Mini-table for 3+ teams", mini("3")}},
       {{"Cross-table",
         {"label 'choose file' | input -WYBOR_PLIKU_CSV- | button recent-files '' | button search-csv 'Search'",
-         "label 'stage' | list -ETAP-"}},
+         "label 'stage' | list -ETAP-", "label 'up to' | list -STAN_NA-"}},
        {"Preferred table", preferred},
        {"Export the result to the Tables subfolder",
         {"check -ZAPIS_DO_PLIKU_TXT- 'as *.txt file'", "check -ZAPIS_DO_PLIKU_CSV- 'as *.csv file'",
@@ -282,6 +282,8 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
         {"label 'author: The Rankora team'", "label 'contact: rankora@example.org'",
          "label 'version: " RANKORA_VERSION "'", "label 'date: 2026-12-15'", "button -URL_POMOC- 'help'",
          "button -URL_STRONA- 'website'"}}},
+      // The Season tab's charts need no frame.
+      {},
   };
 }
 
@@ -320,10 +322,10 @@ void WindowStartTest::freshStart() {
   QCOMPARE(harness.window().windowTitle(), QStringLiteral("Rankora"));
   auto* tabs = harness.Find<QTabWidget>("-TABGROUP-");
   QVERIFY(tabs != nullptr);
-  QCOMPARE(tabs->count(), 3);
-  const char* tab_keys[] = {"-TAB1-", "-TAB2-", "-TAB3-"};
-  const char* tab_titles[] = {"Criteria", "Tables", "Settings"};
-  for (int i = 0; i < 3; ++i) {
+  QCOMPARE(tabs->count(), 4);
+  const char* tab_keys[] = {"-TAB1-", "-TAB2-", "-TAB3-", "-TAB4-"};
+  const char* tab_titles[] = {"Criteria", "Tables", "Settings", "Season"};
+  for (int i = 0; i < 4; ++i) {
     QCOMPARE(tabs->widget(i)->objectName(), QString::fromLatin1(tab_keys[i]));
     QCOMPARE(rankora::WithoutMnemonic(tabs->tabText(i)), QString::fromLatin1(tab_titles[i]));
   }
@@ -570,9 +572,16 @@ void WindowStartTest::labelsRightJustifiedNothingClipped() {
   for (int t = 0; t < tabs.count(); ++t) {
     tabs.setCurrentIndex(t);
     for (const QLabel* label : tabs.widget(t)->findChildren<QLabel*>()) {
+      // A note of several lines reads from the left, and is as high as its lines.
+      if (label->wordWrap()) {
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
+        continue;
+      }
       QVERIFY2(label->alignment() & Qt::AlignRight, qPrintable(label->text()));
-      QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(),
-               qPrintable(label->text()));
+      // The "&" of a mnemonic is not shown.
+      const QString shown = rankora::WithoutMnemonic(label->text());
+      QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(shown) <= label->contentsRect().width(),
+               qPrintable(shown));
     }
     for (const QAbstractButton* button : tabs.widget(t)->findChildren<QAbstractButton*>()) {
       QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
@@ -664,12 +673,12 @@ void WindowStartTest::chosenTabIsKnownToAssistiveTechnology() {
   auto* tabs = harness.Find<QTabWidget>("-TABGROUP-");
   QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->findChild<QTabBar*>());
   QVERIFY(bar != nullptr);
-  const QStringList titles = {"Criteria", "Tables", "Settings"};
-  QCOMPARE(bar->childCount(), 3);
-  for (int chosen : {0, 2, 1}) {
+  const QStringList titles = {"Criteria", "Tables", "Settings", "Season"};
+  QCOMPARE(bar->childCount(), 4);
+  for (int chosen : {0, 2, 3, 1}) {
     tabs->setCurrentIndex(chosen);
     QCOMPARE(bar->text(QAccessible::Name), titles[chosen]);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
       QAccessibleInterface* tab = bar->child(i);
       QCOMPARE(tab->role(), QAccessible::PageTab);
       QCOMPARE(tab->text(QAccessible::Name), titles[i]);
@@ -692,9 +701,9 @@ void WindowStartTest::mainControlsHaveMnemonics() {
   auto* tabs = harness.Find<QTabWidget>("-TABGROUP-");
   QString shared;
   for (int t = 0; t < tabs->count(); ++t) shared += Mnemonic(tabs->tabText(t));
-  QCOMPARE(shared.size(), 3);
-  const QStringList needed = {"-TWORZ-TABELE-", "search-csv", "-URL_POMOC-",
-                              "-URL_STRONA-",   "save-rules", "load-rules"};
+  QCOMPARE(shared.size(), 4);
+  const QStringList needed = {"-TWORZ-TABELE-", "search-csv", "-URL_POMOC-", "-URL_STRONA-",
+                              "save-rules",     "load-rules", "print-charts"};
   for (int t = 0; t < tabs->count(); ++t) {
     QString letters = shared;
     for (const QAbstractButton* button : tabs->widget(t)->findChildren<QAbstractButton*>()) {

@@ -802,6 +802,100 @@ Skopiuj ten adres do przeglądarki:
     <message>
         <source>Zones removed: %1.</source>
         <translation>Usunięto strefy: %1.</translation>
+        <source>The charts could not be printed.</source>
+        <translation>Nie udało się wydrukować wykresów.</translation>
+    </message>
+    <message>
+        <source>No charts: the last tables were made without “progress round by round”. Tick it on the Tables tab and press “Create table” again.</source>
+        <translation>Brak wykresów: ostatnie tabele utworzono bez pola „postęp kolejka po kolejce”. Zaznacz je na karcie „Tabele” i naciśnij ponownie „Utwórz tabelę”.</translation>
+    </message>
+    <message>
+        <source>No charts: the file gives neither rounds nor dates, so the season has no rounds to draw. A list of matches with a round or a date column has them.</source>
+        <translation>Brak wykresów: plik nie podaje ani kolejek, ani dat, więc w sezonie nie ma kolejek do narysowania. Mają je listy meczów z kolumną kolejki lub daty.</translation>
+    </message>
+    <message>
+        <source>The season&apos;s charts show here once “Create table” has made the tables of a list of matches with rounds or dates, with “progress round by round” ticked on the Tables tab.</source>
+        <translation>Wykresy sezonu pojawią się tutaj, gdy „Utwórz tabelę” utworzy tabele listy meczów z kolejkami lub datami, z zaznaczonym polem „postęp kolejka po kolejce” na karcie „Tabele”.</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight</source>
+        <translation>&amp;Wyróżnij</translation>
+    </message>
+    <message>
+        <source>highlighted team</source>
+        <translation>wyróżniona drużyna</translation>
+    </message>
+    <message>
+        <source>The team drawn in colour in both charts, the others grey.</source>
+        <translation>Drużyna rysowana w kolorze na obu wykresach, pozostałe na szaro.</translation>
+    </message>
+    <message>
+        <source>&amp;Print charts…</source>
+        <translation>&amp;Drukuj wykresy…</translation>
+    </message>
+    <message>
+        <source>Print both charts, one to a page (Ctrl+P)</source>
+        <translation>Drukuj oba wykresy, każdy na osobnej stronie (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Positions by round</source>
+        <translation>Miejsca po kolejkach</translation>
+    </message>
+    <message>
+        <source>Each team&apos;s place after every round, place 1 at the top, its name at both ends.</source>
+        <translation>Miejsce każdej drużyny po każdej kolejce, 1. miejsce u góry, nazwa na obu końcach linii.</translation>
+    </message>
+    <message>
+        <source>Points by round</source>
+        <translation>Punkty po kolejkach</translation>
+    </message>
+    <message>
+        <source>Each team&apos;s points after every round, its name at the end of its line.</source>
+        <translation>Punkty każdej drużyny po każdej kolejce, nazwa na końcu linii.</translation>
+    </message>
+    <message>
+        <source>after round %1</source>
+        <translation>po kolejce %1</translation>
+    </message>
+    <message>
+        <source>after round %1 (%2)</source>
+        <translation>po kolejce %1 (%2)</translation>
+    </message>
+    <message>
+        <source>all matches: the file gives no rounds or dates</source>
+        <translation>wszystkie mecze: plik nie podaje kolejek ani dat</translation>
+    </message>
+    <message>
+        <source>all matches</source>
+        <translation>wszystkie mecze</translation>
+    </message>
+    <message>
+        <source>up to</source>
+        <translation>stan na</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation>do dnia %1</translation>
+    </message>
+    <message>
+        <source>The file gives no rounds or dates, so the tables count every match.</source>
+        <translation>Plik nie podaje kolejek ani dat, więc tabele liczą wszystkie mecze.</translation>
+    </message>
+    <message>
+        <source>The tables as they stood after a round or on a day of the season; or with every match.</source>
+        <translation>Tabele w stanie po wybranej kolejce lub w wybranym dniu sezonu albo ze wszystkimi meczami.</translation>
+    </message>
+    <message>
+        <source>&amp;up to</source>
+        <translation>stan &amp;na</translation>
+    </message>
+    <message>
+        <source>Se&amp;ason</source>
+        <translation>Se&amp;zon</translation>
     </message>
 </context>
 </TS>
