@@ -800,8 +800,6 @@ Skopiuj ten adres do przeglądarki:
         <translation>Najpierw wybierz w tabeli strefy do usunięcia.</translation>
     </message>
     <message>
-        <source>Zones removed: %1.</source>
-        <translation>Usunięto strefy: %1.</translation>
         <source>The charts could not be printed.</source>
         <translation>Nie udało się wydrukować wykresów.</translation>
     </message>
@@ -896,6 +894,10 @@ Skopiuj ten adres do przeglądarki:
     <message>
         <source>Se&amp;ason</source>
         <translation>Se&amp;zon</translation>
+    </message>
+    <message>
+        <source>Zones removed: %1.</source>
+        <translation>Usunięto strefy: %1.</translation>
     </message>
 </context>
 </TS>
