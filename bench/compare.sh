@@ -2,8 +2,11 @@
 # End-to-end speed and memory of rankora-cli against the floor of
 # bench/read_floor.cc, on generated leagues. Never run as a test.
 #
-#   bench/compare.sh [BUILD_DIR] [RUNS]      (defaults: build/rel, 5)
+#   bench/compare.sh [--rules NAME] [BUILD_DIR] [RUNS]   (defaults: build/rel, 5)
 #
+# With --rules, every rankora-cli run it times takes that competition's
+# rules first (rankora-cli --rules NAME), so that a preset's order of
+# tie-breakers is held to the same targets as the default one.
 # BUILD_DIR is a Release build with the benchmarks (it holds
 # src/cli/rankora-cli and bench/rankora_read_floor). Every league is
 # generated with a fixed seed. Each case runs rankora-cli with all four
@@ -18,6 +21,12 @@
 # are printed, then the targets: the script exits 1 when one is missed.
 set -euo pipefail
 
+rules=()
+if [ "${1:-}" = --rules ]; then
+  [ $# -ge 2 ] || { echo "compare.sh: --rules needs a name (see rankora-cli --rules list)" >&2; exit 2; }
+  rules=(--rules "$2")
+  shift 2
+fi
 build=$(realpath "${1:-build/rel}")
 runs=${2:-5}
 cli=$build/src/cli/rankora-cli
@@ -27,6 +36,12 @@ for tool in "$cli" "$floor" "$generator"; do
   [ -x "$tool" ] || { echo "compare.sh: $tool is missing; build with -DRANKORA_BUILD_BENCH=ON" >&2; exit 2; }
 done
 [ -x /usr/bin/time ] || { echo "compare.sh: /usr/bin/time is missing (Debian package time)" >&2; exit 2; }
+# Whether rankora-cli has competition rules of that name.
+known() { "$cli" --rules list | awk -v name="$1" '$1 == name { found = 1 } END { exit !found }'; }
+if [ ${#rules[@]} -gt 0 ] && ! known "${rules[1]}"; then
+  echo "compare.sh: \"${rules[1]}\" is not the name of a competition's rules (see rankora-cli --rules list)" >&2
+  exit 2
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -75,7 +90,7 @@ compare() {
   shift 4
   rm -f "$work/$name.cli" "$work/$name.floor"
   for ((run = 0; run < runs; run++)); do
-    measure "$work/$name.cli" "$repeat" "$cli" "${all_tables[@]}" "$@" "$file"
+    measure "$work/$name.cli" "$repeat" "$cli" "${rules[@]}" "${all_tables[@]}" "$@" "$file"
     measure "$work/$name.floor" "$repeat" "$floor" "$floor_file"
   done
   cli_time=$(median "$work/$name.cli" 1)
@@ -93,6 +108,7 @@ echo "Generating the leagues (seed $kSeed)..."
 "$generator" ladder 2000 > ladder_2000.csv
 head -c $((30 * 1024 * 1024)) /dev/zero | tr '\0' '\n' > empty_lines_30MB.csv
 
+echo "Rules: ${rules[1]:-the default order}"
 echo "Medians of $runs runs, CPU time (user + system) and peak memory:"
 compare "200 teams" 40 league_200.csv league_200.csv
 time_200=$cli_time floor_200=$floor_time
@@ -115,13 +131,14 @@ printf '%-28s %s%% of the run with all four tables and both file kinds\n' "print
 # The worst case of repetition and the file of empty lines are measured once
 # each: they are about bounds, not about the ratio.
 rm -f ladder.500 ladder.2000 empty.run
-measure ladder.500 1 "$cli" "${all_tables[@]}" --set powtarzaj_kryterium_meczow_bezposrednich=1 ladder_500.csv
-measure ladder.2000 1 "$cli" "${all_tables[@]}" --set powtarzaj_kryterium_meczow_bezposrednich=1 ladder_2000.csv
+repeat_head_to_head=(--set powtarzaj_kryterium_meczow_bezposrednich=1)
+measure ladder.500 1 "$cli" "${rules[@]}" "${all_tables[@]}" "${repeat_head_to_head[@]}" ladder_500.csv
+measure ladder.2000 1 "$cli" "${rules[@]}" "${all_tables[@]}" "${repeat_head_to_head[@]}" ladder_2000.csv
 read -r ladder_500_time ladder_500_peak < ladder.500
 read -r ladder_2000_time ladder_2000_peak < ladder.2000
 printf '%-28s rankora-cli %7.4f s %7s MiB\n' "ladder, 500 teams" "$ladder_500_time" "$(mib "$ladder_500_peak")"
 printf '%-28s rankora-cli %7.4f s %7s MiB\n' "ladder, 2000 teams" "$ladder_2000_time" "$(mib "$ladder_2000_peak")"
-measure empty.run 1 "$cli" empty_lines_30MB.csv
+measure empty.run 1 "$cli" "${rules[@]}" empty_lines_30MB.csv
 read -r empty_time empty_peak < empty.run
 empty_kib=$(( $(stat -c %s empty_lines_30MB.csv) / 1024 ))
 printf '%-28s rankora-cli %7.4f s %7s MiB   %s\n' "30 MB of empty lines" "$empty_time" "$(mib "$empty_peak")" \

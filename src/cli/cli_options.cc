@@ -18,7 +18,7 @@ constexpr std::string_view kUsage =
     "                   [--adjust TEAM=POINTS[:REASON]]...\n"
     "                   [--title TEXT] [--zones LIST]\n"
     "                   [--exclude LIST] [--stage TEXT] [--highlight TEAM]\n"
-    "                   [--until-round N | --until-date DAY] FILE\n"
+    "                   [--until-round N | --until-date DAY] [--jobs N] FILE...\n"
     "       rankora-cli [--ini PATH] [--set KEY=VALUE]... --write-cross-table OUT FILE\n"
     "       rankora-cli --rules list\n";
 
@@ -33,6 +33,15 @@ constexpr std::string_view kDescription =
     "which is created when missing. The files are named after FILE without\n"
     "\".csv\"; the tables are headed by --title, else by the name a JSON\n"
     "match file gives, else by that file name.\n"
+    "\n"
+    "Given several files, or a folder (which stands for every .csv, .txt and\n"
+    ".json file directly inside it, in order of name), it makes the tables of\n"
+    "each league with the same settings, several at once, and prints each\n"
+    "league's text in the order given, then a line such as \"12 leagues: 11\n"
+    "made, 1 failed (results_u17.csv: cell C4)\". A league that fails stops no\n"
+    "other. Two files of one league name are refused before any league runs.\n"
+    "On a terminal, a long run shows how many leagues are done on standard\n"
+    "error.\n"
     "\n"
     "Options:\n"
     "  --ini PATH       read the settings from PATH instead of rankora.ini in\n"
@@ -97,6 +106,8 @@ constexpr std::string_view kDescription =
     "                   OUT instead of making tables: \";\" between cells,\n"
     "                   UTF-8, the teams in alphabetical order, \"x-y\" with the\n"
     "                   host's goals first, as a cross-table file is read\n"
+    "  --jobs N         make the tables of up to N leagues at once (default: one\n"
+    "                   per core)\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
@@ -105,7 +116,9 @@ constexpr std::string_view kDescription =
     "is on standard output), 2 bad arguments, 3 any other failure, 4 the tables\n"
     "were made but some TXT or CSV file could not be written (each is named on\n"
     "standard output; every other file was written, and a file that could not\n"
-    "be written keeps its earlier content).\n"
+    "be written keeps its earlier content). Of several leagues, the status is\n"
+    "that of the league left most undone, from best to worst: 0, 4, 1, 3;\n"
+    "and 2, with nothing run, when the arguments are bad.\n"
     "\n"
     "Settings, by section, with their English names and defaults (flags are\n"
     "on only when 1).\n";
@@ -164,15 +177,26 @@ bool TakePointsAndReason(std::string_view text, PointAdjustment& adjustment) {
 }
 
 bool TakeFile(std::string_view arg, CliOptions& options, std::string& error) {
-  if (!options.file.empty()) {
-    error = "unexpected argument " + Quoted(arg) + " after the file " + Quoted(options.file);
-    return false;
-  }
   if (arg.empty()) {
     error = "the file name is empty";
     return false;
   }
-  options.file = arg;
+  options.files.emplace_back(arg);
+  return true;
+}
+
+// More leagues at once than this only queue for the same cores and hold
+// their output in memory meanwhile.
+constexpr std::int64_t kMaxJobs = 1024;
+
+bool TakeJobs(std::string_view value, CliOptions& options, std::string& error) {
+  std::int64_t jobs = 0;
+  if (!ParseWholeNumber(value, jobs) || jobs < 1 || jobs > kMaxJobs) {
+    error = "--jobs: " + Quoted(value) + " is not a number of leagues to run at once, from 1 to " +
+            std::to_string(kMaxJobs);
+    return false;
+  }
+  options.jobs = static_cast<unsigned>(jobs);
   return true;
 }
 
@@ -264,6 +288,8 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
         return false;
       }
       options.cross_table_out = value;
+    } else if (TakeValue("--jobs", args, i, value, error)) {
+      if (!error.empty() || !TakeJobs(value, options, error)) return false;
     } else {
       error = "unknown option " + Quoted(arg) + " (see rankora-cli --help)";
       return false;
@@ -273,8 +299,12 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
     error = "--until-round and --until-date choose one point of the season; give one of them";
     return false;
   }
-  if (options.file.empty()) {
+  if (options.files.empty()) {
     error = "no cross-table file given (see rankora-cli --help)";
+    return false;
+  }
+  if (options.cross_table_out && options.files.size() > 1) {
+    error = "--write-cross-table converts one file, not " + std::to_string(options.files.size());
     return false;
   }
   return true;

@@ -32,7 +32,8 @@ struct CliOptions {
   std::string until_date;        // --until-date, as given; empty for the whole season
   std::string highlight;  // --highlight: the team in colour in the season's charts; empty for none
   std::optional<std::string> cross_table_out;  // --write-cross-table: convert, make no tables
-  std::string file;
+  unsigned jobs = 0;                           // --jobs: leagues run at once; 0 for one per core
+  std::vector<std::string> files;              // league files and folders of them, in the order given
 };
 
 /// Reads the arguments (without the program name). Only the form is checked

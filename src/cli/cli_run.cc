@@ -189,13 +189,6 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
     error = "--exclude: " + Quoted(*options.excluded) + " is not a list of team numbers such as 5,18";
     return false;
   }
-  const std::string why = NotAFile(options.file);
-  if (!why.empty()) {
-    error = Quoted(options.file) + " " + why;
-    return false;
-  }
-  settings.league_file = options.file;
-  settings.league = LeagueNameFromPath(options.file);
   settings.stage = options.stage;
   settings.until_round = options.until_round;
   settings.until_date = options.until_date;
@@ -213,11 +206,33 @@ int ConvertList(const Settings& settings, const std::string& out_path, OutputPan
   return kExitUnexpected;
 }
 
-int MakeTables(const Settings& settings, OutputPane& pane, std::ostream& errors) {
+bool CheckLeagueFile(const std::string& path, std::string& error) {
+  const std::string why = NotAFile(path);
+  if (why.empty()) return true;
+  error = Quoted(path) + " " + why;
+  return false;
+}
+
+Settings SettingsForLeague(const Settings& settings, const std::string& path) {
+  Settings league = settings;
+  league.league_file = path;
+  league.league = LeagueNameFromPath(path);
+  return league;
+}
+
+void MakeTablesFolder(const Settings& settings, std::ostream& errors) {
   std::string error;
   // The window goes on without the folder too; each file it then cannot
   // write is reported in the pane.
   if (!EnsureOutputFolder(settings, error)) errors << "rankora-cli: " << error << "\n";
+}
+
+int MakeTables(const Settings& settings, OutputPane& pane, std::ostream& errors) {
+  MakeTablesFolder(settings, errors);
+  return MakeLeagueTables(settings, pane);
+}
+
+int MakeLeagueTables(const Settings& settings, OutputPane& pane) {
   LeagueState state;
   ColumnWidths widths;
   DiskOutputFiles disk;

@@ -34,12 +34,23 @@ class StreamPane : public OutputPane {
 };
 
 /// Loads the settings file (never creating it), applies the --set changes in
-/// order as changes in the window would be, and sets the league file, its
-/// name and the teams moved to the bottom. Values of the file that cannot be
-/// read take their defaults, and each is named on `warnings`. Returns false
-/// with a one-line message when a key, a number, the list or a file is bad.
+/// order as changes in the window would be, and sets the teams moved to the
+/// bottom and what else every league of the call shares. Values of the file
+/// that cannot be read take their defaults, and each is named on
+/// `warnings`. Returns false with a one-line message when a key, a number,
+/// the list or the settings file is bad.
 bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImage& image, std::ostream& warnings,
                      std::string& error);
+
+/// Returns false with a one-line message when `path` is no regular file.
+bool CheckLeagueFile(const std::string& path, std::string& error);
+
+/// `settings` for the league file at `path`, named after it.
+Settings SettingsForLeague(const Settings& settings, const std::string& path);
+
+/// Creates the output folder when missing; a failure goes to `errors`, and
+/// each table file then reports its own in the pane.
+void MakeTablesFolder(const Settings& settings, std::ostream& errors);
 
 /// Writes the cross-table of the list of matches settings.league_file to
 /// `out_path`, printing to `pane` what the window prints. Returns the exit
@@ -50,5 +61,9 @@ int ConvertList(const Settings& settings, const std::string& out_path, OutputPan
 /// the exit code; problems other than the reading go to `errors`. Every file
 /// that can be written is, even when others cannot.
 int MakeTables(const Settings& settings, OutputPane& pane, std::ostream& errors);
+
+/// The same without making sure of the folder, which a call of many leagues
+/// does once for all of them. Safe to run for several leagues at once.
+int MakeLeagueTables(const Settings& settings, OutputPane& pane);
 
 }  // namespace rankora

@@ -1,16 +1,21 @@
-// rankora-cli: one "Create table" per call, for scripts.
+// rankora-cli: one "Create table" per league file, for scripts.
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "cli/block_output.h"
 #include "cli/cli_options.h"
 #include "cli/cli_run.h"
+#include "cli/league_files.h"
+#include "cli/many_leagues.h"
+#include "cli/progress_line.h"
 
 namespace {
 
@@ -34,6 +39,18 @@ class OutputThrough {
  private:
   std::streambuf* previous_;
 };
+
+// Every league's text in the order of `paths`, then a line that sums them up.
+int RunManyLeagues(const rankora::Settings& settings, const std::vector<std::string>& paths, unsigned jobs) {
+  using namespace rankora;
+  MakeTablesFolder(settings, std::cerr);
+  if (jobs == 0) jobs = std::max(std::thread::hardware_concurrency(), 1u);
+  ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO) == 1, ProgressLine::Clock::now());
+  std::vector<LeagueOutcome> outcomes;
+  const int exit_code = RunLeagues(settings, paths, jobs, std::cout, progress, outcomes);
+  std::cout << "\n" << SummaryLine(paths, outcomes) << "\n";
+  return exit_code;
+}
 
 int RealMain(int argc, char** argv) {
   using namespace rankora;
@@ -62,9 +79,21 @@ int RealMain(int argc, char** argv) {
   Settings settings;
   SettingsImage image;
   if (!PrepareSettings(options, settings, image, std::cerr, error)) return Fail(error, kExitBadArguments);
-  StreamPane pane(std::cout);
-  const int exit_code = options.cross_table_out ? ConvertList(settings, *options.cross_table_out, pane, std::cerr)
-                                                : MakeTables(settings, pane, std::cerr);
+  LeagueFiles leagues;
+  if (!ListLeagueFiles(options.files, leagues, error)) return Fail(error, kExitBadArguments);
+  if (options.cross_table_out && leagues.many) return Fail("--write-cross-table converts one file", kExitBadArguments);
+  for (const std::string& path : leagues.paths) {
+    if (!CheckLeagueFile(path, error)) return Fail(error, kExitBadArguments);
+  }
+  int exit_code = kExitSuccess;
+  if (leagues.many) {
+    exit_code = RunManyLeagues(settings, leagues.paths, options.jobs);
+  } else {
+    const Settings league = SettingsForLeague(settings, leagues.paths.front());
+    StreamPane pane(std::cout);
+    exit_code = options.cross_table_out ? ConvertList(league, *options.cross_table_out, pane, std::cerr)
+                                        : MakeTables(league, pane, std::cerr);
+  }
   // Tables that never reached standard output must not count as made.
   if (!std::cout.flush()) return Fail("could not write to standard output", kExitUnexpected);
   return exit_code;

@@ -115,12 +115,14 @@ void TemporarySweep::RemoveStaleTemporaries(const std::filesystem::path& target)
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
       std::string name = it->path().filename().string();
+      // By name first: asking for the type costs a call to the system, and
+      // a folder of many leagues' tables is listed once for each league.
+      if (name.find(kMarker) == std::string::npos && !EndsWith(name, ".xlsx.part")) continue;
       std::error_code ignored;
       // A link is never a temporary; what it points to is not looked at.
       const std::filesystem::file_type type = it->symlink_status(ignored).type();
       const bool folder_entry = type == std::filesystem::file_type::directory;
       if (type != std::filesystem::file_type::regular && !folder_entry) continue;
-      if (name.find(kMarker) == std::string::npos && !EndsWith(name, ".xlsx.part")) continue;
       if (IsStaleTableTemporary(name)) {
         RemoveTemporary(it->path(), folder_entry);
       } else {

@@ -129,16 +129,20 @@ void ApplyRulePreset(Settings& settings, SettingsImage& image, const RulePreset&
   if (!preset.zones.empty()) ChangeSetting(settings, image, SettingId::kTableZones, preset.zones);
 }
 
+bool PresetIsInForce(const Settings& settings, const RulePreset& preset) {
+  Settings chosen = settings;
+  SettingsImage image;
+  ApplyRulePreset(chosen, image, preset);
+  bool same = TieOrderOf(chosen) == TieOrderOf(settings);
+  for (const SettingKey& key : kSettingKeys) {
+    if (key.integer != nullptr) same = same && *IntegerField(chosen, key) == *IntegerField(settings, key);
+  }
+  return same;
+}
+
 const RulePreset* PresetInForce(const Settings& settings) {
   for (const RulePreset& preset : kRulePresets) {
-    Settings chosen = settings;
-    SettingsImage image;
-    ApplyRulePreset(chosen, image, preset);
-    bool same = TieOrderOf(chosen) == TieOrderOf(settings);
-    for (const SettingKey& key : kSettingKeys) {
-      if (key.integer != nullptr) same = same && *IntegerField(chosen, key) == *IntegerField(settings, key);
-    }
-    if (same) return &preset;
+    if (PresetIsInForce(settings, preset)) return &preset;
   }
   return nullptr;
 }

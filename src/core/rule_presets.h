@@ -47,7 +47,11 @@ const RulePreset* FindRulePreset(std::string_view name);
 /// some; a preset without leaves the user's own.
 void ApplyRulePreset(Settings& settings, SettingsImage& image, const RulePreset& preset);
 
-/// The preset whose settings are all in force, or nullptr ("custom").
+/// Whether every setting the preset governs holds the preset's value.
+bool PresetIsInForce(const Settings& settings, const RulePreset& preset);
+
+/// The first preset whose settings are all in force, or nullptr ("custom").
+/// Two presets may hold the same settings.
 const RulePreset* PresetInForce(const Settings& settings);
 
 }  // namespace rankora

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "core/atomic_file.h"
+#include "core/error_text.h"
 #include "core/text_encoding.h"
 
 namespace rankora {
@@ -81,9 +82,9 @@ class DiskOutputFile : public OutputFile {
     // Tables are made again by the next run; the rename alone keeps a
     // whole file at the path.
     if (const int failure = file->Close(AtomicFile::Durability::kHandedToSystem); failure != 0) {
-      return Failed(error, std::strerror(failure));
+      return Failed(error, ErrorText(failure));
     }
-    if (const int failure = file->Replace(); failure != 0) return Failed(error, std::strerror(failure));
+    if (const int failure = file->Replace(); failure != 0) return Failed(error, ErrorText(failure));
     return true;
   }
 
@@ -116,7 +117,7 @@ class DiskOutputFile : public OutputFile {
     first_batch_ = false;
     const int failure = file_->Write(out);
     pending_.clear();
-    if (failure != 0) return Failed(error, std::strerror(failure));
+    if (failure != 0) return Failed(error, ErrorText(failure));
     return true;
   }
 
@@ -200,7 +201,7 @@ class NamedDiskFile : public NamedOutputFile {
     if (!file_) return true;
     const std::unique_ptr<NamedAtomicFile> file = std::move(file_);
     if (const int failure = file->Replace(); failure != 0) {
-      error = std::strerror(failure);
+      error = ErrorText(failure);
       return false;
     }
     return true;
@@ -216,7 +217,7 @@ class NamedDiskFile : public NamedOutputFile {
 bool FolderInTheWay(const std::string& path, std::string& error) {
   struct stat existing {};
   if (::lstat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
-    error = std::strerror(EISDIR);
+    error = ErrorText(EISDIR);
     return true;
   }
   return false;
@@ -229,7 +230,7 @@ std::unique_ptr<NamedOutputFile> CreateNamedDiskFile(const std::string& path, Te
   if (FolderInTheWay(path, error)) return nullptr;
   auto file = std::make_unique<NamedAtomicFile>();
   if (const int failure = file->Open(path, sweep); failure != 0) {
-    error = std::strerror(failure);
+    error = ErrorText(failure);
     return nullptr;
   }
   return std::make_unique<NamedDiskFile>(std::move(file));
@@ -265,7 +266,7 @@ std::unique_ptr<OutputFile> DiskOutputFiles::Create(const std::string& path, std
   if (FolderInTheWay(path, error)) return nullptr;
   auto file = std::make_unique<AtomicFile>();
   if (const int failure = file->Open(path, &sweep_); failure != 0) {
-    error = std::strerror(failure);
+    error = ErrorText(failure);
     return nullptr;
   }
   return std::make_unique<DiskOutputFile>(std::move(file), std::string(encoding), std::move(prefix), batch_bytes_,

@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
+#include "core/error_text.h"
 #include "core/printable_text.h"
 #include "core/settings.h"
 #include "output/season_charts.h"
@@ -84,7 +86,7 @@ int Utf16Units(std::string_view text) {
 std::string CreateError(const std::string& path) {
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return errno != 0 ? std::strerror(errno) : "the file could not be created";
+  if (file == nullptr) return errno != 0 ? ErrorText(errno) : "the file could not be created";
   std::fclose(file);
   return {};
 }
@@ -513,6 +515,10 @@ bool Workbook::Close(std::string& error) {
   // first gives the same words as for every other file, and nothing there.
   if (error_.empty()) error_ = CreateError(file_->path());
   if (error_.empty()) {
+    // The library dates the workbook with gmtime, whose result the whole
+    // process shares: workbooks of leagues run at once close one at a time.
+    static std::mutex closing;
+    const std::lock_guard one_at_a_time(closing);
     const lxw_error closed = library.workbook_close(book_->workbook);
     if (closed != LXW_NO_ERROR) Fail(LibraryError(library, closed));
   } else {

@@ -162,7 +162,7 @@ void PrintReadError(const Settings& settings, OutputPane& pane, const std::strin
   pane.Print("Error reading the file.");
   pane.Print(
       "Check that all the data in the file is correct and that there are no unnecessary fields besides the table.");
-  pane.Print("Probable location of the error: " + location);
+  pane.Print(std::string(kErrorLocationLead) + location);
   pane.Print(cause);
 }
 

@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/league_state.h"
@@ -30,6 +31,9 @@ std::vector<std::string> LeagueFileStages(const Settings& settings);
 
 /// Which way a list of matches was read, and the numbers its teams got.
 void PrintListSummary(const ListCrossTable& list, OutputPane& pane);
+
+/// How the line of a failed reading's report that says where begins.
+inline constexpr std::string_view kErrorLocationLead = "Probable location of the error: ";
 
 /// The report of a failed reading: five lines (an empty one, the file, two
 /// fixed lines, where: "cell B4" or a place in words) and the cause.

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "core/rule_presets.h"
@@ -46,11 +47,42 @@ constexpr std::array<const char*, kCriteriaCount> kCriterionLabels = {
     QT_TRANSLATE_NOOP("Window", "alphabetical order"),
 };
 
+// The presets' descriptions as the engine words them, marked here so that
+// the window can show them in the user's language.
+constexpr const char* kPresetDescriptions[] = {
+    QT_TRANSLATE_NOOP("Window", "Premier League: goal difference, goals scored"),
+    QT_TRANSLATE_NOOP("Window", "Bundesliga: goal difference, goals scored, head-to-head, away goals"),
+    QT_TRANSLATE_NOOP("Window", "La Liga: head-to-head once all its games are played, goal difference, goals scored"),
+    QT_TRANSLATE_NOOP("Window", "Serie A: head-to-head, goal difference, goals scored"),
+    QT_TRANSLATE_NOOP("Window", "Ligue 1: goal difference, head-to-head, goals scored, wins, away wins"),
+    QT_TRANSLATE_NOOP("Window", "Eredivisie: fewest points lost, goal difference, goals scored, head-to-head, name"),
+    QT_TRANSLATE_NOOP("Window",
+                      "Ekstraklasa: head-to-head (points, goal difference, goals), goal difference, goals, wins"),
+    QT_TRANSLATE_NOOP("Window", "Primeira Liga: head-to-head, goal difference, goals scored, wins"),
+    QT_TRANSLATE_NOOP("Window", "Primeira Liga to 2018/19: head-to-head with away goals, goal difference, goals, wins"),
+    QT_TRANSLATE_NOOP("Window", "Süper Lig: head-to-head, goal difference, goals scored"),
+    QT_TRANSLATE_NOOP("Window", "UEFA EURO 2024 groups: head-to-head, repeated, goal difference, goals, wins, ranking"),
+    QT_TRANSLATE_NOOP("Window", "FIFA World Cup 2026 groups: head-to-head, goal difference, goals scored, ranking"),
+    QT_TRANSLATE_NOOP("Window",
+                      "UEFA Champions League league phase: goal difference, goals, away goals, wins, away wins, "
+                      "opponents"),
+};
+static_assert(std::size(kPresetDescriptions) == std::tuple_size_v<decltype(kRulePresets)>,
+              "every preset's description is marked for translation");
+
 constexpr int kCriterionRole = Qt::UserRole;
 
 template <typename T>
 T& Find(const QWidget& tabs, const char* key) {
   return *tabs.findChild<T*>(QString::fromLatin1(key));
+}
+
+// A description no one has marked above stays in English rather than vanish.
+QString PresetDescription(const RulePreset& preset) {
+  for (const char* marked : kPresetDescriptions) {
+    if (preset.description == marked) return WindowTr::tr(marked);
+  }
+  return Text(preset.description);
 }
 
 QString CriterionLabel(OrderCriterion criterion) {
@@ -119,7 +151,7 @@ QGroupBox* RulePresetFrame() {
   presets->setItemData(0, WindowTr::tr("The settings as the controls below show them."), Qt::ToolTipRole);
   for (const RulePreset& preset : kRulePresets) {
     presets->addItem(Text(preset.name), Text(preset.name));
-    presets->setItemData(presets->count() - 1, Text(preset.description), Qt::ToolTipRole);
+    presets->setItemData(presets->count() - 1, PresetDescription(preset), Qt::ToolTipRole);
   }
   label->setBuddy(presets);
   row->addWidget(label);
@@ -167,7 +199,9 @@ void ShowTieOrder(const QWidget& tabs, const Settings& settings) {
 void ShowPresetInForce(const QWidget& tabs, const Settings& settings) {
   auto& presets = Find<QComboBox>(tabs, kRulePresetKey);
   const QSignalBlocker quiet(presets);
-  const RulePreset* preset = PresetInForce(settings);
+  // Of two presets with the same settings, the one the user chose stays.
+  const RulePreset* shown = FindRulePreset(presets.currentData().toString().toStdString());
+  const RulePreset* preset = shown != nullptr && PresetIsInForce(settings, *shown) ? shown : PresetInForce(settings);
   presets.setCurrentIndex(preset == nullptr ? 0 : std::max(0, presets.findData(Text(preset->name))));
 }
 
@@ -178,7 +212,7 @@ QString ApplyChosenPreset(const QWidget& tabs, Settings& settings, SettingsImage
     return WindowTr::tr("Custom rules: the settings stay as they are; change any of them to suit the competition.");
   }
   ApplyRulePreset(settings, image, *preset);
-  return WindowTr::tr("The rules of %1 are in force: %2").arg(Text(preset->name), Text(preset->description));
+  return WindowTr::tr("The rules of %1 are in force: %2").arg(Text(preset->name), PresetDescription(*preset));
 }
 
 QString MoveChosenCriterion(const QWidget& tabs, int step, Settings& settings, SettingsImage& image) {

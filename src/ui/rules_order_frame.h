@@ -33,7 +33,7 @@ QGroupBox* TieOrderFrame();
 void ShowTieOrder(const QWidget& tabs, const Settings& settings);
 
 /// Makes the drop-down show the preset whose settings are all in force, or
-/// "custom".
+/// "custom"; the preset it shows stays while its settings are in force.
 void ShowPresetInForce(const QWidget& tabs, const Settings& settings);
 
 /// Applies the preset chosen in the drop-down; "custom" changes nothing.

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -50,7 +51,7 @@ struct RunResult {
 std::vector<std::string> FixedEnvironment() {
   std::vector<std::string> environment = {"LANG=C.UTF-8"};
   // The sanitizers of a sanitized build read their options from here.
-  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS"}) {
     if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
   }
   return environment;
@@ -330,7 +331,9 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
        {"--write-cross-table=", "league.csv"},
        "rankora-cli: --write-cross-table: the file name is empty\n"},
       {"missing file", {"missing.csv"}, "rankora-cli: \"missing.csv\" is not an existing file\n"},
-      {"folder as file", {"Folder"}, "rankora-cli: \"Folder\" is a folder, not a file\n"},
+      {"folder without leagues",
+       {"Folder"},
+       "rankora-cli: the folder \"Folder\" holds no league file (.csv, .txt or .json)\n"},
       {"pipe as file", {"Pipe"}, "rankora-cli: \"Pipe\" is a pipe, not a file\n"},
       {"device as file", {"/dev/null"}, "rankora-cli: \"/dev/null\" is a device, not a file\n"},
       {"folder as settings file",
@@ -340,9 +343,20 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
        {"--set", "\xC5\x01=1", "league.csv"},
        "rankora-cli: --set: \"\\xc5\\x01\" is not a setting (see rankora-cli --help)\n"},
       {"no file", {}, "rankora-cli: no cross-table file given (see rankora-cli --help)\n"},
-      {"two files",
-       {"league.csv", "other.csv"},
-       "rankora-cli: unexpected argument \"other.csv\" after the file \"league.csv\"\n"},
+      {"second file missing", {"league.csv", "other.csv"}, "rankora-cli: \"other.csv\" is not an existing file\n"},
+      {"the same file twice",
+       {"league.csv", "./league.csv"},
+       "rankora-cli: \"league.csv\" and \"./league.csv\" are both the league \"league\", whose tables would "
+       "overwrite each other; rename one of them\n"},
+      {"two files to convert",
+       {"--write-cross-table=out.csv", "league.csv", "league.csv"},
+       "rankora-cli: --write-cross-table converts one file, not 2\n"},
+      {"no jobs",
+       {"--jobs", "0", "league.csv"},
+       "rankora-cli: --jobs: \"0\" is not a number of leagues to run at once, from 1 to 1024\n"},
+      {"jobs not a number",
+       {"--jobs=all", "league.csv"},
+       "rankora-cli: --jobs: \"all\" is not a number of leagues to run at once, from 1 to 1024\n"},
       {"unknown option",
        {"--bogus", "league.csv"},
        "rankora-cli: unknown option \"--bogus\" (see rankora-cli --help)\n"},
@@ -987,6 +1001,177 @@ TEST(CliConversion, OnlyAListIsConvertedAndAFailedWriteIsReported) {
     EXPECT_EQ(result.err, c.err);
     EXPECT_EQ(Joined(FileNames(work.path())), "fixtures.csv");
   }
+}
+
+// Small leagues for the calls of many: names only of letters, no two teams
+// level on everything, so lots never decide an order.
+std::string LeagueOfFour(int shift) {
+  const std::string goals = std::to_string(shift % 5);
+  return "Ash;;" + goals + "-0;2-1;3-0\nBirch;0-1;;1-0;2-" + goals + "\nCedar;0-2;1-1;;" + goals +
+         "-1\nDerwen;0-3;0-1;1-2;\n";
+}
+
+constexpr const char* kBrokenAtC4 = "Ash;;1-0;2-1;1-1\nBirch;0-1;;1-0;0-0\nCedar;0-2;1-1;;2-2\nDerwen;1-0;a-1;0-0;\n";
+
+// The text and the files of each league alone, run in a folder of its own.
+struct AloneRun {
+  std::string out;
+  std::map<std::string, std::string> tables;  // file name: bytes
+};
+
+std::map<std::string, std::string> TablesIn(const fs::path& tables) {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : FileNames(tables)) {
+    if (fs::is_regular_file(tables / name)) files[name] = ReadFileBytes(tables / name);
+  }
+  return files;
+}
+
+AloneRun RunAlone(const std::string& name, const std::string& bytes) {
+  ScratchDir work;
+  work.Write(name, bytes);
+  const RunResult result = RunCli(work.path(), {name});
+  return {result.out, TablesIn(work.path() / "Tables")};
+}
+
+// Several files: each league's text in the order of the arguments, the same
+// bytes a call of that league alone prints, and a summary at the end.
+TEST(CliManyLeagues, EachLeagueAsAloneInTheOrderGiven) {
+  const std::vector<std::pair<std::string, std::string>> leagues = {
+      {"north.csv", LeagueOfFour(1)}, {"east.csv", LeagueOfFour(2)}, {"south.csv", LeagueOfFour(3)}};
+  ScratchDir work;
+  std::vector<std::string> args;
+  std::string expected_out;
+  std::map<std::string, std::string> expected_tables;
+  for (const auto& [name, bytes] : leagues) {
+    work.Write(name, bytes);
+    args.push_back(name);
+    const AloneRun alone = RunAlone(name, bytes);
+    expected_out += alone.out;
+    expected_tables.insert(alone.tables.begin(), alone.tables.end());
+  }
+  expected_out += "\n3 leagues: 3 made, 0 failed\n";
+
+  const RunResult result = RunCli(work.path(), args);
+
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, "");
+  const std::string difference = FirstDifference("stdout", expected_out, result.out);
+  EXPECT_TRUE(difference.empty()) << difference;
+  EXPECT_EQ(TablesIn(work.path() / "Tables"), expected_tables);
+}
+
+// A folder: its league files by name, not what lies in folders below it
+// nor files of other kinds.
+TEST(CliManyLeagues, AFolderRunsItsLeagueFilesInOrderOfName) {
+  ScratchDir work;
+  work.Write("fed/b_league.csv", LeagueOfFour(1));
+  work.Write("fed/a_league.txt", LeagueOfFour(2));
+  work.Write("fed/readme.md", "not a league");
+  work.Write("fed/old/c_league.csv", LeagueOfFour(3));
+  const std::string expected_out = RunAlone("a_league.txt", LeagueOfFour(2)).out +
+                                   RunAlone("b_league.csv", LeagueOfFour(1)).out + "\n2 leagues: 2 made, 0 failed\n";
+
+  const RunResult result = RunCli(work.path(), {"fed"});
+
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, "");
+  const std::string difference = FirstDifference("stdout", expected_out, result.out);
+  EXPECT_TRUE(difference.empty()) << difference;
+  std::set<std::string> leagues;
+  for (const std::string& name : FileNames(work.path() / "Tables")) leagues.insert(name.substr(0, 8));
+  EXPECT_EQ(Joined(leagues), "a_league, b_league");
+}
+
+// A league that fails stops no other: they are written whole, the status
+// is the worst of them, and the summary names each failure and where.
+TEST(CliManyLeagues, FailingLeaguesLeaveTheOthersWhole) {
+  ScratchDir work;
+  work.Write("first.csv", LeagueOfFour(1));
+  work.Write("results_u17.csv", kBrokenAtC4);
+  work.Write("last.csv", LeagueOfFour(4));
+  work.Write("unwritten.csv", LeagueOfFour(2));
+  // A folder where a table file of one league should go: that league's
+  // tables are made but one file cannot be written.
+  fs::create_directories(work.path() / "Tables" / "unwritten_standard.txt");
+  const AloneRun first = RunAlone("first.csv", LeagueOfFour(1));
+  const AloneRun last = RunAlone("last.csv", LeagueOfFour(4));
+
+  const RunResult result = RunCli(work.path(), {"first.csv", "unwritten.csv", "results_u17.csv", "last.csv"});
+
+  EXPECT_EQ(result.exit_code, 1) << "a reading failure is worse than a file not written";
+  EXPECT_EQ(result.err, "");
+  EXPECT_NE(result.out.find("Probable location of the error: cell C4\n"), std::string::npos) << result.out;
+  const std::string summary =
+      "\n4 leagues: 2 made, 2 failed (unwritten.csv: could not write Tables/unwritten_standard.txt: Is a "
+      "directory; results_u17.csv: cell C4)\n";
+  ASSERT_GE(result.out.size(), summary.size());
+  EXPECT_EQ(result.out.substr(result.out.size() - summary.size()), summary);
+  EXPECT_EQ(result.out.rfind(first.out, 0), 0u) << "the first league's text comes first, whole";
+  EXPECT_NE(result.out.find(last.out + summary), std::string::npos) << "the last league's text ends before the summary";
+  const std::map<std::string, std::string> tables = TablesIn(work.path() / "Tables");
+  for (const AloneRun* alone : {&first, &last}) {
+    for (const auto& [name, bytes] : alone->tables) {
+      SCOPED_TRACE(name);
+      ASSERT_EQ(tables.count(name), 1u);
+      EXPECT_TRUE(tables.at(name) == bytes);
+    }
+  }
+  EXPECT_EQ(tables.count("results_u17_standard.txt"), 0u);
+  EXPECT_EQ(tables.count("unwritten_full.txt"), 1u);
+
+  // Without the reading failure, the file not written sets the status.
+  const RunResult without = RunCli(work.path(), {"first.csv", "unwritten.csv"});
+  EXPECT_EQ(without.exit_code, 4);
+}
+
+// Two files of one league name would write the same tables: refused before
+// anything is read or written.
+TEST(CliManyLeagues, OneLeagueNameTwiceIsRefusedBeforeAnythingRuns) {
+  ScratchDir work;
+  work.Write("a/x.csv", LeagueOfFour(1));
+  work.Write("b/x.txt", LeagueOfFour(2));
+  work.Write("b/y.csv", LeagueOfFour(3));
+  const RunResult result = RunCli(work.path(), {"a", "b"});
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "rankora-cli: \"a/x.csv\" and \"b/x.txt\" are both the league \"x\", whose tables would overwrite each "
+            "other; rename one of them\n");
+  EXPECT_EQ(Joined(FileNames(work.path())), "a, b");
+}
+
+// However many leagues run at once, the output is that of one at a time,
+// byte for byte, on standard output and in every file.
+TEST(CliManyLeagues, ParallelRunPrintsAndWritesAsASerialOne) {
+  ScratchDir serial;
+  ScratchDir parallel;
+  for (int league = 0; league < 12; ++league) {
+    const std::string name = "fed/league_" + std::to_string(league) + ".csv";
+    // One broken league among them, to be reported in its place.
+    const std::string bytes = league == 7 ? std::string(kBrokenAtC4) : LeagueOfFour(league);
+    serial.Write(name, bytes);
+    parallel.Write(name, bytes);
+  }
+  const std::vector<std::string> all_files = {"--set", "zapis_wyniku_do_pliku_html=1", "fed"};
+  std::vector<std::string> one_job = {"--jobs", "1"};
+  one_job.insert(one_job.end(), all_files.begin(), all_files.end());
+  std::vector<std::string> four_jobs = {"--jobs=4"};
+  four_jobs.insert(four_jobs.end(), all_files.begin(), all_files.end());
+
+  const RunResult one = RunCli(serial.path(), one_job);
+  const RunResult four = RunCli(parallel.path(), four_jobs);
+
+  EXPECT_EQ(one.exit_code, 1);
+  EXPECT_EQ(four.exit_code, 1);
+  EXPECT_EQ(four.err, "");
+  const std::string difference = FirstDifference("stdout", one.out, four.out);
+  EXPECT_TRUE(difference.empty()) << difference;
+  EXPECT_NE(one.out.find("\n12 leagues: 11 made, 1 failed (league_7.csv: cell C4)\n"), std::string::npos);
+  const std::map<std::string, std::string> one_tables = TablesIn(serial.path() / "Tables");
+  // Four tables as TXT and CSV, and the page, of each league read.
+  EXPECT_EQ(one_tables.size(), 11u * 9u) << Joined(FileNames(serial.path() / "Tables"));
+  EXPECT_TRUE(TablesIn(parallel.path() / "Tables") == one_tables);
 }
 
 // The examples must keep running as their README says: with their settings

@@ -3,6 +3,7 @@
 // formats and stay as they are.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include "ui/qt_text.h"
+#include "ui/rules_order_frame.h"
 #include "ui/run_report.h"
 #include "ui/window_controls.h"
 #include "ui/window_language.h"
@@ -38,6 +40,10 @@ QStringList WindowTexts(const WindowHarness& harness) {
     if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
     if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) texts << frame->title();
+    // An item's own tooltip: the competition rules describe each preset there.
+    if (const auto* choice = qobject_cast<const QComboBox*>(widget)) {
+      for (int i = 0; i < choice->count(); ++i) texts << choice->itemData(i, Qt::ToolTipRole).toString();
+    }
     texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
   }
   return texts;
@@ -71,6 +77,7 @@ class WindowLanguageTest : public QObject {
   void pluralFormsInPolish_data();
   void pluralFormsInPolish();
   void tablesStayAsTheyAre();
+  void presetChosenInPolishIsDescribedInPolish();
   void languageFollowsTheLocale_data();
   void languageFollowsTheLocale();
 };
@@ -179,6 +186,23 @@ void WindowLanguageTest::tablesStayAsTheyAre() {
   harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("result_not_a_number.csv")));
   harness.Click("-TWORZ-TABELE-");
   QVERIFY(harness.PaneText().contains(QStringLiteral("Error reading the file.")));
+}
+
+// The status line says which rules are now in force with the preset's
+// description, which comes from the engine in English.
+void WindowLanguageTest::presetChosenInPolishIsDescribedInPolish() {
+  WindowHarness harness;
+  harness.locale = kPolish;
+  QVERIFY(harness.Start());
+  auto* presets = harness.Find<QComboBox>(rankora::kRulePresetKey);
+  const int index = presets->findData(QStringLiteral("ekstraklasa"));
+  QVERIFY(index > 0);
+  presets->setCurrentIndex(index);
+  emit presets->activated(index);
+  const QString description = QStringLiteral(
+      "Ekstraklasa: mecze bezpośrednie (punkty, różnica bramek, bramki), różnica bramek, bramki zdobyte, zwycięstwa");
+  QCOMPARE(presets->itemData(index, Qt::ToolTipRole).toString(), description);
+  QCOMPARE(harness.Status(), QStringLiteral("Obowiązują zasady ekstraklasa: ") + description);
 }
 
 void WindowLanguageTest::languageFollowsTheLocale_data() {

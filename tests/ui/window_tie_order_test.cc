@@ -60,6 +60,7 @@ class WindowTieOrderTest : public QObject {
   void startsWithTheStoredOrderAndCustom();
   void presetSetsEveryControl_data();
   void presetSetsEveryControl();
+  void presetsWithTheSameRulesShowTheOneChosen();
   void keyboardMoveStoresOrderAndKeepsItemChosen();
   void otherControlMakesRulesCustom();
   void nothingFollowsAFinalCriterion_data();
@@ -114,6 +115,21 @@ void WindowTieOrderTest::presetSetsEveryControl() {
   const rankora::RulePreset* in_force = rankora::PresetInForce(saved);
   QVERIFY(in_force != nullptr);
   QCOMPARE(QString::fromUtf8(in_force->name.data(), static_cast<qsizetype>(in_force->name.size())), preset);
+}
+
+// La Liga and the Süper Lig hold the same rules: the drop-down keeps the one
+// the user chose rather than the first with those settings.
+void WindowTieOrderTest::presetsWithTheSameRulesShowTheOneChosen() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  for (const char* preset : {"super-lig", "la-liga", "super-lig"}) {
+    ChoosePreset(harness, preset);
+    QCOMPARE(ShownPreset(harness), QString::fromLatin1(preset));
+    QCOMPARE(Stored(harness), QStringLiteral("head-to-head,goal-difference,goals-scored"));
+  }
+  // A change elsewhere that keeps the rules keeps the choice.
+  harness.Click("-ZAPIS_DO_PLIKU_TXT-");
+  QCOMPARE(ShownPreset(harness), QStringLiteral("super-lig"));
 }
 
 // Alt+U and Alt+D move the chosen criterion, which stays chosen; moving it

@@ -800,6 +800,58 @@ Skopiuj ten adres do przeglądarki:
         <translation>Najpierw wybierz w tabeli strefy do usunięcia.</translation>
     </message>
     <message>
+        <source>Premier League: goal difference, goals scored</source>
+        <translation>Premier League: różnica bramek, bramki zdobyte</translation>
+    </message>
+    <message>
+        <source>Bundesliga: goal difference, goals scored, head-to-head, away goals</source>
+        <translation>Bundesliga: różnica bramek, bramki zdobyte, mecze bezpośrednie, bramki na wyjeździe</translation>
+    </message>
+    <message>
+        <source>La Liga: head-to-head once all its games are played, goal difference, goals scored</source>
+        <translation>La Liga: mecze bezpośrednie (po rozegraniu wszystkich), różnica bramek, bramki zdobyte</translation>
+    </message>
+    <message>
+        <source>Serie A: head-to-head, goal difference, goals scored</source>
+        <translation>Serie A: mecze bezpośrednie, różnica bramek, bramki zdobyte</translation>
+    </message>
+    <message>
+        <source>Ligue 1: goal difference, head-to-head, goals scored, wins, away wins</source>
+        <translation>Ligue 1: różnica bramek, mecze bezpośrednie, bramki zdobyte, zwycięstwa, zwycięstwa na wyjeździe</translation>
+    </message>
+    <message>
+        <source>Eredivisie: fewest points lost, goal difference, goals scored, head-to-head, name</source>
+        <translation>Eredivisie: najmniej straconych punktów, różnica bramek, bramki zdobyte, mecze bezpośrednie, nazwa</translation>
+    </message>
+    <message>
+        <source>Ekstraklasa: head-to-head (points, goal difference, goals), goal difference, goals, wins</source>
+        <translation>Ekstraklasa: mecze bezpośrednie (punkty, różnica bramek, bramki), różnica bramek, bramki zdobyte, zwycięstwa</translation>
+    </message>
+    <message>
+        <source>Primeira Liga: head-to-head, goal difference, goals scored, wins</source>
+        <translation>Primeira Liga: mecze bezpośrednie, różnica bramek, bramki zdobyte, zwycięstwa</translation>
+    </message>
+    <message>
+        <source>Primeira Liga to 2018/19: head-to-head with away goals, goal difference, goals, wins</source>
+        <translation>Primeira Liga do sezonu 2018/19: mecze bezpośrednie z bramkami na wyjeździe, różnica bramek, bramki zdobyte, zwycięstwa</translation>
+    </message>
+    <message>
+        <source>Süper Lig: head-to-head, goal difference, goals scored</source>
+        <translation>Süper Lig: mecze bezpośrednie, różnica bramek, bramki zdobyte</translation>
+    </message>
+    <message>
+        <source>UEFA EURO 2024 groups: head-to-head, repeated, goal difference, goals, wins, ranking</source>
+        <translation>UEFA EURO 2024, faza grupowa: mecze bezpośrednie (powtarzane), różnica bramek, bramki zdobyte, zwycięstwa, ranking</translation>
+    </message>
+    <message>
+        <source>FIFA World Cup 2026 groups: head-to-head, goal difference, goals scored, ranking</source>
+        <translation>Mistrzostwa Świata FIFA 2026, faza grupowa: mecze bezpośrednie, różnica bramek, bramki zdobyte, ranking</translation>
+    </message>
+    <message>
+        <source>UEFA Champions League league phase: goal difference, goals, away goals, wins, away wins, opponents</source>
+        <translation>Liga Mistrzów UEFA, faza ligowa: różnica bramek, bramki zdobyte, bramki na wyjeździe, zwycięstwa, zwycięstwa na wyjeździe, dorobek przeciwników</translation>
+    </message>
+    <message>
         <source>The charts could not be printed.</source>
         <translation>Nie udało się wydrukować wykresów.</translation>
     </message>
