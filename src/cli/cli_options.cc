@@ -16,6 +16,7 @@ constexpr std::string_view kUsage =
     "Usage: rankora-cli [--ini PATH] [--rules NAME] [--point-system NAME]\n"
     "                   [--basic-rule RULE] [--order LIST] [--set KEY=VALUE]...\n"
     "                   [--adjust TEAM=POINTS[:REASON]]...\n"
+    "                   [--title TEXT] [--zones LIST]\n"
     "                   [--exclude LIST] [--stage TEXT] [--highlight TEAM]\n"
     "                   [--until-round N | --until-date DAY] [--jobs N]\n"
     "                   [--rank-place N [--qualify K] [--count-top K]] FILE...\n"
@@ -32,7 +33,9 @@ constexpr std::string_view kDescription =
     "go to standard output and, as the settings ask, as TXT and CSV files, the\n"
     "explanation of ties, an HTML page and an Excel workbook into the folder\n"
     "\"Tables\" of the working directory, which is created when missing. The\n"
-    "league name is FILE's name without \".csv\", \".txt\" or \".json\".\n"
+    "files are named after FILE without \".csv\", \".txt\" or \".json\"; the\n"
+    "tables are headed by --title, else by the name a JSON match file gives,\n"
+    "else by that file name.\n"
     "\n"
     "Given several files, or a folder (which stands for every .csv, .txt and\n"
     ".json file directly inside it, in order of name), it makes the tables of\n"
@@ -69,6 +72,13 @@ constexpr CliOptionText kOptions[] = {
      "add a points adjustment for this run after those of the settings file: POINTS (negative for a deduction) to "
      "the team named TEAM in FILE, with an optional reason for the notes under the tables; may be given again, in "
      "order with the changes above; a name that holds \"=\" before a number goes in double quotes"},
+    {"--title", "TEXT",
+     "the league's title in the headings, the HTML page and the workbook, such as \"Serie A 2017/18\"; the files "
+     "are still named after FILE; without it, the name a JSON match file gives, else FILE's name"},
+    {"--zones", "LIST",
+     "the zones of the final places, FROM-TO:LABEL (or PLACE:LABEL) separated by commas, such as \"1-4:Champions "
+     "League,5:Europa League,18-20:Relegation\"; they show as lines and a legend in the standard and full tables, "
+     "as tints on the HTML page and as a column in the workbook; an empty LIST sets none"},
     {"--exclude", "LIST",
      "move teams to the bottom: their 1-based data row numbers in FILE separated by commas, such as 5,18 (for a list "
      "of matches, the numbers printed with its teams)"},
@@ -307,6 +317,12 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
     } else if (TakeValue("--order", args, i, value, error)) {
       if (!error.empty()) return false;
       options.changes.push_back({SettingChange::Kind::kOrder, {}, value});
+    } else if (TakeValue("--title", args, i, value, error)) {
+      if (!error.empty()) return false;
+      options.changes.push_back({SettingChange::Kind::kTitle, {}, value});
+    } else if (TakeValue("--zones", args, i, value, error)) {
+      if (!error.empty()) return false;
+      options.changes.push_back({SettingChange::Kind::kZones, {}, value});
     } else if (TakeValue("--set", args, i, value, error)) {
       if (!error.empty() || !TakeSetting(value, options, error)) return false;
     } else if (TakeValue("--adjust", args, i, value, error)) {

@@ -14,7 +14,7 @@ namespace rankora {
 
 /// One change of the settings from the command line, applied in order.
 struct SettingChange {
-  enum class Kind { kSet, kPointSystem, kBasicRule, kAdjust, kRules, kOrder };
+  enum class Kind { kSet, kPointSystem, kBasicRule, kAdjust, kRules, kOrder, kTitle, kZones };
   Kind kind = Kind::kSet;
   std::string key;  ///< the stored key or English name (--set only)
   std::string value;

@@ -7,6 +7,7 @@
 #include "core/printable_text.h"
 #include "core/rule_presets.h"
 #include "core/settings_registry.h"
+#include "core/table_zones.h"
 #include "core/tie_criteria.h"
 #include "output/column_widths.h"
 #include "output/output_files.h"
@@ -120,6 +121,19 @@ bool ApplyChange(const SettingChange& change, Settings& settings, SettingsImage&
         return false;
       }
       ChangeSetting(settings, image, SettingId::kTieOrder, TieOrderText(order));
+      return true;
+    }
+    case SettingChange::Kind::kTitle:
+      ChangeSetting(settings, image, SettingId::kLeagueTitle, std::string_view(change.value));
+      return true;
+    case SettingChange::Kind::kZones: {
+      TableZones zones;
+      std::string reason;
+      if (!ParseTableZones(change.value, zones, reason)) {
+        error = "--zones: " + Quoted(change.value) + " is not a list of zones: " + PrintableText(reason);
+        return false;
+      }
+      ChangeSetting(settings, image, SettingId::kTableZones, TableZonesText(zones));
       return true;
     }
     case SettingChange::Kind::kPointSystem:

@@ -173,6 +173,9 @@ struct LeagueState {
   /// The standings round by round; empty unless the progress table is
   /// wanted and the list has rounds or dates.
   SeasonProgress progress;
+  /// The competition's name as the league file gives it (a JSON match file
+  /// may); empty when it gives none.
+  std::string competition;
   /// The point of the season the tables show, such as "after round 10
   /// (2014-10-26)"; empty when every match counts.
   std::string point;

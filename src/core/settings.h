@@ -94,6 +94,13 @@ struct Settings {
   /// Only the games against the teams placed 1 to this in their group count
   /// in that ranking (groups of unequal size); 0 counts every game.
   std::int64_t count_only_top;
+  /// The league's name in the headings, the page, the print and the
+  /// workbook; blank for the name the league file gives, or its file name.
+  std::string league_title;
+  /// The zones of the final places, "FROM-TO:LABEL" items separated by
+  /// commas (core/table_zones.h reads it); empty for none. Always a
+  /// readable list: the load and every change refuse others.
+  std::string table_zones;
 
   // The cross-table file.
   std::string result_separator;           ///< between the two scores of a result; may be empty or longer

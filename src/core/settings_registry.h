@@ -71,6 +71,8 @@ enum class SettingId {
   kRankedPlace,
   kQualifyingCount,
   kCountOnlyTop,
+  kLeagueTitle,
+  kTableZones,
   kResultSeparator,
   kForfeitMark,
   kDataSeparator,
@@ -111,9 +113,9 @@ using Id = SettingId;
 }  // namespace registry
 
 // clang-format off
-inline constexpr std::array<SettingKey, 52> kSettingKeys = [] {
+inline constexpr std::array<SettingKey, 54> kSettingKeys = [] {
   using namespace registry;
-  return std::array<SettingKey, 52>{{
+  return std::array<SettingKey, 54>{{
     {Id::kPointsForWin, kPoints, "punkty_za_zwyciestwo", kNumber, "3", "points_for_win",
      "points for a win in the chosen point system",
      [](Settings& s) { return &s.points_for_win; }, nullptr},
@@ -239,6 +241,13 @@ inline constexpr std::array<SettingKey, 52> kSettingKeys = [] {
     {Id::kCountOnlyTop, kTables, "tylko_mecze_z_pierwszymi_w_grupie", kNumber, "0", "count_only_top",
      "in the ranking across groups, count only the games against the teams placed 1 to this (0 counts all)",
      [](Settings& s) { return &s.count_only_top; }, nullptr},
+    {Id::kLeagueTitle, kTables, "tytul_ligi", kText, "", "league_title",
+     "the league's title in the headings, the page, the print and the workbook; empty for the name the file "
+     "gives, or the file's name",
+     nullptr, [](Settings& s) { return &s.league_title; }},
+    {Id::kTableZones, kTables, "strefy_tabeli", kText, "", "table_zones",
+     "zones of final places, FROM-TO:LABEL separated by commas, e.g. 1-4:Champions League,18-20:Relegation",
+     nullptr, [](Settings& s) { return &s.table_zones; }},
     {Id::kResultSeparator, kMarks, "separator_wyniku", kText, "-", "result_separator",
      "separates the two scores inside a result cell",
      nullptr, [](Settings& s) { return &s.result_separator; }},

@@ -791,6 +791,7 @@ ListCrossTable ReadLaidOut(const Settings& settings, const ListLayout& layout, L
   state.form = layout.table().form;
   state.point = layout.table().point;
   state.point_day = layout.table().point_day;
+  state.competition = layout.table().name;
   return layout.table();
 }
 

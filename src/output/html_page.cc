@@ -81,6 +81,26 @@ constexpr std::string_view kPrintRules[] = {
     "thead th.n span{display:inline-block;writing-mode:vertical-rl;transform:rotate(180deg);text-align:left}",
 };
 
+// Light tints, so that the place numbers on them read as well as on white;
+// inline styles and "bgcolor", which Qt's rich text (the window's print)
+// renders too. A zone that reaches the last place is most often the
+// relegation and takes the red one.
+constexpr std::string_view kZoneTints[] = {"#d3f0da", "#d6e6fb", "#fdf0c4", "#eadffb", "#d4f1f1"};
+constexpr std::string_view kBottomZoneTint = "#fbd9d9";
+// Written out in full: Qt's rich text reads a cell's border by its parts.
+constexpr std::string_view kZoneEndBorder =
+    "border-bottom-width:2px;border-bottom-style:solid;border-bottom-color:#59636e";
+
+std::string_view ZoneTint(const TableZones& zones, std::size_t zone, int places) {
+  if (zone > 0 && zones[zone].last == places) return kBottomZoneTint;
+  return kZoneTints[zone % std::size(kZoneTints)];
+}
+
+std::string ZonePlaces(const TableZone& zone) {
+  if (zone.first == zone.last) return std::to_string(zone.first);
+  return std::to_string(zone.first) + "\xE2\x80\x93" + std::to_string(zone.last);
+}
+
 // Characters an HTML document must not hold: controls other than the ASCII
 // blanks, and the noncharacters.
 bool AllowedInHtml(std::uint32_t c) {
@@ -140,7 +160,7 @@ constexpr FormMark kFormMarks[] = {
 // Each result is its letter on its colour, so neither the colour nor the
 // letter alone carries it, and the title says the results in words. The
 // style is on the marks themselves, so pages without form stay as they were.
-void AppendFormCell(std::string& line, std::string_view form) {
+void AppendFormCell(std::string& line, std::string_view form, std::string_view extra = {}) {
   std::string title;
   std::string marks;
   for (const char result : form) {
@@ -158,7 +178,7 @@ void AppendFormCell(std::string& line, std::string_view form) {
         .append(1, result)
         .append("</span>");
   }
-  line.append("<td class=\"t\"");
+  line.append("<td class=\"t\"").append(extra);
   if (!title.empty()) line.append(" title=\"").append(title).append("\"");
   line.append(">").append(marks).append("</td>");
 }
@@ -185,7 +205,8 @@ void AppendHtmlEscaped(std::string& out, std::string_view text) {
   }
 }
 
-HtmlPage::HtmlPage(const RunDescription& run, LineOut out, PageStyle style) : out_(std::move(out)) {
+HtmlPage::HtmlPage(const RunDescription& run, LineOut out, PageStyle style)
+    : out_(std::move(out)), zones_(run.zones), places_(run.places) {
   const std::string title = Escaped(run.league);
   Line("<!DOCTYPE html>");
   Line("<html lang=\"en\">");
@@ -223,6 +244,7 @@ void HtmlPage::StartTable(std::string_view title, const TableRow& heads) {
   if (in_table_) EndTable();
   in_table_ = true;
   columns_ = heads.size();
+  zoned_ = heads.zoned() && !zones_.empty();
   Line("<section>");
   Line("<h2>" + Escaped(title) + "</h2>");
   Line("<div class=\"scroll\">");
@@ -252,18 +274,45 @@ void HtmlPage::AddRow(const TableRow& row) {
 
 // A team's name heads its row. A row without the head-to-head cells of
 // later levels is filled with empty cells, so every row spans the table;
-// the form, where the table has it, comes last.
+// the form, where the table has it, comes last. In a zoned table the place
+// cell carries its zone's tint, and every cell of a zone's last row a line
+// under it.
 void HtmlPage::WriteRowCells(const TableRow& row) {
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    const Cell cell = row[i];
-    if (cell.kind == CellKind::kName) {
-      AppendCell(line_, "th", "t", cell, " scope=\"row\"");
+  const bool tinted = zoned_ && row.zone() >= 0 && static_cast<std::size_t>(row.zone()) < zones_.size();
+  const std::string rule = zoned_ && row.zone_ends() ? std::string(kZoneEndBorder) : std::string();
+  std::string extra;
+  for (std::size_t i = 0; i < std::max(columns_, row.size()); ++i) {
+    extra.clear();
+    std::string style = rule;
+    if (i == 0 && tinted) {
+      const std::string_view tint = ZoneTint(zones_, static_cast<std::size_t>(row.zone()), places_);
+      extra.append(" bgcolor=\"").append(tint).append("\"");
+      style.append(style.empty() ? "" : ";").append("background-color:").append(tint);
+    }
+    if (!style.empty()) extra.append(" style=\"").append(style).append("\"");
+    if (i >= row.size()) {
+      line_.append("<td").append(extra).append("></td>");
+    } else if (const Cell cell = row[i]; cell.kind == CellKind::kName) {
+      AppendCell(line_, "th", "t", cell, " scope=\"row\"" + extra);
     } else {
-      AppendCell(line_, "td", AlignClass(cell.kind), cell);
+      AppendCell(line_, "td", AlignClass(cell.kind), cell, extra);
     }
   }
-  for (std::size_t i = row.size(); i < columns_; ++i) line_ += "<td></td>";
-  if (form_column_) AppendFormCell(line_, row.form());
+  if (form_column_) AppendFormCell(line_, row.form(), rule.empty() ? std::string() : " style=\"" + rule + "\"");
+}
+
+// Each zone by its places on its tint, then its label.
+void HtmlPage::WriteZoneLegend() {
+  line_ = "<p class=\"note\">";
+  for (std::size_t i = 0; i < zones_.size(); ++i) {
+    if (i > 0) line_ += "<br>";
+    const std::string_view tint = ZoneTint(zones_, i, places_);
+    line_.append("<span style=\"background-color:").append(tint).append("\">&nbsp;");
+    line_.append(ZonePlaces(zones_[i])).append("&nbsp;</span> ");
+    AppendHtmlEscaped(line_, zones_[i].label);
+  }
+  line_ += "</p>";
+  Line(line_);
 }
 
 void HtmlPage::EndTable() {
@@ -272,6 +321,8 @@ void HtmlPage::EndTable() {
   Line("</tbody>");
   Line("</table>");
   Line("</div>");
+  if (zoned_) WriteZoneLegend();
+  zoned_ = false;
   if (!notes_.empty()) {
     line_ = "<p class=\"note\">";
     for (std::size_t i = 0; i < notes_.size(); ++i) {

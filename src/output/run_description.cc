@@ -99,7 +99,17 @@ std::string OrderSentence(const Settings& s) {
 }  // namespace
 
 RunDescription DescribeRun(const Settings& settings, std::string_view made_on, std::string_view point) {
-  return {settings.league, std::string(made_on), RulesInForce(settings), std::string(point)};
+  return {LeagueTitle(settings, {}), std::string(made_on), RulesInForce(settings), std::string(point),
+          TableZonesOf(settings)};
+}
+
+RunDescription DescribeRun(const Settings& settings, const LeagueState& state, std::string_view made_on) {
+  return {LeagueTitle(settings, state.competition),
+          std::string(made_on),
+          RulesInForce(settings),
+          state.point,
+          ZonesWithin(TableZonesOf(settings), state.n),
+          state.n};
 }
 
 std::string RulesInForce(const Settings& settings) { return PointsSentence(settings) + " " + OrderSentence(settings); }

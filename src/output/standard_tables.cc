@@ -9,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/table_zones.h"
 #include "output/adjustment_notes.h"
 #include "output/number_text.h"
 #include "output/standings_line.h"
 #include "output/table_files.h"
+#include "output/text_layout.h"
 
 namespace rankora {
 
@@ -128,6 +130,12 @@ std::string HomeAwayLine(const LeagueState& s, const ColumnWidths& w) {
   return line;
 }
 
+// "Places 1-4: Champions League", "Place 5: Europa League".
+std::string ZoneLegendLine(const TableZone& zone) {
+  if (zone.first == zone.last) return "Place " + std::to_string(zone.first) + ": " + zone.label;
+  return "Places " + std::to_string(zone.first) + "-" + std::to_string(zone.last) + ": " + zone.label;
+}
+
 // A list whose matches have results gives each team its form; a
 // cross-table's matches have no order, and a list without results no form.
 bool HasForm(const LeagueState& s) {
@@ -141,6 +149,11 @@ void PrintStretches(const Settings& settings, const LeagueState& state, const Co
   const bool marks = MarkWidth(state) > 0;
   if (marks) line.txt += ' ';
   for (const Stretch& stretch : stretches) AppendStretchHeading(stretch, line);
+  const TableZones zones = ZonesWithin(TableZonesOf(settings), state.n);
+  const std::vector<int> zone_of = ZoneOfEachPlace(zones, state.n);
+  // The rule spans the table: as wide as its heading, which every row matches.
+  const std::string rule(static_cast<std::size_t>(DisplayWidth(line.txt)), '-');
+  line.row.set_zoned(!zones.empty());
   if (with_form) line.row.SetForm("form");
   sinks.WriteHeading(line.txt, line.row);
 
@@ -157,10 +170,17 @@ void PrintStretches(const Settings& settings, const LeagueState& state, const Co
       if (adjusted[team]) line.row.MarkLast(kAdjustedMark);
     }
     line.row.set_moved(moved[team]);
+    const auto place = static_cast<std::size_t>(position);
+    const bool zone_ends = place + 1 < zone_of.size() && zone_of[place] != zone_of[place + 1];
+    line.row.set_zone(zone_of[place]);
+    line.row.set_zone_ends(zone_ends);
     for (const Stretch& stretch : stretches) AppendStretchCells(stretch, team, line);
     if (with_form) line.row.SetForm(team < state.form.size() ? state.form[team] : std::string_view());
     sinks.Write(line.txt, line.row);
+    if (zone_ends) sinks.WriteTxt(rule);
   }
+  // The page and the workbook show the zones their own way.
+  for (const TableZone& zone : zones) sinks.WriteTxt(ZoneLegendLine(zone));
   for (const std::string& note : AdjustmentNotes(state)) sinks.WriteNote(note);
   sinks.Close();
 }

@@ -86,6 +86,9 @@ void TableRow::Clear() {
   text_.clear();
   cells_.clear();
   moved_ = false;
+  zone_ = -1;
+  zone_ends_ = false;
+  zoned_ = false;
   has_form_ = false;
   form_.clear();
 }

@@ -13,6 +13,7 @@
 #include "core/printable_text.h"
 #include "core/system_random.h"
 #include "input/message_text.h"
+#include "core/table_zones.h"
 #include "output/cross_table.h"
 #include "output/essential_table.h"
 #include "output/html_page.h"
@@ -64,7 +65,7 @@ void PrintEnabledTables(const Settings& settings, const LeagueState& state, cons
   for (const EnabledTable& table : kTables) {
     if (!On(settings.*table.flag)) continue;
     pane.Print("");
-    pane.Print(heading);
+    pane.Print(PrintableText(heading));
     if (!state.point.empty()) pane.Print(state.point);
     table.print(settings, state, widths, pane, files, published);
   }
@@ -169,7 +170,8 @@ void PrintGroupStage(const Settings& settings, const LeagueState& state, const s
     ColumnWidths widths;
     MeasureColumnWidths(own, league, widths);
     published.StartSection(state.groups[group]);
-    PrintEnabledTables(own, league, widths, pane, files, published, settings.league + ", " + state.groups[group]);
+    PrintEnabledTables(own, league, widths, pane, files, published,
+                       LeagueTitle(settings, state.competition) + ", " + state.groups[group]);
     PublishSeasonCharts(own, league, pane, files, page, workbook);
   }
   PrintPlaceRanking(settings, state, pane, files, published);
@@ -208,7 +210,7 @@ bool CreateGroupTables(const Settings& settings, const ListCrossTable& grouped, 
     pane.Print("Teams moved to the bottom of the table are not moved in a tournament with groups.");
   }
   MeasureColumnWidths(settings, state.group_leagues.front(), widths);
-  RunFiles run_files(settings, pane, files, DescribeRun(settings, made_on, state.point));
+  RunFiles run_files(settings, pane, files, DescribeRun(settings, state, made_on));
   PrintGroupStage(settings, state, reports, pane, files, run_files.tables(), run_files.page(), run_files.workbook());
   run_files.Close();
   return true;
@@ -241,8 +243,8 @@ bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& wi
   int highlighted = -1;
   if (!RunTable(settings, state, pane) || !FindHighlightedTeam(settings, state, pane, highlighted)) return false;
   MeasureColumnWidths(settings, state, widths);
-  RunFiles run_files(settings, pane, files, DescribeRun(settings, made_on, state.point));
-  PrintEnabledTables(settings, state, widths, pane, files, run_files.tables(), settings.league);
+  RunFiles run_files(settings, pane, files, DescribeRun(settings, state, made_on));
+  PrintEnabledTables(settings, state, widths, pane, files, run_files.tables(), LeagueTitle(settings, state.competition));
   PublishSeasonCharts(settings, state, pane, files, run_files.page(), run_files.workbook());
   run_files.Close();
   PrintUnwritableNote(files, pane);
@@ -256,7 +258,7 @@ std::string TablesPage(const Settings& settings, const LeagueState& state, const
   without_files.write_csv_files = 0;
   std::string page;
   HtmlPage html(
-      DescribeRun(settings, made_on, state.point), [&page](std::string_view line) { page.append(line).append("\n"); }, style);
+      DescribeRun(settings, state, made_on), [&page](std::string_view line) { page.append(line).append("\n"); }, style);
   SilentPane pane;
   NoFiles files;
   if (state.groups.empty()) {

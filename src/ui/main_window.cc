@@ -31,6 +31,9 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
@@ -38,6 +41,7 @@
 #include <string>
 
 #include "core/front_end_rules.h"
+#include "core/table_zones.h"
 #include "run/create_tables.h"
 #include "run/cross_table_conversion.h"
 #include "run/point_adjustments.h"
@@ -54,6 +58,7 @@
 #include "ui/until_selector.h"
 #include "ui/window_layout.h"
 #include "ui/window_memory.h"
+#include "ui/zones_frame.h"
 
 namespace rankora {
 
@@ -226,6 +231,14 @@ void MainWindow::ConnectInputs() {
   }
   connect(Control<QLineEdit>(kExcludedTeamsKey), &QLineEdit::textChanged, this,
           [this](const QString& text) { HandleEvent([&] { OnExcludedTeams(text); }); });
+  connect(Control<QLineEdit>(kLeagueTitleKey), &QLineEdit::textChanged, this,
+          [this](const QString& text) { HandleEvent([&] { Store(SettingId::kLeagueTitle, text.toStdString()); }); });
+  connect(Control<QTableWidget>(kZonesKey), &QTableWidget::itemChanged, this, [this] {
+    HandleEvent([this] {
+      const QString done = StoreListedZones(*tabs_, records_.settings, records_.image);
+      if (!done.isEmpty()) ShowStatus(done);
+    });
+  });
 }
 
 void MainWindow::ConnectButtons() {
@@ -257,6 +270,11 @@ void MainWindow::ConnectButtons() {
   });
   connect(Control<QPushButton>(kRemoveAdjustmentKey), &QPushButton::clicked, this, [this] {
     HandleEvent([this] { ShowStatus(RemoveChosenAdjustments(*tabs_, records_.settings, records_.image)); });
+  });
+  connect(Control<QPushButton>(kAddZoneKey), &QPushButton::clicked, this,
+          [this] { HandleEvent([this] { AddZoneRow(*tabs_); }); });
+  connect(Control<QPushButton>(kRemoveZoneKey), &QPushButton::clicked, this, [this] {
+    HandleEvent([this] { ShowStatus(RemoveChosenZones(*tabs_, records_.settings, records_.image)); });
   });
   QMenu* recent = Control<QToolButton>(kRecentFilesName)->menu();
   connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentFiles(*recent); });
@@ -500,7 +518,7 @@ void MainWindow::OnPrintCharts() {
 void MainWindow::OnPrint() {
   if (!last_run_) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString::fromStdString(last_run_->settings.league));
+  printer.setDocName(QString::fromStdString(LeagueTitle(last_run_->settings, records_.state.competition)));
   // The full table and a cross-table of many teams are wide.
   printer.setPageOrientation(QPageLayout::Landscape);
   if (!records_.desktop.SetUpPrinter(this, printer)) return;

@@ -38,6 +38,7 @@
 #include "ui/text_pane.h"
 #include "ui/until_selector.h"
 #include "ui/window_controls.h"
+#include "ui/zones_frame.h"
 
 namespace rankora {
 
@@ -381,6 +382,7 @@ QWidget* TablesTab() {
   Column(content)->addWidget(PlaceRankingFrame());
   Column(content)->addWidget(
       CheckBoxFrame(WindowTr::tr("Export the result to the Tables subfolder"), BoxFrame::kExport));
+  Column(content)->addWidget(TitleAndZonesFrame());
   Column(content)->setContentsMargins(0, 0, 0, 0);
   auto* frames = new FramesArea(content, file_frame);
   QGridLayout* buttons = TableButtons();
@@ -574,6 +576,7 @@ void ShowSettings(const QWidget& tabs, const Settings& settings) {
   }
   ShowAdjustments(tabs, settings.adjustments);
   ShowTieOrder(tabs, settings);
+  ShowTitleAndZones(tabs, settings);
 }
 
 }  // namespace rankora

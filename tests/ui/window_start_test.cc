@@ -259,7 +259,10 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
          "label 'place' | input -MIEJSCE_W_RANKINGU- | label 'qualifying' | input -LICZBA_AWANSUJACYCH-"}},
        {"Export the result to the Tables subfolder",
         {"check -ZAPIS_DO_PLIKU_TXT- 'as *.txt file'", "check -ZAPIS_DO_PLIKU_CSV- 'as *.csv file'",
-         "check -ZAPIS_DO_PLIKU_HTML- 'as *.html file'", "check -ZAPIS_DO_PLIKU_XLSX- 'as *.xlsx file'"}}},
+         "check -ZAPIS_DO_PLIKU_HTML- 'as *.html file'", "check -ZAPIS_DO_PLIKU_XLSX- 'as *.xlsx file'"}},
+       {"League title and zones",
+        {"label 'league title' | input -TYTUL_LIGI-",
+         "button -STREFA_DODAJ- 'Add zone' | button -STREFA_USUN- 'Remove zones'"}}},
       {{"Teams moved to the bottom of the table", {"label '(e.g. 5,18)' | input -WYKLUCZENI-"}},
        {"Points adjustments",
         {"list -KOREKTA_DRUZYNA- | input -KOREKTA_DRUZYNA_TEKST- | input -KOREKTA_PUNKTY- | "
@@ -698,7 +701,7 @@ void WindowStartTest::everyControlHasANameOfItsOwn() {
       }
     }
   }
-  QCOMPARE(edits, 14);  // thirteen inputs (four of them for points adjustments) and the pane
+  QCOMPARE(edits, 15);  // fourteen inputs (four of them for points adjustments, one for the title) and the pane
   QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(harness.Find<QWidget>("-OKIENKO_NOTATNIKA-"));
   QVERIFY(!pane->text(QAccessible::Name).isEmpty());
   QVERIFY(!pane->text(QAccessible::Description).isEmpty());

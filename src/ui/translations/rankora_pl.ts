@@ -772,6 +772,78 @@ Skopiuj ten adres do przeglądarki:
         <translation>Nie znaleziono podręcznika obok programu.</translation>
     </message>
     <message>
+        <source>league title</source>
+        <translation>tytuł ligi</translation>
+    </message>
+    <message>
+        <source>the name the file gives, or the file&apos;s name</source>
+        <translation>nazwa podana w pliku albo nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Names the league in the headings, the page, the print and the workbook; the files keep the file&apos;s name.</source>
+        <translation>Nazywa ligę w nagłówkach, na stronie, na wydruku i w skoroszycie; pliki zachowują nazwę pliku.</translation>
+    </message>
+    <message>
+        <source>zones</source>
+        <translation>strefy</translation>
+    </message>
+    <message>
+        <source>Each row marks the places from its first to its last with a label, e.g. 1, 4, Champions League.</source>
+        <translation>Każdy wiersz oznacza miejsca od pierwszego do ostatniego etykietą, np. 1, 4, Liga Mistrzów.</translation>
+    </message>
+    <message>
+        <source>from place</source>
+        <translation>od miejsca</translation>
+    </message>
+    <message>
+        <source>to place</source>
+        <translation>do miejsca</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>etykieta</translation>
+    </message>
+    <message>
+        <source>The label “%1” holds a comma, which separates the zones; leave it out.</source>
+        <translation>Etykieta „%1” zawiera przecinek, który oddziela strefy; usuń go.</translation>
+    </message>
+    <message>
+        <source>League title and zones</source>
+        <translation>Tytuł ligi i strefy</translation>
+    </message>
+    <message>
+        <source>league t&amp;itle</source>
+        <translation>t&amp;ytuł ligi</translation>
+    </message>
+    <message>
+        <source>Add zone</source>
+        <translation>Dodaj strefę</translation>
+    </message>
+    <message>
+        <source>Remove zones</source>
+        <translation>Usuń strefy</translation>
+    </message>
+    <message>
+        <source>The zones were not changed. %1</source>
+        <translation>Strefy nie zostały zmienione. %1</translation>
+    </message>
+    <message>
+        <source>The zones were not changed: %1.</source>
+        <translation>Strefy nie zostały zmienione: %1.</translation>
+    </message>
+    <message>
+        <source>No zones are marked; the next “Create table” marks none.</source>
+        <translation>Nie oznaczono stref; następne „Utwórz tabelę” nie oznaczy żadnej.</translation>
+    </message>
+    <message>
+        <source>Zones: %1; they show from the next “Create table”.</source>
+        <translation>Strefy: %1; pojawią się od następnego „Utwórz tabelę”.</translation>
+    </message>
+    <message>
+        <source>Choose the zones to remove in the table first.</source>
+        <translation>Najpierw wybierz w tabeli strefy do usunięcia.</translation>
+    </message>
+    <message>
         <source>Premier League: goal difference, goals scored</source>
         <translation>Premier League: różnica bramek, bramki zdobyte</translation>
     </message>
@@ -934,6 +1006,10 @@ Skopiuj ten adres do przeglądarki:
     <message>
         <source>Groups of a tournament</source>
         <translation>Grupy turnieju</translation>
+    </message>
+    <message>
+        <source>Zones removed: %1.</source>
+        <translation>Usunięto strefy: %1.</translation>
     </message>
 </context>
 </TS>
