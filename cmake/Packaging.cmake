@@ -45,7 +45,17 @@ endfunction()
 # and the change log, in the package's documentation folder. The change log's
 # entry is dated with the release date that the window's Information frame
 # shows.
-install(FILES "${PROJECT_SOURCE_DIR}/cmake/debian/copyright" DESTINATION "${RANKORA_PACKAGE_DOC_DIR}")
+# The team's address and site appear only where the build names them.
+set(RANKORA_MAINTAINER "The Rankora team")
+if(RANKORA_CONTACT)
+  string(APPEND RANKORA_MAINTAINER " <${RANKORA_CONTACT}>")
+endif()
+set(RANKORA_HOME_PAGE_LINE "")
+if(RANKORA_HOME_PAGE)
+  set(RANKORA_HOME_PAGE_LINE "Home page: ${RANKORA_HOME_PAGE}\n")
+endif()
+configure_file("${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in" "${PROJECT_BINARY_DIR}/debian/copyright" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/debian/copyright" DESTINATION "${RANKORA_PACKAGE_DOC_DIR}")
 configure_file("${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in" "${PROJECT_BINARY_DIR}/debian/changelog" @ONLY)
 rankora_install_gzipped("${PROJECT_BINARY_DIR}/debian/changelog" "${RANKORA_PACKAGE_DOC_DIR}")
 
@@ -85,7 +95,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rankora)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "The Rankora team")
-set(CPACK_PACKAGE_CONTACT "The Rankora team <rankora@example.org>")
+set(CPACK_PACKAGE_CONTACT "${RANKORA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "league tables from a cross-table of match results")
 set(CPACK_PACKAGE_DESCRIPTION
     "Rankora reads a season's results, kept as a cross-table in a CSV file,
@@ -105,7 +115,9 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTOR
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${RANKORA_HOME_PAGE}")
+if(RANKORA_HOME_PAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${RANKORA_HOME_PAGE}")
+endif()
 # The libraries the two programs link, with their versions, as dpkg-shlibdeps
 # reads them from the binaries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes one target for a while:  scripts/fuzz.sh TARGET MINUTES
-#   TARGET  pipeline | settings_round_trip | match_list | football_json  (tests/fuzz/TARGET_fuzzer.cc)
+#   TARGET  pipeline | settings_round_trip | match_list | football_json | outputs
+#           (tests/fuzz/TARGET_fuzzer.cc)
 #
 # Builds the libFuzzer programs with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer in build/fuzz, then fuzzes TARGET for MINUTES
@@ -13,11 +14,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage="usage: scripts/fuzz.sh pipeline|settings_round_trip|match_list|football_json MINUTES"
+usage="usage: scripts/fuzz.sh pipeline|settings_round_trip|match_list|football_json|outputs MINUTES"
 target=${1:?$usage}
 minutes=${2:?$usage}
 case "$target" in
-  pipeline | settings_round_trip | match_list | football_json) ;;
+  pipeline | settings_round_trip | match_list | football_json | outputs) ;;
   *) echo "$usage" >&2; exit 2 ;;
 esac
 if ! [[ "$minutes" =~ ^[0-9]+$ ]] || [ "$minutes" -eq 0 ]; then

@@ -14,7 +14,7 @@ namespace rankora {
 
 /// One change of the settings from the command line, applied in order.
 struct SettingChange {
-  enum class Kind { kSet, kPointSystem, kBasicRule, kAdjust, kRules, kOrder, kOutputLanguage };
+  enum class Kind { kSet, kPointSystem, kBasicRule, kAdjust, kRules, kOrder, kTitle, kZones, kOutputLanguage };
   Kind kind = Kind::kSet;
   std::string key;  ///< the stored key or English name (--set only)
   std::string value;
@@ -49,9 +49,24 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
 /// a quote inside doubled. Returns false when the text has no such form.
 bool ParseAdjustment(std::string_view text, PointAdjustment& adjustment);
 
+/// One option of rankora-cli as --help and the manual page describe it.
+struct CliOptionText {
+  std::string_view name;   ///< "--ini"
+  std::string_view value;  ///< what follows it, "PATH"; empty for none
+  std::string_view text;   ///< one paragraph, starting in lower case
+};
+
 /// The usage, the options and every stored setting with its section, default
 /// and meaning.
 std::string HelpText();
+
+/// The options of HelpText as the body of the manual page's OPTIONS section,
+/// in troff, so that the two cannot tell different stories.
+std::string ManPageOptions();
+
+/// Every stored setting, as HelpText lists them, for the manual page's
+/// SETTINGS section.
+std::string ManPageSettings();
 
 std::string VersionText();
 

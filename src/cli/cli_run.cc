@@ -8,6 +8,7 @@
 #include "core/printable_text.h"
 #include "core/rule_presets.h"
 #include "core/settings_registry.h"
+#include "core/table_zones.h"
 #include "core/tie_criteria.h"
 #include "output/column_widths.h"
 #include "output/output_files.h"
@@ -43,6 +44,7 @@ std::string NotAFile(const std::string& path) {
   }
 }
 
+// Messages name the key as it was typed: the stored key or the English name.
 bool ApplySet(const SettingChange& change, Settings& settings, SettingsImage& image, std::string& error) {
   const SettingKey* key = FindSettingByName(change.key);
   if (key == nullptr) {
@@ -52,7 +54,7 @@ bool ApplySet(const SettingChange& change, Settings& settings, SettingsImage& im
   if (key->kind == SettingKind::kText) {
     std::string reason;
     if (!CheckSettingText(key->id, change.value, reason)) {
-      error = "--set: " + std::string(key->key) + " = " + Quoted(change.value) + ": " + reason;
+      error = "--set: " + PrintableText(change.key) + " = " + Quoted(change.value) + ": " + reason;
       return false;
     }
     ChangeSetting(settings, image, key->id, std::string_view(change.value));
@@ -60,7 +62,7 @@ bool ApplySet(const SettingChange& change, Settings& settings, SettingsImage& im
   }
   std::int64_t number = 0;
   if (!ParseWholeNumber(change.value, number)) {
-    error = "--set: " + std::string(key->key) + " needs a whole number, not " + Quoted(change.value);
+    error = "--set: " + PrintableText(change.key) + " needs a whole number, not " + Quoted(change.value);
     return false;
   }
   ChangeSetting(settings, image, key->id, number);
@@ -120,6 +122,19 @@ bool ApplyChange(const SettingChange& change, Settings& settings, SettingsImage&
         return false;
       }
       ChangeSetting(settings, image, SettingId::kTieOrder, TieOrderText(order));
+      return true;
+    }
+    case SettingChange::Kind::kTitle:
+      ChangeSetting(settings, image, SettingId::kLeagueTitle, std::string_view(change.value));
+      return true;
+    case SettingChange::Kind::kZones: {
+      TableZones zones;
+      std::string reason;
+      if (!ParseTableZones(change.value, zones, reason)) {
+        error = "--zones: " + Quoted(change.value) + " is not a list of zones: " + PrintableText(reason);
+        return false;
+      }
+      ChangeSetting(settings, image, SettingId::kTableZones, TableZonesText(zones));
       return true;
     }
     case SettingChange::Kind::kPointSystem:
@@ -189,6 +204,7 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
   settings.until_round = options.until_round;
   settings.until_date = options.until_date;
   settings.highlight = options.highlight;
+  settings.front_end = FrontEnd::kCommandLine;
   return true;
 }
 

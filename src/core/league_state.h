@@ -173,6 +173,9 @@ struct LeagueState {
   /// The standings round by round; empty unless the progress table is
   /// wanted and the list has rounds or dates.
   SeasonProgress progress;
+  /// The competition's name as the league file gives it (a JSON match file
+  /// may); empty when it gives none.
+  std::string competition;
   /// The point of the season the tables show, such as "after round 10
   /// (2014-10-26)"; empty when every match counts.
   std::string point;
@@ -218,6 +221,10 @@ struct LeagueState {
   TeamList order;                                            ///< order[position] is the team standing there
   std::vector<int> shared_positions;                         ///< positions level with the one above on every criterion
   int head_to_head_levels = 0;                               ///< levels entered by any mini-table; 0 when none
+  /// Set where only `order` is wanted (the standings after each round):
+  /// the ordering then keeps no tie steps and passes over the mini-table of
+  /// a group that played no match among itself, which cannot move a team.
+  bool order_only = false;
   TeamValues lots;                                           ///< each team's lot, distinct; empty unless lots decide
   /// Every step of the ordering in the order taken: the basic rule first,
   /// then each tied group's head-to-head levels and remaining criteria, a
@@ -228,10 +235,26 @@ struct LeagueState {
   std::vector<WideInt> basic_values_as_read;
 
   int read_failed = 0;  ///< 1 after a failed reading, 0 after a successful one
+
+  // A list of matches with groups: every group is a league of its own, and
+  // the fields above then hold only the names and stages of the whole file.
+  std::vector<std::string> groups;         ///< in reading order; empty for a league without groups
+  std::vector<LeagueState> group_leagues;  ///< each group's league, read and ordered, by index into `groups`
+  /// The teams of one place of every group ranked together: one league
+  /// without matches between its teams, or none when that ranking is not made.
+  std::vector<LeagueState> place_ranking;
+  std::vector<std::string> place_team_groups;  ///< by team number of that ranking: the team's group
 };
 
 /// The 17 per-team statistics in the order of the file's base columns.
 inline std::vector<TeamValues*> BaseStatistics(LeagueState& s) {
+  return {&s.games,      &s.points,      &s.goals_for,      &s.goals_against,      &s.wins,
+          &s.draws,      &s.losses,      &s.home_goals_for, &s.home_goals_against, &s.home_wins,
+          &s.home_draws, &s.home_losses, &s.away_goals_for, &s.away_goals_against, &s.away_wins,
+          &s.away_draws, &s.away_losses};
+}
+
+inline std::vector<const TeamValues*> BaseStatistics(const LeagueState& s) {
   return {&s.games,      &s.points,      &s.goals_for,      &s.goals_against,      &s.wins,
           &s.draws,      &s.losses,      &s.home_goals_for, &s.home_goals_against, &s.home_wins,
           &s.home_draws, &s.home_losses, &s.away_goals_for, &s.away_goals_against, &s.away_wins,

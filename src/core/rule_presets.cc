@@ -27,6 +27,14 @@ constexpr std::array<std::pair<OrderCriterion, SettingId>, 7> kListedSwitches = 
     {OrderCriterion::kRanking, SettingId::kByRanking},
 }};
 
+// The presets of tournaments whose regulations rank one place across their
+// groups (the best third-placed teams), with that ranking's order after
+// points; the league presets leave the stored order alone.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kAcrossGroupsOrders = {{
+    {"uefa-euro-2024", "goal-difference,goals-scored,wins,ranking,lots"},
+    {"fifa-world-cup-2026", "goal-difference,goals-scored,wins,ranking,lots"},
+}};
+
 }  // namespace
 
 // clang-format off
@@ -34,24 +42,27 @@ const std::array<RulePreset, 13> kRulePresets = {{
     {"premier-league", "Premier League: goal difference, goals scored", "2023/24",
      "Premier League Handbook 2023/24, Section C (Clubs: Finance, Ownership and Table), Rule C.17",
      "the head-to-head and play-off that decide only a title, relegation or European place are left out",
-     PS::k310, BR::kPoints, "goal-difference,goals-scored", true, false, kBoth, kNone, kNone},
+     PS::k310, BR::kPoints, "goal-difference,goals-scored", true, false, kBoth, kNone, kNone, "18-20:Relegation"},
     {"bundesliga", "Bundesliga: goal difference, goals scored, head-to-head, away goals", "2023/24",
      "DFL Spielordnung (SpOL), \xC2\xA7 5 (Punktgleichheit)",
      "the play-off of the last resort is left out; three or more teams meet in one mini-table",
-     PS::k310, BR::kPoints, "goal-difference,goals-scored,head-to-head,away-goals", true, false, kBoth, kBoth, kNone},
+     PS::k310, BR::kPoints, "goal-difference,goals-scored,head-to-head,away-goals", true, false, kBoth, kBoth, kNone,
+     "16:Relegation play-off,17-18:Relegation"},
     {"la-liga", "La Liga: head-to-head once all its games are played, goal difference, goals scored", "2023/24",
      "RFEF Reglamento General, art\xC3\xAD" "culo 201",
      "the fair-play points that follow need data no results file holds",
-     PS::k310, BR::kPoints, "head-to-head,goal-difference,goals-scored", true, false, kBoth, kNone, kNone},
+     PS::k310, BR::kPoints, "head-to-head,goal-difference,goals-scored", true, false, kBoth, kNone, kNone,
+     "18-20:Relegation"},
     {"serie-a", "Serie A: head-to-head, goal difference, goals scored", "2023/24",
      "FIGC Norme Organizzative Interne (NOIF), art. 51, comma 6",
      "the play-offs for the title and relegation are left out; lots are listed but stay off",
-     PS::k310, BR::kPoints, "head-to-head,goal-difference,goals-scored,lots", true, false, kBoth, kNone, kNone},
+     PS::k310, BR::kPoints, "head-to-head,goal-difference,goals-scored,lots", true, false, kBoth, kNone, kNone,
+     "18-20:Relegation"},
     {"ligue-1", "Ligue 1: goal difference, head-to-head, goals scored, wins, away wins", "2025/26",
      "LFP R\xC3\xA8glement des comp\xC3\xA9titions 2025/26, Ligue 1, article 510",
      "the fair-play ranking needs data no results file holds and is left out; lots are listed but stay off",
      PS::k310, BR::kPoints, "goal-difference,head-to-head,goals-scored,wins,away-wins,lots", false, false, kBoth,
-     kNone, kNone},
+     kNone, kNone, "16:Relegation play-off,17-18:Relegation"},
     {"eredivisie", "Eredivisie: fewest points lost, goal difference, goals scored, head-to-head, name", "2025/26",
      "KNVB Competitiereglement Betaald Voetbal 2025/26, artikel 9",
      "the deciding match for a title, European place or relegation is left out; the name stands for it",
@@ -61,7 +72,7 @@ const std::array<RulePreset, 13> kRulePresets = {{
      "Regulamin Rozgrywek o Mistrzostwo Ekstraklasy, \xC2\xA7 14",
      "the fair-play ranking needs data no results file holds; lots are listed but stay off",
      PS::k310, BR::kPoints, "head-to-head,goal-difference,goals-scored,wins,away-wins,lots", true, false, kBoth,
-     kTwoOnly, kBoth},
+     kTwoOnly, kBoth, "16-18:Relegation"},
     {"primeira-liga", "Primeira Liga: head-to-head, goal difference, goals scored, wins", "2021/22",
      "Liga Portugal, Regulamento das Competi\xC3\xA7\xC3\xB5" "es, artigo 12.\xC2\xBA",
      "the fair-play criterion needs data no results file holds",
@@ -79,11 +90,12 @@ const std::array<RulePreset, 13> kRulePresets = {{
      "the penalties of two level teams meeting last and the disciplinary points need data no results file holds; "
      "the qualifiers' ranking is the file's ranking",
      PS::k310, BR::kPoints, "head-to-head,goal-difference,goals-scored,wins,ranking", false, true, kBoth, kNone,
-     kBoth},
+     kBoth, "1-2:Round of 16,3:Round of 16 if among the four best third-placed teams"},
     {"fifa-world-cup-2026", "FIFA World Cup 2026 groups: head-to-head, goal difference, goals scored, ranking",
      "2026", "Regulations FIFA World Cup 26, Article 13",
      "the fair-play points need data no results file holds; the FIFA ranking is the file's ranking",
-     PS::k310, BR::kPoints, "head-to-head,goal-difference,goals-scored,ranking", false, true, kBoth, kNone, kBoth},
+     PS::k310, BR::kPoints, "head-to-head,goal-difference,goals-scored,ranking", false, true, kBoth, kNone, kBoth,
+     "1-2:Round of 32,3:Round of 32 if among the eight best third-placed teams"},
     {"uefa-champions-league-2024",
      "UEFA Champions League league phase: goal difference, goals, away goals, wins, away wins, opponents",
      "2024/25", "Regulations of the UEFA Champions League 2024/25, Article 18.01",
@@ -91,7 +103,7 @@ const std::array<RulePreset, 13> kRulePresets = {{
      PS::k310, BR::kPoints,
      "goal-difference,goals-scored,away-goals,wins,away-wins,opponents-points,opponents-goal-difference,"
      "opponents-goals-scored,ranking",
-     false, false, kBoth, kNone, kNone},
+     false, false, kBoth, kNone, kNone, "1-8:Round of 16,9-24:Knockout phase play-offs,25-36:Eliminated"},
 }};
 // clang-format on
 
@@ -114,6 +126,9 @@ void ApplyRulePreset(Settings& settings, SettingsImage& image, const RulePreset&
     flag(id, std::find(order.begin(), order.end(), criterion) != order.end());
   }
   flag(SettingId::kByLots, false);
+  for (const auto& [name, order] : kAcrossGroupsOrders) {
+    if (name == preset.name) ChangeSetting(settings, image, SettingId::kAcrossGroupsOrder, order);
+  }
   flag(SettingId::kHeadToHeadOnlyWhenComplete, preset.only_when_complete);
   flag(SettingId::kRepeatHeadToHead, preset.repeat_head_to_head);
   flag(SettingId::kMiniByGoalDifferenceFor2, preset.mini_goal_difference[0]);
@@ -122,6 +137,7 @@ void ApplyRulePreset(Settings& settings, SettingsImage& image, const RulePreset&
   flag(SettingId::kMiniByAwayGoalsFor3, preset.mini_away_goals[1]);
   flag(SettingId::kMiniByGoalsScoredFor2, preset.mini_goals_scored[0]);
   flag(SettingId::kMiniByGoalsScoredFor3, preset.mini_goals_scored[1]);
+  if (!preset.zones.empty()) ChangeSetting(settings, image, SettingId::kTableZones, preset.zones);
 }
 
 bool PresetIsInForce(const Settings& settings, const RulePreset& preset) {

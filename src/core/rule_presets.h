@@ -28,6 +28,11 @@ struct RulePreset {
   bool repeat_head_to_head;
   /// Mini-table criteria, element 0 for two teams and 1 for three or more.
   std::array<bool, 2> mini_goal_difference, mini_away_goals, mini_goals_scored;
+  /// The competition's zones in the season checked, only where the places
+  /// they mark stand from season to season (for a national league its
+  /// relegation; its European places hang on the country's coefficient and
+  /// the cup winners); empty for none.
+  std::string_view zones = {};
 };
 
 extern const std::array<RulePreset, 13> kRulePresets;
@@ -35,10 +40,12 @@ extern const std::array<RulePreset, 13> kRulePresets;
 /// The preset of that name, or nullptr.
 const RulePreset* FindRulePreset(std::string_view name);
 
-/// Sets everything the preset governs. Every older criterion is switched on
+/// Sets everything the preset governs, and for a tournament whose
+/// regulations rank one place across its groups, that ranking's order. Every older criterion is switched on
 /// when listed and off when not, except lots, which stays off: where a
 /// regulation draws lots the league draws them, and the table shows the
-/// place shared.
+/// place shared. The preset's zones replace the settings' where it has
+/// some; a preset without leaves the user's own.
 void ApplyRulePreset(Settings& settings, SettingsImage& image, const RulePreset& preset);
 
 /// Whether every setting the preset governs holds the preset's value.

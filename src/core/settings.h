@@ -30,6 +30,8 @@ struct PointAdjustment {
 /// Whether `date` is empty or a real day written YYYY-MM-DD.
 bool IsAdjustmentDate(std::string_view date);
 
+enum class FrontEnd { kWindow, kCommandLine };
+
 struct Settings {
   /// Every stored setting at its registry default; the league unset.
   Settings();
@@ -71,6 +73,9 @@ struct Settings {
   /// (core/tie_criteria.h reads it); a listed criterion whose flag is off is
   /// skipped. Always a readable list: the load and every change refuse others.
   std::string tie_order;
+  /// The criteria after the basic rule that order the teams of one place
+  /// across the groups, in the same form as tie_order; always readable.
+  std::string across_groups_order;
 
   // Tables printed and files written.
   std::int64_t show_essential_table;  ///< flag
@@ -83,6 +88,19 @@ struct Settings {
   std::int64_t write_html_file;       ///< flag: the printed tables also as one HTML page
   std::int64_t write_xlsx_file;       ///< flag: the printed tables also as an Excel workbook
   std::int64_t show_progress_table;   ///< flag: positions and points round by round, and form
+  std::int64_t show_place_ranking;    ///< flag: the teams of one place of every group ranked together
+  std::int64_t ranked_place;          ///< that place, 1-based; below 1 makes no ranking
+  std::int64_t qualifying_count;      ///< how many of that ranking qualify; 0 marks none
+  /// Only the games against the teams placed 1 to this in their group count
+  /// in that ranking (groups of unequal size); 0 counts every game.
+  std::int64_t count_only_top;
+  /// The league's name in the headings, the page, the print and the
+  /// workbook; blank for the name the league file gives, or its file name.
+  std::string league_title;
+  /// The zones of the final places, "FROM-TO:LABEL" items separated by
+  /// commas (core/table_zones.h reads it); empty for none. Always a
+  /// readable list: the load and every change refuse others.
+  std::string table_zones;
   /// What a person reads (the pane, the explanation, the page and the
   /// workbook) is in this language: "en" or "pl" (core/output_language.h).
   std::string output_language;
@@ -108,6 +126,9 @@ struct Settings {
   /// Of a list of matches, only those of the stages that begin with this
   /// text count (a match without a stage is of its group); empty for all.
   std::string stage;
+  /// Of a list of matches with groups, only those of this group count (set
+  /// by the run for each group in turn); empty for all.
+  std::string group;
   /// Of a list of matches, only those up to this round count; 0 for all.
   std::int64_t until_round = 0;
   /// Of a list of matches, only those up to this day count ("YYYY-MM-DD");
@@ -116,6 +137,9 @@ struct Settings {
   /// The team drawn in colour in the season's charts, the others grey; empty
   /// for every team in a colour of its own.
   std::string highlight;
+  /// The program the user works in, whose own words a message uses to say
+  /// where a setting is changed.
+  FrontEnd front_end = FrontEnd::kWindow;
 };
 
 /// A flag counts as on only when it holds exactly 1.

@@ -23,6 +23,7 @@
 #include "core/printable_text.h"
 #include "core/setting_references.h"
 #include "core/settings_registry.h"
+#include "core/table_zones.h"
 #include "core/text_encoding.h"
 #include "core/tie_criteria.h"
 
@@ -415,11 +416,19 @@ bool CheckSettingText(SettingId id, std::string_view value, std::string& reason)
     reason = "it is not a language of the output (en or pl)";
     return false;
   }
-  if (id != SettingId::kTieOrder) return true;
-  TieOrder order;
-  if (ParseTieOrder(value, order, reason)) return true;
-  reason = "it is not a list of tie-breakers: " + reason;
-  return false;
+  if (id == SettingId::kTieOrder || id == SettingId::kAcrossGroupsOrder) {
+    TieOrder order;
+    if (ParseTieOrder(value, order, reason)) return true;
+    reason = "it is not a list of tie-breakers: " + reason;
+    return false;
+  }
+  if (id == SettingId::kTableZones) {
+    TableZones zones;
+    if (ParseTableZones(value, zones, reason)) return true;
+    reason = "it is not a list of zones: " + reason;
+    return false;
+  }
+  return true;
 }
 
 void ChangeSetting(Settings& settings, SettingsImage& image, SettingId id, std::string_view value) {

@@ -106,7 +106,8 @@ SettingsLoadReport LoadSettingsText(std::string_view text, Settings& settings, S
 std::vector<std::string> DescribeLoadReport(const SettingsLoadReport& report, std::string_view path);
 
 /// Whether `value` is one a text setting can take; false with a clause in
-/// `reason` (only the order of the tie-breakers has a form to keep).
+/// `reason` (only the order of the tie-breakers and the zones have a form
+/// to keep).
 bool CheckSettingText(SettingId id, std::string_view value, std::string& reason);
 
 /// Sets a stored setting and writes its text into the image (in place, or

@@ -56,6 +56,7 @@ enum class SettingId {
   kMiniByAwayGoalsFor3,
   kMiniByGoalsScoredFor3,
   kTieOrder,
+  kAcrossGroupsOrder,
   kShowEssentialTable,
   kShowStandardTable,
   kShowFullTable,
@@ -66,6 +67,12 @@ enum class SettingId {
   kWriteHtmlFile,
   kWriteXlsxFile,
   kShowProgressTable,
+  kShowPlaceRanking,
+  kRankedPlace,
+  kQualifyingCount,
+  kCountOnlyTop,
+  kLeagueTitle,
+  kTableZones,
   kOutputLanguage,
   kResultSeparator,
   kForfeitMark,
@@ -107,9 +114,9 @@ using Id = SettingId;
 }  // namespace registry
 
 // clang-format off
-inline constexpr std::array<SettingKey, 48> kSettingKeys = [] {
+inline constexpr std::array<SettingKey, 55> kSettingKeys = [] {
   using namespace registry;
-  return std::array<SettingKey, 48>{{
+  return std::array<SettingKey, 55>{{
     {Id::kPointsForWin, kPoints, "punkty_za_zwyciestwo", kNumber, "3", "points_for_win",
      "points for a win in the chosen point system",
      [](Settings& s) { return &s.points_for_win; }, nullptr},
@@ -188,6 +195,10 @@ inline constexpr std::array<SettingKey, 48> kSettingKeys = [] {
      "head-to-head,goal-average,goal-difference,goals-scored,wins,away-wins,ranking,lots", "tie_order",
      "the tie-breakers in the order they apply, by name, separated by commas",
      nullptr, [](Settings& s) { return &s.tie_order; }},
+    {Id::kAcrossGroupsOrder, kCriteria, "kolejnosc_kryteriow_miedzy_grupami", kText,
+     "goal-difference,goals-scored,wins,ranking,lots", "across_groups_order",
+     "the tie-breakers after points that rank one place across the groups, separated by commas",
+     nullptr, [](Settings& s) { return &s.across_groups_order; }},
     {Id::kShowEssentialTable, kTables, "wynik_jako_tabela_istotna", kBox, "1", "show_essential_table",
      "print the essential table",
      [](Settings& s) { return &s.show_essential_table; }, nullptr},
@@ -219,6 +230,25 @@ inline constexpr std::array<SettingKey, 48> kSettingKeys = [] {
     {Id::kShowProgressTable, kTables, "wynik_jako_postep_sezonu", kBox, "0", "show_progress_table",
      "print each team's position and points after every round, and its form",
      [](Settings& s) { return &s.show_progress_table; }, nullptr},
+    {Id::kShowPlaceRanking, kTables, "wynik_jako_ranking_miejsca_w_grupach", kBox, "0", "show_place_ranking",
+     "print the teams of one place of every group ranked together",
+     [](Settings& s) { return &s.show_place_ranking; }, nullptr},
+    {Id::kRankedPlace, kTables, "miejsce_w_rankingu_grup", kNumber, "3", "ranked_place",
+     "the place of every group that the ranking across groups ranks",
+     [](Settings& s) { return &s.ranked_place; }, nullptr},
+    {Id::kQualifyingCount, kTables, "liczba_awansujacych_z_rankingu_grup", kNumber, "0", "qualifying_count",
+     "how many teams of the ranking across groups qualify (0 marks none)",
+     [](Settings& s) { return &s.qualifying_count; }, nullptr},
+    {Id::kCountOnlyTop, kTables, "tylko_mecze_z_pierwszymi_w_grupie", kNumber, "0", "count_only_top",
+     "in the ranking across groups, count only the games against the teams placed 1 to this (0 counts all)",
+     [](Settings& s) { return &s.count_only_top; }, nullptr},
+    {Id::kLeagueTitle, kTables, "tytul_ligi", kText, "", "league_title",
+     "the league's title in the headings, the page, the print and the workbook; empty for the name the file "
+     "gives, or the file's name",
+     nullptr, [](Settings& s) { return &s.league_title; }},
+    {Id::kTableZones, kTables, "strefy_tabeli", kText, "", "table_zones",
+     "zones of final places, FROM-TO:LABEL separated by commas, e.g. 1-4:Champions League,18-20:Relegation",
+     nullptr, [](Settings& s) { return &s.table_zones; }},
     {Id::kOutputLanguage, kTables, "jezyk_wynikow", kText, "en", "output_language",
      "language of the pane, the explanation, the page and the workbook: en or pl (TXT and CSV files stay English)",
      nullptr, [](Settings& s) { return &s.output_language; }},

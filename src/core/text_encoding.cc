@@ -85,8 +85,12 @@ UErrorCode Convert(UConverter* to, UConverter* from, std::string_view input, std
   }
 }
 
+// The offset counts from 0, as a hex viewer shows it; "UTF-8" stands for
+// "utf-8-sig" too, which only a programmer would know apart.
 std::string InvalidTextCause(std::string_view encoding, std::size_t offset) {
-  return "the file is not valid " + PrintableText(encoding) + " text (byte " + std::to_string(offset + 1) + ")";
+  const std::string name = IsUtf8Encoding(encoding) ? std::string("UTF-8") : PrintableText(encoding);
+  return "the file is not " + name + " text: the byte at offset " + std::to_string(offset) + " is no " + name +
+         " character";
 }
 
 // Decodes with ICU into `out`.

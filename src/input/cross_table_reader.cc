@@ -50,6 +50,7 @@ void ClearReadingFields(LeagueState& state) {
   state.form.clear();
   state.point.clear();
   state.point_day = kNoDate;
+  state.competition.clear();
   for (TeamValues* values : BaseStatistics(state)) values->clear();
   state.home_games.clear();
   state.away_games.clear();

@@ -30,6 +30,14 @@ std::string AsSentence(std::string clause) {
   return clause;
 }
 
+// Where the encoding is set, in the words of the program the user sees.
+std::string EncodingAdvice(FrontEnd front_end) {
+  if (front_end == FrontEnd::kCommandLine) {
+    return "Give the file's encoding with --set input_encoding=NAME, e.g. --set input_encoding=windows-1250.";
+  }
+  return "Settings tab, \"Character encoding\": choose the file's encoding, e.g. Windows-1250.";
+}
+
 std::string ReadFileBytes(const std::string& path) {
   const std::filesystem::path file(path);
   const auto fail = [&path]() {
@@ -77,7 +85,7 @@ CrossTableText LoadLeagueText(const Settings& settings) {
   text.buffer = ReadFileBytes(settings.league_file);
   std::string cause;
   if (!DecodeTextInPlace(text.buffer, settings.input_encoding, text.start, cause)) {
-    throw ReadError(kWholeFileCell, AsSentence(cause));
+    throw ReadError(kWholeFileCell, AsSentence(cause) + " " + EncodingAdvice(settings.front_end));
   }
   return text;
 }

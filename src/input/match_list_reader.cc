@@ -281,6 +281,35 @@ std::string MatchName(const ListedMatches& listed, const ListedMatch& match) {
   return "match " + std::to_string(static_cast<std::size_t>(&match - listed.matches.data()) + 1);
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view DigitRun(std::string_view text, std::size_t& at) {
+  const std::size_t begin = at;
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  std::string_view run = text.substr(begin, at - begin);
+  while (run.size() > 1 && run.front() == '0') run.remove_prefix(1);
+  return run;
+}
+
+// Group names in the order people read them: "Group 2" before "Group 10".
+bool GroupBefore(std::string_view a, std::string_view b) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (IsDigit(a[i]) && IsDigit(b[j])) {
+      const std::string_view x = DigitRun(a, i);
+      const std::string_view y = DigitRun(b, j);
+      if (x.size() != y.size()) return x.size() < y.size();
+      if (x != y) return x < y;
+      continue;
+    }
+    if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
+    ++i;
+    ++j;
+  }
+  return a.size() - i < b.size() - j;
+}
+
 constexpr std::size_t kAbsentTeam = static_cast<std::size_t>(-1);
 constexpr std::uint32_t kNoCell = static_cast<std::uint32_t>(-1);
 
@@ -297,17 +326,22 @@ struct Selection {
 
 std::vector<std::int32_t> RoundsOf(const std::vector<const ListedMatch*>& matches);
 
-bool Selected(const ListedMatches& listed, const ListedMatch& match, std::string_view stage) {
+// A group, when one is chosen, keeps its own matches alone.
+bool Selected(const ListedMatches& listed, const ListedMatch& match, std::string_view stage, std::string_view group) {
+  if (!group.empty() && (match.group == kNoStage || listed.groups[static_cast<std::size_t>(match.group)] != group)) {
+    return false;
+  }
   if (stage.empty()) return true;
   const std::string* own = StageOf(listed, match);
   return own != nullptr && own->starts_with(stage);
 }
 
-Selection Select(const ListedMatches& listed, std::string_view stage, const std::vector<std::string>& stages) {
+Selection Select(const ListedMatches& listed, std::string_view stage, std::string_view group,
+                 const std::vector<std::string>& stages) {
   Selection selection;
   selection.team.assign(listed.names.size(), kAbsentTeam);
   for (const ListedMatch& match : listed.matches) {
-    if (!Selected(listed, match, stage)) continue;
+    if (!Selected(listed, match, stage, group)) continue;
     selection.matches.push_back(&match);
     for (const std::size_t team : {match.host, match.guest}) {
       if (selection.team[team] != kAbsentTeam) continue;
@@ -425,7 +459,9 @@ class ListLayout {
     table_.name = listed.name;
     table_.stage = settings.stage;
     table_.listed = listed.matches.size();
-    selection_ = Select(listed, settings.stage, table_.stages);
+    NoteGroups(settings.stage);
+    table_.group = settings.group;
+    selection_ = Select(listed, settings.stage, settings.group, table_.stages);
     KeepUpToPoint(settings, selection_);
     table_.point = selection_.point;
     table_.point_day = selection_.point_day;
@@ -500,6 +536,65 @@ class ListLayout {
   }
 
   // The first line, in file order, whose pair met before at that ground.
+  // The groups of the stage chosen, in reading order. A group stage keeps
+  // every team within one group: a team met in a second group is a fault of
+  // the match that put it there.
+  void NoteGroups(std::string_view stage) {
+    std::unordered_map<std::uint32_t, const ListedMatch*> first_match;  // team: its first grouped match
+    std::vector<bool> used(listed_.groups.size(), false);
+    std::size_t outside = 0;
+    for (const ListedMatch& match : listed_.matches) {
+      if (!Selected(listed_, match, stage, {})) continue;
+      if (match.group == kNoStage) {
+        ++outside;
+        continue;
+      }
+      used[static_cast<std::size_t>(match.group)] = true;
+      for (const std::uint32_t team : {match.host, match.guest}) {
+        const auto [found, added] = first_match.try_emplace(team, &match);
+        if (!added && found->second->group != match.group) FailAcrossGroups(team, *found->second, match);
+      }
+    }
+    std::vector<std::size_t> order;
+    for (std::size_t group = 0; group < used.size(); ++group) {
+      if (used[group]) order.push_back(group);
+    }
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+      return GroupBefore(listed_.groups[a], listed_.groups[b]);
+    });
+    std::vector<std::size_t> place(listed_.groups.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      table_.groups.push_back(listed_.groups[order[i]]);
+      place[order[i]] = i;
+    }
+    table_.group_teams.resize(order.size());
+    std::vector<bool> listed_team(listed_.names.size(), false);
+    for (const ListedMatch& match : listed_.matches) {
+      if (match.group == kNoStage || !Selected(listed_, match, stage, {})) continue;
+      for (const std::uint32_t team : {match.host, match.guest}) {
+        if (listed_team[team]) continue;
+        listed_team[team] = true;
+        table_.group_teams[place[static_cast<std::size_t>(match.group)]].push_back(listed_.names[team]);
+      }
+    }
+    if (!table_.groups.empty()) table_.outside_groups = outside;
+  }
+
+  [[noreturn]] void FailAcrossGroups(std::uint32_t team, const ListedMatch& earlier, const ListedMatch& match) const {
+    const std::string cause =
+        "The match on " + MatchName(listed_, match) + " puts " + QuoteForMessage(listed_.names[team]) + " in " +
+        QuoteForMessage(GroupOf(match)) + ", but the match on " + MatchName(listed_, earlier) + " has it in " +
+        QuoteForMessage(GroupOf(earlier)) + ": in a group stage, every team plays in one group only.";
+    if (heading_ == nullptr) FailAtMatch(listed_, match, cause);
+    ListedMatch at_group = match;
+    at_group.column = static_cast<std::uint32_t>(heading_->group);
+    FailAtMatch(listed_, at_group, cause);
+  }
+
+  const std::string& GroupOf(const ListedMatch& match) const {
+    return listed_.groups[static_cast<std::size_t>(match.group)];
+  }
+
   void NoteFirstRepeat() {
     if (!repeated_) return;
     const std::size_t n = number_.size();
@@ -696,6 +791,7 @@ ListCrossTable ReadLaidOut(const Settings& settings, const ListLayout& layout, L
   state.form = layout.table().form;
   state.point = layout.table().point;
   state.point_day = layout.table().point_day;
+  state.competition = layout.table().name;
   return layout.table();
 }
 

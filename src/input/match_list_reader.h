@@ -23,7 +23,9 @@
 // - a team moved to the bottom that does not exist names column A of the
 //   line after the list.
 // A file without cells (JSON) names a match by its number instead; a stage
-// that picks no match is a failure at "the stage chosen".
+// that picks no match is a failure at "the stage chosen". A team that plays
+// in two groups of the stage chosen is a fault of the match that puts it in
+// the second: its group cell, or its number in a file without cells.
 
 #include <cstddef>
 #include <cstdint>
@@ -62,7 +64,13 @@ struct ListCrossTable {
   std::size_t matches = 0;         ///< listed matches of the stage chosen, with or without a result
   std::vector<std::string> lines;  ///< the cross-table of each pair's first meeting at each ground
   std::vector<std::string> stages;  ///< every stage of the file (a group where a match has no stage), in file order
-  std::string stage;               ///< the stage chosen; empty for every match
+  std::string stage;                ///< the stage chosen; empty for every match
+  /// The groups of the stage chosen, in reading order ("Group 2" before
+  /// "Group 10"); empty when its matches have no group.
+  std::vector<std::string> groups;
+  std::vector<std::vector<std::string>> group_teams;  ///< by index into `groups`: the group's teams, as first met
+  std::string group;                                  ///< the group chosen; empty for every match of the stage
+  std::size_t outside_groups = 0;  ///< matches of the stage chosen without a group, when it has groups
   std::size_t listed = 0;          ///< listed matches of every stage
   std::string name;                ///< the competition's name as the file gives it; empty when it gives none
   std::string point;               ///< the point of the season chosen, e.g. "after round 10 (2014-10-26)"; empty for all

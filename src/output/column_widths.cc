@@ -177,6 +177,8 @@ std::string_view TableKindWord(TableKind kind) {
       return "explanation";
     case TableKind::kProgress:
       return "progress";
+    case TableKind::kPlace:
+      return "";
   }
   return "";
 }
@@ -195,6 +197,8 @@ std::string_view TableTitle(TableKind kind) {
       return RANKORA_TR("Output", "Explanation of ties");
     case TableKind::kProgress:
       return RANKORA_TR("Output", "Progress round by round");
+    case TableKind::kPlace:
+      return RANKORA_TR("Output", "Ranking across groups");
   }
   return "";
 }

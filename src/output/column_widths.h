@@ -16,9 +16,11 @@
 
 namespace rankora {
 
-enum class TableKind { kEssential, kStandard, kFull, kCross, kExplanation, kProgress };
+/// kPlace is the ranking of one place across the groups of a tournament.
+enum class TableKind { kEssential, kStandard, kFull, kCross, kExplanation, kProgress, kPlace };
 
-/// The word that ends the output file names of a table kind.
+/// The word that ends the output file names of a table kind; empty for the
+/// ranking across groups, whose files are named after its place alone.
 std::string_view TableKindWord(TableKind kind);
 
 /// The heading a table kind has on the HTML page and in the workbook.

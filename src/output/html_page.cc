@@ -28,7 +28,7 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 // team names stand upright over its narrow columns everywhere.
 constexpr std::string_view kCommonRules[] = {
     ":root{color-scheme:light}",
-    "body{margin:0 auto;max-width:60rem;padding:12pt;color:#1f2328;background:#fff;font-size:11pt;line-height:1.45;"
+    "body{margin:0;padding:12pt;color:#1f2328;background:#fff;font-size:11pt;line-height:1.45;"
     "font-family:system-ui,-apple-system,\"Segoe UI\",Roboto,\"Helvetica Neue\",Arial,sans-serif}",
     "h1{font-size:18pt;margin:0 0 3pt}",
     "h2{font-size:14pt;margin:18pt 0 6pt}",
@@ -50,7 +50,15 @@ constexpr std::string_view kScreenRules[] = {
     ".scroll{overflow-x:auto}",
     // Separate borders travel with a sticky cell; collapsed ones stay behind.
     "table{border-collapse:separate;border-spacing:0;font-variant-numeric:tabular-nums}",
-    "tbody th{position:sticky;left:0;background:#fff}",
+    // Rows of whole pixels: the sticky cell is drawn apart from its row, and
+    // at a fractional height its rule would land a pixel off the row's.
+    "@media screen{th,td{line-height:20px}}",
+    // Only the team heading the row stays in view; other names scroll.
+    "tbody th:first-of-type{position:sticky;left:0;background:#fff}",
+    // Sentences and the explanation's groups of teams wrap rather than
+    // widen the table.
+    "td.t{white-space:normal;min-width:6em}",
+    "tbody th:last-child:not(:first-of-type){white-space:normal;min-width:8em}",
     "tbody tr:nth-child(even),tbody tr:nth-child(even) th{background:#f6f8fa}",
     "@media (max-width:40rem){body{padding:6pt;font-size:10.5pt}th,td{padding:3px 5px}}",
 };
@@ -73,6 +81,26 @@ constexpr std::string_view kPrintRules[] = {
     "thead th.n{text-align:center}",
     "thead th.n span{display:inline-block;writing-mode:vertical-rl;transform:rotate(180deg);text-align:left}",
 };
+
+// Light tints, so that the place numbers on them read as well as on white;
+// inline styles and "bgcolor", which Qt's rich text (the window's print)
+// renders too. A zone that reaches the last place is most often the
+// relegation and takes the red one.
+constexpr std::string_view kZoneTints[] = {"#d3f0da", "#d6e6fb", "#fdf0c4", "#eadffb", "#d4f1f1"};
+constexpr std::string_view kBottomZoneTint = "#fbd9d9";
+// Written out in full: Qt's rich text reads a cell's border by its parts.
+constexpr std::string_view kZoneEndBorder =
+    "border-bottom-width:2px;border-bottom-style:solid;border-bottom-color:#59636e";
+
+std::string_view ZoneTint(const TableZones& zones, std::size_t zone, int places) {
+  if (zone > 0 && zones[zone].last == places) return kBottomZoneTint;
+  return kZoneTints[zone % std::size(kZoneTints)];
+}
+
+std::string ZonePlaces(const TableZone& zone) {
+  if (zone.first == zone.last) return std::to_string(zone.first);
+  return std::to_string(zone.first) + "\xE2\x80\x93" + std::to_string(zone.last);
+}
 
 // Characters an HTML document must not hold: controls other than the ASCII
 // blanks, and the noncharacters.
@@ -133,7 +161,7 @@ constexpr FormMark kFormMarks[] = {
 // Each result is its letter on its colour, so neither the colour nor the
 // letter alone carries it, and the title says the results in words. The
 // style is on the marks themselves, so pages without form stay as they were.
-void AppendFormCell(std::string& line, std::string_view form, OutputLanguage language) {
+void AppendFormCell(std::string& line, std::string_view form, OutputLanguage language, std::string_view extra = {}) {
   std::string title;
   std::string marks;
   for (const char result : form) {
@@ -152,7 +180,7 @@ void AppendFormCell(std::string& line, std::string_view form, OutputLanguage lan
         .append(1, result)
         .append("</span>");
   }
-  line.append("<td class=\"t\"");
+  line.append("<td class=\"t\"").append(extra);
   if (!title.empty()) line.append(" title=\"").append(title).append("\"");
   line.append(">").append(marks).append("</td>");
 }
@@ -180,7 +208,7 @@ void AppendHtmlEscaped(std::string& out, std::string_view text) {
 }
 
 HtmlPage::HtmlPage(const RunDescription& run, LineOut out, PageStyle style)
-    : out_(std::move(out)), language_(run.language) {
+    : out_(std::move(out)), language_(run.language), zones_(run.zones), places_(run.places) {
   const std::string title = Escaped(run.league);
   Line("<!DOCTYPE html>");
   Line("<html lang=\"" + std::string(LanguageCode(language_)) + "\">");
@@ -209,10 +237,16 @@ HtmlPage::HtmlPage(const RunDescription& run, LineOut out, PageStyle style)
   Line("<main>");
 }
 
+void HtmlPage::StartSection(std::string_view heading) {
+  if (in_table_) EndTable();
+  if (!heading.empty()) Line("<h2 class=\"part\" dir=\"auto\">" + Escaped(heading) + "</h2>");
+}
+
 void HtmlPage::StartTable(std::string_view title, const TableRow& heads) {
   if (in_table_) EndTable();
   in_table_ = true;
   columns_ = heads.size();
+  zoned_ = heads.zoned() && !zones_.empty();
   Line("<section>");
   Line("<h2>" + Escaped(TranslatedHead(language_, title)) + "</h2>");
   Line("<div class=\"scroll\">");
@@ -248,18 +282,47 @@ void HtmlPage::AddRow(const TableRow& row) {
 
 // A team's name heads its row. A row without the head-to-head cells of
 // later levels is filled with empty cells, so every row spans the table;
-// the form, where the table has it, comes last.
+// the form, where the table has it, comes last. In a zoned table the place
+// cell carries its zone's tint, and every cell of a zone's last row a line
+// under it.
 void HtmlPage::WriteRowCells(const TableRow& row) {
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    const Cell cell = row[i];
-    if (cell.kind == CellKind::kName) {
-      AppendCell(line_, "th", "t", cell, " scope=\"row\"");
+  const bool tinted = zoned_ && row.zone() >= 0 && static_cast<std::size_t>(row.zone()) < zones_.size();
+  const std::string rule = zoned_ && row.zone_ends() ? std::string(kZoneEndBorder) : std::string();
+  std::string extra;
+  for (std::size_t i = 0; i < std::max(columns_, row.size()); ++i) {
+    extra.clear();
+    std::string style = rule;
+    if (i == 0 && tinted) {
+      const std::string_view tint = ZoneTint(zones_, static_cast<std::size_t>(row.zone()), places_);
+      extra.append(" bgcolor=\"").append(tint).append("\"");
+      style.append(style.empty() ? "" : ";").append("background-color:").append(tint);
+    }
+    if (!style.empty()) extra.append(" style=\"").append(style).append("\"");
+    if (i >= row.size()) {
+      line_.append("<td").append(extra).append("></td>");
+    } else if (const Cell cell = row[i]; cell.kind == CellKind::kName) {
+      AppendCell(line_, "th", "t", cell, " scope=\"row\"" + extra);
     } else {
-      AppendCell(line_, "td", AlignClass(cell.kind), cell);
+      AppendCell(line_, "td", AlignClass(cell.kind), cell, extra);
     }
   }
-  for (std::size_t i = row.size(); i < columns_; ++i) line_ += "<td></td>";
-  if (form_column_) AppendFormCell(line_, row.form(), language_);
+  if (form_column_) {
+    AppendFormCell(line_, row.form(), language_, rule.empty() ? std::string() : " style=\"" + rule + "\"");
+  }
+}
+
+// Each zone by its places on its tint, then its label.
+void HtmlPage::WriteZoneLegend() {
+  line_ = "<p class=\"note\">";
+  for (std::size_t i = 0; i < zones_.size(); ++i) {
+    if (i > 0) line_ += "<br>";
+    const std::string_view tint = ZoneTint(zones_, i, places_);
+    line_.append("<span style=\"background-color:").append(tint).append("\">&nbsp;");
+    line_.append(ZonePlaces(zones_[i])).append("&nbsp;</span> ");
+    AppendHtmlEscaped(line_, zones_[i].label);
+  }
+  line_ += "</p>";
+  Line(line_);
 }
 
 void HtmlPage::EndTable() {
@@ -268,6 +331,8 @@ void HtmlPage::EndTable() {
   Line("</tbody>");
   Line("</table>");
   Line("</div>");
+  if (zoned_) WriteZoneLegend();
+  zoned_ = false;
   if (!notes_.empty()) {
     line_ = "<p class=\"note\">";
     for (std::size_t i = 0; i < notes_.size(); ++i) {

@@ -24,7 +24,10 @@ class HtmlPage final : public TableSink {
   using LineOut = std::function<void(std::string_view line)>;
 
   /// Writes the start of the page: its head, the league as title and the
-  /// line saying when and by which rules the tables were made.
+  /// line saying when and by which rules the tables were made. A table whose
+  /// heading is zoned gets its places' zones from `run`: a tint on each
+  /// place, a line where a zone ends, and a legend that names each zone by
+  /// its places, so that no colour has to be told apart.
   HtmlPage(const RunDescription& run, LineOut out, PageStyle style = PageStyle::kWebPage);
 
   void StartTable(std::string_view title, const TableRow& heads) override;
@@ -32,6 +35,8 @@ class HtmlPage final : public TableSink {
   void EndTable() override;
   /// Kept until the table ends, then written under it as one paragraph.
   void AddNote(std::string_view note) override;
+  /// The part's heading, over its tables; nothing for an empty one.
+  void StartSection(std::string_view heading) override;
   /// A chart after the tables, under `title`: `svg` is an SVG document
   /// written whole (lines ended by "\n"), trusted to be escaped already.
   void AddFigure(std::string_view title, std::string_view svg);
@@ -42,9 +47,13 @@ class HtmlPage final : public TableSink {
  private:
   void Line(std::string_view line) { out_(line); }
   void WriteRowCells(const TableRow& row);
+  void WriteZoneLegend();
 
   LineOut out_;
   OutputLanguage language_;
+  TableZones zones_;
+  int places_ = 0;
+  bool zoned_ = false;  ///< the table being written marks its zones
   std::size_t columns_ = 0;
   bool form_column_ = false;  ///< the table being written ends in a column of form
   bool any_moved_ = false;

@@ -56,23 +56,37 @@ std::string HeadingLine(const LeagueState& s, const Widths& w) {
   return line + " | form";
 }
 
+// A number right-aligned in `width` columns, without a string of its own:
+// a row holds two numbers a round.
+void AppendNumberPadLeft(std::string& line, std::int64_t value, int width) {
+  AppendBlanks(line, width - WholeTextLength(value));
+  AppendWholeText(line, value);
+}
+
 std::string TeamLine(const LeagueState& s, const Widths& w, int position) {
   const int team = s.order[At(position)];
   std::string line;
-  AppendPadLeft(line, WholeText(position + 1), 2);
+  line.reserve(At(3 + w.name + 3 + (w.place + w.points + 2) * static_cast<int>(s.progress.rounds.size())) + 16);
+  AppendNumberPadLeft(line, position + 1, 2);
   line += ' ';
   AppendPadRight(line, s.names[At(team)], w.name);
   for (const std::vector<int>& places : s.progress.positions) {
     line += ' ';
     const int place = places[At(team)];
-    AppendPadLeft(line, place == 0 ? std::string() : WholeText(place), w.place);
+    if (place == 0) {
+      AppendBlanks(line, w.place);
+    } else {
+      AppendNumberPadLeft(line, place, w.place);
+    }
   }
   line += " |";
   for (const TeamValues& points : s.progress.points) {
     line += ' ';
-    AppendPadLeft(line, WholeText(points[At(team)]), w.points);
+    AppendNumberPadLeft(line, points[At(team)], w.points);
   }
-  return line + " | " + (At(team) < s.form.size() ? s.form[At(team)] : std::string());
+  line += " | ";
+  if (At(team) < s.form.size()) line += s.form[At(team)];
+  return line;
 }
 
 TableRow Heads(const LeagueState& s) {
@@ -102,6 +116,24 @@ void FillRow(const LeagueState& s, const std::vector<bool>& moved, int position,
   }
   for (const TeamValues& points : s.progress.points) row.AddWhole(points[At(team)]);
   row.AddText(At(team) < s.form.size() ? s.form[At(team)] : std::string());
+}
+
+// The CSV line of FillRow's cells, written straight from the numbers: the
+// progress of a long season has two cells a round.
+void FillCsvLine(const LeagueState& s, int position, CsvLine& line) {
+  const int team = s.order[At(position)];
+  line.Clear();
+  line.Add(std::int64_t{position + 1});
+  line.AddName(s.names[At(team)]);
+  for (const std::vector<int>& places : s.progress.positions) {
+    if (places[At(team)] == 0) {
+      line.Add(std::string_view());
+    } else {
+      line.Add(std::int64_t{places[At(team)]});
+    }
+  }
+  for (const TeamValues& points : s.progress.points) line.Add(points[At(team)]);
+  line.Add(At(team) < s.form.size() ? std::string_view(s.form[At(team)]) : std::string_view());
 }
 
 }  // namespace
@@ -139,11 +171,14 @@ void PrintProgressTable(const Settings& settings, const LeagueState& s, const Co
   csv_file.Write(line.text());
   if (published.Wanted()) published.StartTable(TableTitle(TableKind::kProgress), row);
   for (int position = 0; position < s.n; ++position) {
-    FillRow(s, moved, position, row);
-    line.Clear();
-    line.Add(row);
-    csv_file.Write(line.text());
-    if (published.Wanted()) published.AddRow(row);
+    if (csv) {
+      FillCsvLine(s, position, line);
+      csv_file.Write(line.text());
+    }
+    if (published.Wanted()) {
+      FillRow(s, moved, position, row);
+      published.AddRow(row);
+    }
   }
   if (published.Wanted()) published.EndTable();
   csv_file.Close();

@@ -145,8 +145,21 @@ std::string OrderSentence(const Settings& s, OutputLanguage language) {
 }  // namespace
 
 RunDescription DescribeRun(const Settings& settings, std::string_view made_on, std::string_view point) {
-  return {settings.league, std::string(made_on), RulesInForce(settings), std::string(point),
-          OutputLanguageOf(settings)};
+  RunDescription run{LeagueTitle(settings, {}), std::string(made_on), RulesInForce(settings), std::string(point),
+                     TableZonesOf(settings)};
+  run.language = OutputLanguageOf(settings);
+  return run;
+}
+
+RunDescription DescribeRun(const Settings& settings, const LeagueState& state, std::string_view made_on) {
+  RunDescription run{LeagueTitle(settings, state.competition),
+                     std::string(made_on),
+                     RulesInForce(settings),
+                     state.point,
+                     ZonesWithin(TableZonesOf(settings), state.n),
+                     state.n};
+  run.language = OutputLanguageOf(settings);
+  return run;
 }
 
 std::string RulesInForce(const Settings& settings) {

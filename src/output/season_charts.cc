@@ -10,9 +10,11 @@
 // other.
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -172,13 +174,29 @@ Series TeamSeries(const LeagueState& state, const Frame& frame, SeasonChart char
       gap = true;
       continue;
     }
-    if (gap) series.pieces.emplace_back();
+    if (gap) series.pieces.emplace_back().reserve(progress.rounds.size() - round);
     gap = false;
     const std::int64_t points = Points(progress, round, team);
     const int y = chart == SeasonChart::kPositions ? frame.top + (place - 1) * kPlacePitch
                                                    : ValueY(frame, scale, static_cast<double>(points));
     series.pieces.back().push_back({frame.x[round], y});
     series.last_value = chart == SeasonChart::kPositions ? place : points;
+  }
+  return series;
+}
+
+// What the frame is measured on, without drawing the line: a point where
+// the team first has a place, if it ever has one, and its last value.
+Series SeriesEnds(const LeagueState& state, SeasonChart chart, int team) {
+  const SeasonProgress& progress = state.progress;
+  Series series;
+  series.team = team;
+  for (std::size_t round = progress.rounds.size(); round-- > 0;) {
+    const int place = Place(progress, round, team);
+    if (place <= 0) continue;
+    series.pieces.push_back({Point{}});
+    series.last_value = chart == SeasonChart::kPositions ? place : Points(progress, round, team);
+    break;
   }
   return series;
 }
@@ -238,6 +256,12 @@ void Line(std::string& out, std::string_view text) { out.append(text).append("\n
 
 std::string Number(int value) { return std::to_string(value); }
 
+// Without a temporary string: a chart of a long season writes thousands.
+void AppendNumber(std::string& out, int value) {
+  char text[16];
+  out.append(text, std::to_chars(std::begin(text), std::end(text), value).ptr);
+}
+
 // Every k-th round is named, k chosen so the names do not run together.
 int RoundLabelEvery(const Frame& frame) {
   if (frame.x.size() < 2) return 1;
@@ -283,10 +307,18 @@ void WritePointsAxis(std::string& out, const Frame& frame, const ValueScale& sca
 // "M" to each piece's start, then relative steps: "l28 -20 28 0 ...".
 void AppendPath(std::string& out, const Series& series) {
   for (const std::vector<Point>& piece : series.pieces) {
-    out += "M" + Number(piece.front().x) + " " + Number(piece.front().y);
+    out += 'M';
+    AppendNumber(out, piece.front().x);
+    out += ' ';
+    AppendNumber(out, piece.front().y);
     for (std::size_t i = 1; i < piece.size(); ++i) {
-      out += i == 1 ? "l" : " ";
-      out += Number(piece[i].x - piece[i - 1].x) + " " + Number(piece[i].y - piece[i - 1].y);
+      // A step's text goes in at once: a line has one a round. An int
+      // takes at most 11 characters.
+      char step[32] = {i == 1 ? 'l' : ' '};
+      char* at = std::to_chars(step + 1, step + 12, piece[i].x - piece[i - 1].x).ptr;
+      *at++ = ' ';
+      at = std::to_chars(at, at + 11, piece[i].y - piece[i - 1].y).ptr;
+      out.append(step, at);
     }
   }
 }
@@ -309,11 +341,17 @@ void WriteSeries(std::string& out, const LeagueState& state, const Series& serie
   line += "\"/>";
   const Point first = series.pieces.front().front();
   const Point last = series.pieces.back().back();
-  const std::string radius = Number(style.width / 2 + 2);
   for (const Point point : {first, last}) {
-    line += "<circle cx=\"" + Number(point.x) + "\" cy=\"" + Number(point.y) + "\" r=\"" + radius + "\"/>";
+    line += "<circle cx=\"";
+    AppendNumber(line, point.x);
+    line += "\" cy=\"";
+    AppendNumber(line, point.y);
+    line += "\" r=\"";
+    AppendNumber(line, style.width / 2 + 2);
+    line += "\"/>";
   }
-  Line(out, line + "</g>");
+  line += "</g>";
+  Line(out, line);
 }
 
 // Highlighted last, so its line lies on top.
@@ -458,14 +496,11 @@ std::string SeasonChartSvg(const LeagueState& state, SeasonChart chart, int high
   const std::vector<int> teams = TeamsInOrder(state);
   const ValueScale scale = chart == SeasonChart::kPoints ? PointsScale(state) : ValueScale{};
   // The frame's margins depend on the labels, and the points' heights on
-  // the frame: the lines are measured on a first frame, then drawn on the
-  // final one, whose margins alone differ.
-  Frame frame;
-  frame.x.assign(state.progress.rounds.size(), 0);
-  frame.height = kShortestPlot;
+  // the frame: the lines' ends are measured first, then the lines drawn.
   std::vector<Series> lines;
-  for (const int team : teams) lines.push_back(TeamSeries(state, frame, chart, scale, team));
-  frame = MakeFrame(state, chart, lines, scale);
+  lines.reserve(teams.size());
+  for (const int team : teams) lines.push_back(SeriesEnds(state, chart, team));
+  const Frame frame = MakeFrame(state, chart, lines, scale);
   for (std::size_t i = 0; i < teams.size(); ++i) lines[i] = TeamSeries(state, frame, chart, scale, teams[i]);
 
   std::string out;

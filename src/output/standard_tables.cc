@@ -5,15 +5,18 @@
 // away games. A group is described once and serves heading and rows alike.
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/output_language.h"
+#include "core/table_zones.h"
 #include "output/adjustment_notes.h"
 #include "output/number_text.h"
 #include "output/standings_line.h"
 #include "output/table_files.h"
+#include "output/text_layout.h"
 
 namespace rankora {
 
@@ -132,6 +135,20 @@ std::string HomeAwayLine(const LeagueState& s, const ColumnWidths& w) {
   return line;
 }
 
+// `pattern` in `language` with its arguments filled in; in English, the
+// text the TXT file keeps.
+std::string InLanguage(OutputLanguage language, std::string_view pattern,
+                       std::initializer_list<std::string_view> arguments) {
+  return FillArguments(Translate(language, pattern), arguments);
+}
+
+// "Places 1-4: Champions League", "Place 5: Europa League".
+std::string ZoneLegendLine(const TableZone& zone, OutputLanguage language) {
+  const std::string first = std::to_string(zone.first);
+  if (zone.first == zone.last) return InLanguage(language, RANKORA_TR("Output", "Place %1: %2"), {first, zone.label});
+  return InLanguage(language, RANKORA_TR("Output", "Places %1-%2: %3"), {first, std::to_string(zone.last), zone.label});
+}
+
 // A list whose matches have results gives each team its form; a
 // cross-table's matches have no order, and a list without results no form.
 bool HasForm(const LeagueState& s) {
@@ -145,6 +162,11 @@ void PrintStretches(const Settings& settings, const LeagueState& state, const Co
   const bool marks = MarkWidth(state) > 0;
   if (marks) line.txt += ' ';
   for (const Stretch& stretch : stretches) AppendStretchHeading(stretch, line);
+  const TableZones zones = ZonesWithin(TableZonesOf(settings), state.n);
+  const std::vector<int> zone_of = ZoneOfEachPlace(zones, state.n);
+  // The rule spans the table: as wide as its heading, which every row matches.
+  const std::string rule(static_cast<std::size_t>(DisplayWidth(line.txt)), '-');
+  line.row.set_zoned(!zones.empty());
   if (with_form) line.row.SetForm("form");
   sinks.WriteHeading(line.txt, line.row);
 
@@ -161,12 +183,26 @@ void PrintStretches(const Settings& settings, const LeagueState& state, const Co
       if (adjusted[team]) line.row.MarkLast(kAdjustedMark);
     }
     line.row.set_moved(moved[team]);
+    const auto place = static_cast<std::size_t>(position);
+    const bool zone_ends = place + 1 < zone_of.size() && zone_of[place] != zone_of[place + 1];
+    line.row.set_zone(zone_of[place]);
+    line.row.set_zone_ends(zone_ends);
     for (const Stretch& stretch : stretches) AppendStretchCells(stretch, team, line);
     if (with_form) line.row.SetForm(team < state.form.size() ? state.form[team] : std::string_view());
     sinks.Write(line.txt, line.row);
+    if (zone_ends) sinks.WriteTxt(rule);
+  }
+  // The page and the workbook show the zones their own way.
+  const OutputLanguage language = OutputLanguageOf(settings);
+  for (const TableZone& zone : zones) {
+    sinks.WriteTxt(ZoneLegendLine(zone, language), ZoneLegendLine(zone, OutputLanguage::kEnglish));
   }
   sinks.WriteAdjustmentNotes(state);
   sinks.Close();
+}
+
+std::string PlaceTitle(const Settings& settings, OutputLanguage language) {
+  return InLanguage(language, RANKORA_TR("Output", "Place %1 across groups"), {std::to_string(settings.ranked_place)});
 }
 
 }  // namespace
@@ -183,6 +219,58 @@ void PrintFullTable(const Settings& settings, const LeagueState& state, const Co
   sinks.WriteTxtHeading(HomeAwayLine(state, widths));
   PrintStretches(settings, state, widths,
                  {OverallStretch(state, widths), HomeStretch(state, widths), AwayStretch(state, widths)}, sinks);
+}
+
+void PrintPlaceTable(const Settings& settings, const LeagueState& state, const std::vector<std::string>& team_groups,
+                     const ColumnWidths& widths, OutputPane& pane, OutputFiles& files, TableSink& published) {
+  StandingsSinks sinks(settings, TableKind::kPlace, pane, files, published);
+  const OutputLanguage language = OutputLanguageOf(settings);
+  const std::string english_title = PlaceTitle(settings, OutputLanguage::kEnglish);
+  // The page and the workbook translate a kind's title themselves; this one
+  // is given to them as it reads.
+  sinks.set_title(PlaceTitle(settings, language));
+  sinks.WriteTxt(PlaceTitle(settings, language), english_title);
+  const Stretch stretch = OverallStretch(state, widths);
+  const bool qualify = settings.qualifying_count > 0;
+  TableLine line;
+  AppendStandingsHeading(widths, line);
+  AppendStretchHeading(stretch, line);
+  if (qualify) {
+    line.txt += " Q";
+    line.row.AddHead(RANKORA_TR("Output", "qualifies"), CellKind::kText);
+  }
+  line.txt += "  Group";
+  line.row.AddHead(RANKORA_TR("Output", "group"), CellKind::kText);
+  sinks.WriteHeading(line.txt, line.row);
+  const std::vector<bool> shared = SharedPlaces(state);
+  for (int position = 0; position < state.n; ++position) {
+    line.Clear();
+    AppendStandingsStart(state, widths, position, shared[At(position)], line);
+    const std::size_t team = At(state.order[At(position)]);
+    AppendStretchCells(stretch, team, line);
+    if (qualify) {
+      const bool qualifies = position < settings.qualifying_count;
+      line.txt += qualifies ? " Q" : "  ";
+      line.row.AddText(qualifies ? "Q" : "");
+    }
+    line.txt += "  " + team_groups[team];
+    line.row.AddText(team_groups[team]);
+    sinks.Write(line.txt, line.row);
+  }
+  if (qualify) {
+    const std::int64_t count = std::min<std::int64_t>(settings.qualifying_count, state.n);
+    constexpr std::string_view kQualifyNote = RANKORA_TR("Output", "Q: the first %1 qualify.");
+    const std::string number = std::to_string(count);
+    sinks.WriteNote(InLanguage(language, kQualifyNote, {number}),
+                    InLanguage(OutputLanguage::kEnglish, kQualifyNote, {number}));
+  }
+  if (settings.count_only_top > 0) {
+    constexpr std::string_view kTopNote =
+        RANKORA_TR("Output", "Only the games against the teams placed 1 to %1 of each group count.");
+    const std::string number = std::to_string(settings.count_only_top);
+    sinks.WriteNote(InLanguage(language, kTopNote, {number}), InLanguage(OutputLanguage::kEnglish, kTopNote, {number}));
+  }
+  sinks.Close();
 }
 
 }  // namespace rankora

@@ -4,6 +4,8 @@
 // offsets into it, so a row of a large cross-table costs two buffers that
 // are reused for every row.
 
+#include <charconv>
+
 #include "output/number_text.h"
 
 namespace rankora {
@@ -29,7 +31,9 @@ void TableRow::AddNameHead(std::string_view name, CellKind column) { Add(CellKin
 void TableRow::AddName(std::string_view name) { Add(CellKind::kName, name, name, 0, 0); }
 
 void TableRow::AddWhole(std::int64_t value) {
-  const std::string text = WholeText(value);
+  char buffer[24];
+  const std::string_view text(
+      buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer));
   Add(CellKind::kWhole, text, text, value, 0);
 }
 
@@ -82,12 +86,19 @@ void TableRow::Clear() {
   text_.clear();
   cells_.clear();
   moved_ = false;
+  zone_ = -1;
+  zone_ends_ = false;
+  zoned_ = false;
   has_form_ = false;
   form_.clear();
 }
 
 void TableSinks::StartTable(std::string_view title, const TableRow& heads) {
   for (TableSink* sink : sinks_) sink->StartTable(title, heads);
+}
+
+void TableSinks::StartSection(std::string_view heading) {
+  for (TableSink* sink : sinks_) sink->StartSection(heading);
 }
 
 void TableSinks::AddNote(std::string_view note) {

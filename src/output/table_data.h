@@ -59,6 +59,17 @@ class TableRow {
   /// Whether the row is that of a team moved to the bottom of the table.
   bool moved() const { return moved_; }
   void set_moved(bool moved) { moved_ = moved; }
+  /// Of a team's row: the index of its place's zone among the run's zones
+  /// (RunDescription::zones), or -1 when the place is in none.
+  int zone() const { return zone_; }
+  void set_zone(int zone) { zone_ = zone; }
+  /// Of a team's row: whether the next place is in another zone (or in
+  /// none), so a line is drawn under this one.
+  bool zone_ends() const { return zone_ends_; }
+  void set_zone_ends(bool ends) { zone_ends_ = ends; }
+  /// Of a heading row: whether the table marks the zones of its places.
+  bool zoned() const { return zoned_; }
+  void set_zoned(bool zoned) { zoned_ = zoned; }
   /// The team's last results ("W", "D", "L", oldest first), which only the
   /// HTML page shows, as a column after the others: the TXT, CSV and
   /// workbook tables keep the columns they always had. Set on a heading row
@@ -81,6 +92,9 @@ class TableRow {
   std::string text_;
   std::vector<Stored> cells_;
   bool moved_ = false;
+  int zone_ = -1;
+  bool zone_ends_ = false;
+  bool zoned_ = false;
   bool has_form_ = false;
   std::string form_;
 };
@@ -100,6 +114,10 @@ class TableSink {
   /// Whether the sink keeps anything: a printer may skip building rows for
   /// one that does not.
   virtual bool Wanted() const { return true; }
+  /// Starts a part of the run under a heading of its own, such as a group
+  /// of a tournament: the tables given after it belong to it. An empty
+  /// heading ends the part.
+  virtual void StartSection(std::string_view) {}
 };
 
 /// Takes every table and keeps nothing.
@@ -120,6 +138,7 @@ class TableSinks final : public TableSink {
   void EndTable() override;
   void AddNote(std::string_view note) override;
   bool Wanted() const override { return !sinks_.empty(); }
+  void StartSection(std::string_view heading) override;
 
  private:
   std::vector<TableSink*> sinks_;

@@ -8,9 +8,21 @@
 
 namespace rankora {
 
+std::string FileNamePart(std::string_view text) {
+  std::string part(text);
+  for (char& c : part) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) c = '_';
+  }
+  // Windows drops them at the end, and a leading dot hides the file.
+  for (std::size_t i = 0; i < part.size() && (part[i] == ' ' || part[i] == '.'); ++i) part[i] = '_';
+  for (std::size_t i = part.size(); i > 0 && (part[i - 1] == ' ' || part[i - 1] == '.'); --i) part[i - 1] = '_';
+  return part.empty() ? std::string("_") : part;
+}
+
 std::string OutputFilePath(const Settings& settings, TableKind kind, std::string_view extension) {
-  std::string path = settings.output_folder + settings.league + "_";
-  path.append(TableKindWord(kind));
+  std::string path = settings.output_folder + settings.league;
+  if (const std::string_view word = TableKindWord(kind); !word.empty()) path.append("_").append(word);
   path.append(extension);
   return path;
 }
@@ -119,7 +131,7 @@ void StandingsSinks::WriteHeading(std::string_view pane_line, std::string_view t
     csv_line_.Add(heads);
     csv_.Write(csv_line_.text());
   }
-  published_.StartTable(TableTitle(kind_), heads);
+  published_.StartTable(title_.empty() ? TableTitle(kind_) : std::string_view(title_), heads);
 }
 
 void StandingsSinks::Write(std::string_view txt_line, const TableRow& row) {
@@ -130,6 +142,11 @@ void StandingsSinks::Write(std::string_view txt_line, const TableRow& row) {
 void StandingsSinks::WriteNote(std::string_view note) {
   WriteTxt(note);
   published_.AddNote(note);
+}
+
+void StandingsSinks::WriteNote(std::string_view pane_note, std::string_view txt_note) {
+  WriteTxt(pane_note, txt_note);
+  published_.AddNote(pane_note);
 }
 
 void StandingsSinks::WriteAdjustmentNotes(const LeagueState& state) {

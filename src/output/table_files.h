@@ -20,6 +20,11 @@
 
 namespace rankora {
 
+/// `text` made fit to stand in a file name: every character that some file
+/// system refuses there (/ \ : * ? " < > | and control characters) becomes
+/// "_", as do blanks and dots at either end; "_" when nothing is left.
+std::string FileNamePart(std::string_view text);
+
 /// The path of a table's output file: the output folder, the league name,
 /// "_", the kind's word and `extension` (".txt" or ".csv").
 std::string OutputFilePath(const Settings& settings, TableKind kind, std::string_view extension);
@@ -66,6 +71,8 @@ class StandingsSinks {
   /// TXT file.
   void WriteTxt(std::string_view pane_line, std::string_view txt_line);
   void Write(std::string_view txt_line, std::string_view csv_line);
+  /// The published table's title in place of its kind's.
+  void set_title(std::string title) { title_ = std::move(title); }
   /// The heading line, and its heads, which start the published table. The
   /// pane shows the line in the output language.
   void WriteHeading(std::string_view txt_line, const TableRow& heads);
@@ -78,6 +85,9 @@ class StandingsSinks {
   /// A line under the table: to the pane, the TXT file and the published
   /// table, never to the CSV file, whose rows other programs read.
   void WriteNote(std::string_view note);
+  /// The same note in the output language for the pane and the published
+  /// table, in English for the TXT file.
+  void WriteNote(std::string_view pane_note, std::string_view txt_note);
   /// The notes of the point adjustments: English in the TXT file, in the
   /// output language in the pane and the published table.
   void WriteAdjustmentNotes(const LeagueState& state);
@@ -95,6 +105,7 @@ class StandingsSinks {
   TableSink& published_;
   TableKind kind_;
   OutputLanguage language_;
+  std::string title_;
 };
 
 }  // namespace rankora

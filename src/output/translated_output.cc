@@ -61,6 +61,8 @@ constexpr std::string_view kEssentialHeadingNote = "essential column head";
     RANKORA_TR3("Output", "away", "column head"),
     //: the last results, such as WDLWW
     RANKORA_TR3("Output", "form", "column head"),
+    //: the group a team played in, in the ranking across groups
+    RANKORA_TR3("Output", "Group", "column head"),
     //: games
     RANKORA_TR3("Output", "G", "essential column head"),
     //: points

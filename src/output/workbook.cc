@@ -248,6 +248,7 @@ void Workbook::Start(const RunDescription& run) {
   library.format_set_align(book_->heading, LXW_ALIGN_VERTICAL_BOTTOM);
   book_->quotient = library.workbook_add_format(book_->workbook);
   library.format_set_num_format(book_->quotient, "0.000");
+  zones_ = run.zones;
   bool cut = false;
   book_->title = CellText(run.league, cut);
   book_->subject = std::string(Translate(language_, RANKORA_TR("Output", "League tables")));
@@ -264,17 +265,22 @@ void Workbook::Fail(std::string why) {
   if (error_.empty()) error_ = std::move(why);
 }
 
+std::string Workbook::SectionTitle(std::string_view title) const {
+  return section_.empty() ? std::string(title) : section_ + " " + std::string(title);
+}
+
 void Workbook::StartTable(std::string_view title, const TableRow& heads) {
   if (in_table_) EndTable();
   if (!error_.empty()) return;
   cut_ = false;
-  const std::string name = SheetName(TranslatedHead(language_, title), sheet_names_);
+  const std::string name = SheetName(SectionTitle(TranslatedHead(language_, title)), sheet_names_);
   sheet_names_.push_back(name);
   book_->sheet = book_->library->workbook_add_worksheet(book_->workbook, name.c_str());
   if (book_->sheet == nullptr) return Fail("the sheet \"" + name + "\" could not be added");
   in_table_ = true;
   row_ = 0;
   column_widths_.assign(heads.size(), 0);
+  zone_column_ = heads.zoned() && !zones_.empty() ? static_cast<int>(heads.size()) : -1;
   WriteRow(heads, true);
   // The heading stays in view, and so do the team names when scrolling
   // sideways through a wide table.
@@ -335,7 +341,23 @@ void Workbook::WriteRow(const TableRow& row, bool heading) {
     if (error != LXW_NO_ERROR) return Fail(LibraryError(library, error));
     column_widths_[i] = std::max(column_widths_[i], heading ? LongestWord(text) : CodePoints(text));
   }
+  WriteZone(row, heading);
+  if (!error_.empty()) return;
   ++row_;
+}
+
+void Workbook::WriteZone(const TableRow& row, bool heading) {
+  if (zone_column_ < 0 || zone_column_ >= static_cast<int>(LXW_COL_MAX)) return;
+  const auto index = static_cast<std::size_t>(zone_column_);
+  const bool in_zone = row.zone() >= 0 && static_cast<std::size_t>(row.zone()) < zones_.size();
+  if (!heading && !in_zone) return;
+  const std::string text = heading ? std::string(Translate(language_, RANKORA_TR("Output", "zone")))
+                                   : CellText(zones_[static_cast<std::size_t>(row.zone())].label, cut_);
+  const lxw_error error = book_->library->worksheet_write_string(book_->sheet, row_, static_cast<lxw_col_t>(index),
+                                                                 text.c_str(), heading ? book_->heading : nullptr);
+  if (error != LXW_NO_ERROR) return Fail(LibraryError(*book_->library, error));
+  if (column_widths_.size() <= index) column_widths_.resize(index + 1, 0);
+  column_widths_[index] = std::max(column_widths_[index], heading ? LongestWord(text) : CodePoints(text));
 }
 
 void Workbook::AddNote(std::string_view note) {
@@ -470,7 +492,8 @@ void Workbook::AddSeasonCharts(const LeagueState& state, int highlighted) {
   if (in_table_) EndTable();
   if (!error_.empty() || state.progress.rounds.empty()) return;
   const CNumbers c_numbers(book_->c_locale);
-  const std::string name = SheetName(Translate(language_, RANKORA_TR("Output", "progress")), sheet_names_);
+  const std::string name =
+      SheetName(SectionTitle(Translate(language_, RANKORA_TR("Output", "progress"))), sheet_names_);
   sheet_names_.push_back(name);
   book_->sheet = book_->library->workbook_add_worksheet(book_->workbook, name.c_str());
   if (book_->sheet == nullptr) return Fail("the sheet \"" + name + "\" could not be added");

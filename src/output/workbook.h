@@ -30,7 +30,11 @@ class Workbook final : public TableSink {
   Workbook(const Workbook&) = delete;
   Workbook& operator=(const Workbook&) = delete;
 
+  /// A table whose heading is zoned gets a last column "zone" holding the
+  /// label of each place's zone.
   void StartTable(std::string_view title, const TableRow& heads) override;
+  /// The sheets after it are named with the part's heading before their own.
+  void StartSection(std::string_view heading) override { section_ = heading; }
   void AddRow(const TableRow& row) override;
   void EndTable() override;
   /// Kept until the table ends, then written in the first column below its
@@ -50,9 +54,11 @@ class Workbook final : public TableSink {
   bool Close(std::string& error);
 
  private:
+  std::string SectionTitle(std::string_view title) const;
   struct Book;
   void Start(const RunDescription& run);
   void WriteRow(const TableRow& row, bool heading);
+  void WriteZone(const TableRow& row, bool heading);
   void WriteNotes();
   void Fail(std::string why);
   void WriteSeasonBlock(const LeagueState& state, bool positions, std::uint32_t first_row);
@@ -63,8 +69,12 @@ class Workbook final : public TableSink {
   std::unique_ptr<Book> book_;
   OutputLanguage language_ = OutputLanguage::kEnglish;
   std::vector<std::string> sheet_names_;
+  std::string section_;  ///< the heading of the part being written; empty outside one
   std::vector<int> column_widths_;
   std::vector<std::string> notes_;
+  TableZones zones_;
+  /// The column of the zones in the table being written; -1 when it has none.
+  int zone_column_ = -1;
   std::uint32_t row_ = 0;
   bool in_table_ = false;
   bool cut_ = false;  ///< a text of this sheet was too long for its cell

@@ -1,13 +1,20 @@
 #include "run/create_tables.h"
 
+#include <array>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <system_error>
+#include <vector>
 
 #include "core/output_language.h"
 #include "core/printable_text.h"
+#include "core/system_random.h"
+#include "input/message_text.h"
+#include "core/table_zones.h"
 #include "output/cross_table.h"
 #include "output/essential_table.h"
 #include "output/html_page.h"
@@ -18,6 +25,7 @@
 #include "output/table_files.h"
 #include "output/tie_explanation.h"
 #include "output/workbook.h"
+#include "run/group_stage.h"
 #include "run/published_charts.h"
 #include "run/table_run.h"
 
@@ -45,18 +53,20 @@ constexpr EnabledTable kTables[] = {
 };
 
 bool AnyTableEnabled(const Settings& settings) {
+  if (On(settings.show_place_ranking)) return true;
   for (const EnabledTable& table : kTables) {
     if (On(settings.*table.flag)) return true;
   }
   return false;
 }
 
+// Each table under `heading` in the pane: the league, and its group.
 void PrintEnabledTables(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
-                        OutputPane& pane, OutputFiles& files, TableSink& published) {
+                        OutputPane& pane, OutputFiles& files, TableSink& published, std::string_view heading) {
   for (const EnabledTable& table : kTables) {
     if (!On(settings.*table.flag)) continue;
     pane.Print("");
-    pane.Print(settings.league);
+    pane.Print(PrintableText(heading));
     if (!state.point.empty()) pane.Print(state.point);
     table.print(settings, state, widths, pane, files, published);
   }
@@ -123,6 +133,112 @@ class NoFiles final : public OutputFiles {
   }
 };
 
+// The group's settings for its tables: the highlighted team only when the
+// group holds it, since every other group's charts have none.
+Settings GroupTableSettings(const Settings& settings, const LeagueState& state, std::size_t group) {
+  Settings own = GroupSettings(settings, state.groups[group]);
+  SilentPane silent;
+  int team = -1;
+  if (!FindHighlightedTeam(own, state.group_leagues[group], silent, team)) own.highlight.clear();
+  return own;
+}
+
+void PrintPlaceRanking(const Settings& settings, const LeagueState& state, OutputPane& pane, OutputFiles& files,
+                       TableSink& published) {
+  if (state.place_ranking.empty()) return;
+  const Settings ranking_settings = PlaceRankingSettings(settings);
+  const LeagueState& ranking = state.place_ranking.front();
+  ColumnWidths widths;
+  MeasureColumnWidths(ranking_settings, ranking, widths);
+  // The ranking is the tournament's, not the last group's.
+  published.StartSection({});
+  pane.Print("");
+  pane.Print(settings.league);
+  PrintPlaceTable(ranking_settings, ranking, state.place_team_groups, widths, pane, files, published);
+  if (!On(settings.show_tie_explanation)) return;
+  pane.Print("");
+  pane.Print(settings.league);
+  PrintTieExplanation(ranking_settings, ranking, widths, pane, files, published);
+}
+
+// Every group's tables under its heading, after the report of its reading
+// when there is one, then the ranking across groups.
+void PrintGroupStage(const Settings& settings, const LeagueState& state, const std::vector<GroupReport>& reports,
+                     OutputPane& pane, OutputFiles& files, TableSink& published, HtmlPage* page = nullptr,
+                     Workbook* workbook = nullptr) {
+  for (std::size_t group = 0; group < state.groups.size(); ++group) {
+    const Settings own = GroupTableSettings(settings, state, group);
+    const LeagueState& league = state.group_leagues[group];
+    if (group < reports.size()) {
+      for (const std::string& line : reports[group]) pane.Print(line);
+    }
+    ColumnWidths widths;
+    MeasureColumnWidths(own, league, widths);
+    published.StartSection(state.groups[group]);
+    PrintEnabledTables(own, league, widths, pane, files, published,
+                       LeagueTitle(settings, state.competition) + ", " + state.groups[group]);
+    PublishSeasonCharts(own, league, pane, files, page, workbook);
+  }
+  PrintPlaceRanking(settings, state, pane, files, published);
+}
+
+// The whole file's groups, before the groups' own reports.
+void PrintGroupSummary(const ListCrossTable& grouped, OutputLanguage language, OutputPane& pane) {
+  pane.Print("");
+  std::string groups;
+  for (const std::string& group : grouped.groups) groups += (groups.empty() ? "" : ", ") + QuoteForMessage(group);
+  pane.Print(FillArguments(
+      Translate(language, RANKORA_TR("Output",
+                                     "The file's matches fall into %1 groups, each ordered as a league of "
+                                     "its own: %2.")),
+      {std::to_string(grouped.groups.size()), PrintableText(groups)}));
+  if (grouped.outside_groups > 0) {
+    const std::string_view pattern =
+        grouped.outside_groups == 1
+            ? RANKORA_TR("Output",
+                         "%1 match without a group (such as the knock-out rounds) is left out of the group tables.")
+            : RANKORA_TR("Output",
+                         "%1 matches without a group (such as the knock-out rounds) are left out of the group tables.");
+    pane.Print(FillArguments(Translate(language, pattern), {std::to_string(grouped.outside_groups)}));
+  }
+}
+
+bool CreateGroupTables(const Settings& settings, const ListCrossTable& grouped, LeagueState& state,
+                       ColumnWidths& widths, OutputPane& pane, OutputFiles& files, std::string_view made_on) {
+  // Seeded afresh for every run, so that a tie the lots decide is drawn anew.
+  const std::array<std::uint32_t, 8> words = SystemRandomWords();
+  std::seed_seq seed(words.begin(), words.end());
+  std::mt19937_64 random(seed);
+  std::vector<GroupReport> reports;
+  if (!RunGroupStage(settings, grouped, state, reports, random)) {
+    for (const std::string& line : reports.back()) pane.Print(line);
+    return false;
+  }
+  int highlighted = -1;
+  if (!FindHighlightedTeam(settings, state, pane, highlighted)) return false;
+  const OutputLanguage language = OutputLanguageOf(settings);
+  PrintGroupSummary(grouped, language, pane);
+  if (!settings.moved_to_bottom.empty()) {
+    pane.Print(Translate(language, RANKORA_TR("Output",
+                                              "Teams moved to the bottom of the table are not moved in a "
+                                              "tournament with groups.")));
+  }
+  MeasureColumnWidths(settings, state.group_leagues.front(), widths);
+  RunFiles run_files(settings, pane, files, DescribeRun(settings, state, made_on));
+  PrintGroupStage(settings, state, reports, pane, files, run_files.tables(), run_files.page(), run_files.workbook());
+  run_files.Close();
+  return true;
+}
+
+// Once a run: the files themselves cannot say it.
+void PrintUnwritableNote(OutputFiles& files, OutputPane& pane) {
+  if (const UnwritableCharacter unwritable = files.FirstUnwritable(); !unwritable.character.empty()) {
+    pane.Print("");
+    pane.Print("Note: " + QuotedForMessage(unwritable.character) + " cannot be written in " +
+               PrintableText(unwritable.encoding) + ", so the TXT and CSV files show \"?\" in its place.");
+  }
+}
+
 }  // namespace
 
 bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
@@ -133,19 +249,20 @@ bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& wi
 bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
                   OutputFiles& files, std::string_view made_on) {
   files.StartRun();
+  if (const std::optional<ListCrossTable> grouped = GroupedLeagueFile(settings)) {
+    if (!CreateGroupTables(settings, *grouped, state, widths, pane, files, made_on)) return false;
+    PrintUnwritableNote(files, pane);
+    return true;
+  }
   int highlighted = -1;
   if (!RunTable(settings, state, pane) || !FindHighlightedTeam(settings, state, pane, highlighted)) return false;
   MeasureColumnWidths(settings, state, widths);
-  RunFiles run_files(settings, pane, files, DescribeRun(settings, made_on, state.point));
-  PrintEnabledTables(settings, state, widths, pane, files, run_files.tables());
+  RunFiles run_files(settings, pane, files, DescribeRun(settings, state, made_on));
+  PrintEnabledTables(settings, state, widths, pane, files, run_files.tables(),
+                     LeagueTitle(settings, state.competition));
   PublishSeasonCharts(settings, state, pane, files, run_files.page(), run_files.workbook());
   run_files.Close();
-  // Once a run: the files themselves cannot say it.
-  if (const UnwritableCharacter unwritable = files.FirstUnwritable(); !unwritable.character.empty()) {
-    pane.Print("");
-    pane.Print("Note: " + QuotedForMessage(unwritable.character) + " cannot be written in " +
-               PrintableText(unwritable.encoding) + ", so the TXT and CSV files show \"?\" in its place.");
-  }
+  PrintUnwritableNote(files, pane);
   return true;
 }
 
@@ -156,10 +273,14 @@ std::string TablesPage(const Settings& settings, const LeagueState& state, const
   without_files.write_csv_files = 0;
   std::string page;
   HtmlPage html(
-      DescribeRun(settings, made_on, state.point), [&page](std::string_view line) { page.append(line).append("\n"); }, style);
+      DescribeRun(settings, state, made_on), [&page](std::string_view line) { page.append(line).append("\n"); }, style);
   SilentPane pane;
   NoFiles files;
-  PrintEnabledTables(without_files, state, widths, pane, files, html);
+  if (state.groups.empty()) {
+    PrintEnabledTables(without_files, state, widths, pane, files, html, settings.league);
+  } else {
+    PrintGroupStage(without_files, state, {}, pane, files, html);
+  }
   html.Finish();
   return page;
 }

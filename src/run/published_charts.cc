@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/printable_text.h"
+#include "core/table_zones.h"
 #include "output/season_charts.h"
 #include "output/table_files.h"
 #include "run/point_adjustments.h"
@@ -63,7 +64,7 @@ void PublishSeasonCharts(const Settings& settings, const LeagueState& state, Out
   // The run has already stopped on a name no team has.
   FindHighlightedTeam(settings, state, silent, highlighted);
   for (const SeasonChart chart : kCharts) {
-    const std::string svg = SeasonChartSvg(state, chart, highlighted, settings.league);
+    const std::string svg = SeasonChartSvg(state, chart, highlighted, LeagueTitle(settings, state.competition));
     WriteChartFile(settings, chart, svg, pane, files);
     if (page != nullptr) page->AddFigure(SeasonChartTitle(chart), svg);
   }

@@ -25,24 +25,6 @@ class CountedBefore final : public CountFailure {
   }
 };
 
-// A league with the teams of `state` and nothing counted yet.
-LeagueState EmptyLeague(const Settings& settings, const LeagueState& state) {
-  LeagueState league;
-  league.n = state.n;
-  league.names = state.names;
-  league.forfeit_mark = state.forfeit_mark;
-  league.ranking = state.ranking;
-  league.host_goals.Reset(state.n, kNoResult);
-  league.guest_goals.Reset(state.n, kNoResult);
-  league.forfeit.Reset(state.n, 0);
-  for (TeamValues* values : BaseStatistics(league)) values->assign(At(state.n), 0);
-  if (HomeAwayGames(settings)) {
-    league.home_games.assign(At(state.n), 0);
-    league.away_games.assign(At(state.n), 0);
-  }
-  return league;
-}
-
 void AddMatch(const Settings& settings, const RoundMatch& match, LeagueState& league) {
   if (!match.counts) {
     league.unplayed_matches.push_back({match.host, match.guest});
@@ -84,10 +66,29 @@ void RecordRound(const LeagueState& league, std::int32_t round, std::int32_t day
 
 }  // namespace
 
+LeagueState EmptyLeague(const Settings& settings, const LeagueState& state) {
+  LeagueState league;
+  league.n = state.n;
+  league.names = state.names;
+  league.forfeit_mark = state.forfeit_mark;
+  league.ranking = state.ranking;
+  league.host_goals.Reset(state.n, kNoResult);
+  league.guest_goals.Reset(state.n, kNoResult);
+  league.forfeit.Reset(state.n, 0);
+  for (TeamValues* values : BaseStatistics(league)) values->assign(At(state.n), 0);
+  if (HomeAwayGames(settings)) {
+    league.home_games.assign(At(state.n), 0);
+    league.away_games.assign(At(state.n), 0);
+  }
+  return league;
+}
+
 void ComputeSeasonProgress(const Settings& settings, const std::vector<RoundMatch>& timeline, LeagueState& state) {
   state.progress = SeasonProgress();
   if (timeline.empty()) return;
   LeagueState league = EmptyLeague(settings, state);
+  // Only the order of each round is wanted, not what the printed tables need.
+  league.order_only = true;
   for (auto next = timeline.begin(); next != timeline.end();) {
     const std::int32_t round = next->round;
     std::int32_t day = kNoDate;

@@ -20,4 +20,7 @@ namespace rankora {
 /// empty timeline.
 void ComputeSeasonProgress(const Settings& settings, const std::vector<RoundMatch>& timeline, LeagueState& state);
 
+/// A league with the teams, names and ranking of `state` and nothing counted yet.
+LeagueState EmptyLeague(const Settings& settings, const LeagueState& state);
+
 }  // namespace rankora

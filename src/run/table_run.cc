@@ -122,6 +122,15 @@ void PrintStages(const ListCrossTable& list, OutputPane& pane) {
   }
 }
 
+// What was read, before "as a list": the competition, and the group of a
+// group's run.
+std::string ReadWhat(const ListCrossTable& list) {
+  const std::string name = list.name.empty() ? std::string() : QuoteForMessage(list.name);
+  if (list.group.empty()) return name.empty() ? std::string() : name + " ";
+  const std::string group = "group " + QuoteForMessage(list.group);
+  return name.empty() ? group + " " : name + ", " + group + ", ";
+}
+
 }  // namespace
 
 std::vector<std::string> LeagueFileStages(const Settings& settings) {
@@ -139,15 +148,16 @@ std::vector<std::string> LeagueFileStages(const Settings& settings) {
 
 void PrintListSummary(const ListCrossTable& list, OutputPane& pane) {
   pane.Print("");
-  pane.Print("Read " + (list.name.empty() ? std::string() : QuoteForMessage(list.name) + " ") + "as a list of " +
-             Counted(list.matches, "match", "matches") + " between " + Counted(list.teams.size(), "team", "teams") +
-             ".");
-  PrintStages(list, pane);
+  pane.Print("Read " + ReadWhat(list) + "as a list of " + Counted(list.matches, "match", "matches") + " between " +
+             Counted(list.teams.size(), "team", "teams") + ".");
+  // A group's run is one of several: the whole file's stages are told once.
+  if (list.group.empty()) PrintStages(list, pane);
   for (const auto& [earlier, later] : NamesDifferingOnlyByCase(list.teams)) {
     pane.Print("Warning: " + QuoteForMessage(earlier) + " and " + QuoteForMessage(later) +
                " differ only by case; they are read as two teams.");
   }
-  if (list.teams.empty()) return;
+  // Team numbers serve moves to the bottom, which a group's run does not make.
+  if (list.teams.empty() || !list.group.empty()) return;
   pane.Print("Team numbers for \"Teams moved to the bottom of the table\":");
   const std::size_t width = std::to_string(list.teams.size()).size();
   for (std::size_t team = 0; team < list.teams.size(); ++team) {
@@ -204,6 +214,10 @@ bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, st
         {PrintableText(contradiction)}));
     return false;
   }
+  state.groups.clear();
+  state.group_leagues.clear();
+  state.place_ranking.clear();
+  state.place_team_groups.clear();
   std::optional<ListCrossTable> list;
   if (!ReadLeague(settings, state, pane, list)) return false;
   if (!AdjustPoints(settings, state, pane)) return false;

@@ -68,6 +68,39 @@ std::int64_t Bounded(WideInt value) {
   return static_cast<std::int64_t>(std::clamp(value, low, high));
 }
 
+// A team's mini figures as a level stores them: bounded, and games at home
+// and away only where the point system counts them apart.
+struct MiniRecord {
+  std::int64_t games = 0, points = 0, scored = 0, conceded = 0, scored_away = 0, games_home = 0, games_away = 0;
+};
+
+MiniRecord RecordOf(const Settings& settings, const MiniSums& sums) {
+  MiniRecord record{Bounded(sums.games), Bounded(sums.points), Bounded(sums.scored), Bounded(sums.conceded),
+                    Bounded(sums.scored_away)};
+  if (HomeAwayGames(settings)) {
+    record.games_home = Bounded(sums.games_home);
+    record.games_away = Bounded(sums.games_away);
+  }
+  return record;
+}
+
+TieKey KeyOf(const Settings& settings, const MiniRecord& mini, int slot) {
+  PointsRecord record;
+  record.points = mini.points;
+  record.games = mini.games;
+  record.games_home = mini.games_home;
+  record.games_away = mini.games_away;
+  const WideInt scored = mini.scored;
+  const WideInt conceded = mini.conceded;
+  const std::size_t s = At(slot);
+  TieKey key;
+  key.Add(TieCriterion::kMiniBasicValue, BasicValue(settings, record));
+  if (On(settings.mini_by_goal_difference[s])) key.Add(TieCriterion::kMiniGoalDifference, 500 + scored - conceded);
+  if (On(settings.mini_by_away_goals[s])) key.Add(TieCriterion::kMiniAwayGoals, mini.scored_away);
+  if (On(settings.mini_by_goals_scored[s])) key.Add(TieCriterion::kMiniGoalsScored, scored);
+  return key;
+}
+
 void StoreMiniSums(const Settings& settings, LeagueState& state, int level, int team, const MiniSums& sums) {
   const std::size_t l = At(level);
   const std::size_t i = At(MiniIndex(state, level, team));
@@ -168,9 +201,10 @@ WideInt MatchesAmong(const std::vector<Match>& matches, const TeamList& teams) {
 // Whether every pair of the group has met at both grounds, and no match
 // listed among them waits for its result. The cross-table cells hold one
 // game per pair and ground, so their games alone must come to 2k(k - 1).
-bool AllMiniMatchesPlayed(const LeagueState& state, int level, const TeamList& teams) {
+bool AllMiniMatchesPlayed(const LeagueState& state, const GroupSums& group) {
+  const TeamList& teams = group.teams;
   WideInt games = 0;
-  for (const int team : teams) games += MiniValue(state, state.mini_games, level, team);
+  for (const MiniSums& sums : group.sums) games += Bounded(sums.games);
   const WideInt k = static_cast<WideInt>(teams.size());
   return games - 2 * MatchesAmong(state.further_matches, teams) == 2 * k * (k - 1) &&
          MatchesAmong(state.unplayed_matches, teams) == 0;
@@ -242,20 +276,11 @@ void WalkMiniGroups(const Settings& settings, LeagueState& state, int level, Gro
 TieKey MiniTableKey(const Settings& settings, const LeagueState& state, int level, int team, int slot) {
   const int index = MiniIndex(state, level, team);
   const auto value = [&](const std::vector<TeamValues>& rows) { return MiniValueAt(rows, level, index); };
-  PointsRecord record;
-  record.points = value(state.mini_points);
-  record.games = value(state.mini_games);
-  record.games_home = value(state.mini_home_games);
-  record.games_away = value(state.mini_away_games);
-  const WideInt scored = value(state.mini_goals_for);
-  const WideInt conceded = value(state.mini_goals_against);
-  const std::size_t s = At(slot);
-  TieKey key;
-  key.Add(TieCriterion::kMiniBasicValue, BasicValue(settings, record));
-  if (On(settings.mini_by_goal_difference[s])) key.Add(TieCriterion::kMiniGoalDifference, 500 + scored - conceded);
-  if (On(settings.mini_by_away_goals[s])) key.Add(TieCriterion::kMiniAwayGoals, value(state.mini_away_goals_for));
-  if (On(settings.mini_by_goals_scored[s])) key.Add(TieCriterion::kMiniGoalsScored, scored);
-  return key;
+  const MiniRecord record{value(state.mini_games),          value(state.mini_points),
+                          value(state.mini_goals_for),      value(state.mini_goals_against),
+                          value(state.mini_away_goals_for), value(state.mini_home_games),
+                          value(state.mini_away_games)};
+  return KeyOf(settings, record, slot);
 }
 
 namespace {
@@ -263,12 +288,20 @@ namespace {
 // OrderByMiniTable with the group's sums worked out already.
 void OrderGroup(const Settings& settings, LeagueState& state, int level, int start, int stop, GroupSums group,
                 Continuation then) {
+  // Without a game among them every key of the mini-table is the same, so
+  // the whole group goes on to the next criterion as it stands.
+  if (state.order_only &&
+      std::all_of(group.sums.begin(), group.sums.end(), [](const MiniSums& sums) { return sums.games == 0; })) {
+    ResolveFrom(settings, state, then.next_criterion, start, stop);
+    return;
+  }
   state.head_to_head_levels = std::max(state.head_to_head_levels, level + 1);
   const int k = stop - start;
   const int slot = k == 2 ? 0 : 1;
-  StoreGroupSums(settings, state, level, group);
-  const bool applied =
-      !On(settings.head_to_head_only_when_complete) || AllMiniMatchesPlayed(state, level, group.teams);
+  // The keys come from the group's sums, which the level stores for the
+  // tables that show the mini-tables; the order alone needs no copy.
+  if (!state.order_only) StoreGroupSums(settings, state, level, group);
+  const bool applied = !On(settings.head_to_head_only_when_complete) || AllMiniMatchesPlayed(state, group);
   // A mini-table that is not applied leaves every key equal, so the walk
   // hands the whole group on at once. The keys go before the walk.
   std::vector<Stretch> stretches;
@@ -279,7 +312,8 @@ void OrderGroup(const Settings& settings, LeagueState& state, int level, int sta
       for (int p = start; p < stop; ++p) {
         const int team = state.order[At(p)];
         state.head_to_head_applied[At(level)].push_back(team);
-        keys[At(p - start)] = MiniTableKey(settings, state, level, team, slot);
+        const MiniSums& sums = group.sums[At(IndexIn(group.teams, team))];
+        keys[At(p - start)] = KeyOf(settings, RecordOf(settings, sums), slot);
       }
       SelectionOrder(state.order, keys, start, stop);
       RecordTieStep(state, TieStepKind::kHeadToHead, level, start, stop, keys);

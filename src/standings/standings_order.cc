@@ -62,11 +62,13 @@ void OrderByBasicKey(LeagueState& state, const std::vector<TieKey>& basic_keys) 
 }
 
 void ResolveTiedGroups(const Settings& settings, LeagueState& state, const std::vector<TieKey>& basic_keys) {
-  state.tie_order = TieOrderOf(settings);
+  // The same settings order every round of a season's progress.
+  if (!state.order_only || state.tie_order.empty()) state.tie_order = TieOrderOf(settings);
   // The tie-breakers reorder only within a group of equal keys, so the keys
   // by position taken now stay valid for the whole walk.
-  std::vector<TieKey> by_position(At(state.n));
-  for (int p = 0; p < state.n; ++p) by_position[At(p)] = basic_keys[At(state.order[At(p)])];
+  std::vector<TieKey> by_position;
+  by_position.reserve(At(state.n));
+  for (int p = 0; p < state.n; ++p) by_position.push_back(basic_keys[At(state.order[At(p)])]);
   int p = 0;
   while (p < state.n - 1) {
     const int c = EqualRun(by_position, p);

@@ -107,6 +107,7 @@ int EqualRun(const std::vector<TieKey>& keys, int from) {
 
 void RecordTieStep(LeagueState& state, TieStepKind kind, int level, int start, int stop,
                    const std::vector<TieKey>& keys) {
+  if (state.order_only) return;
   TieStep& step = state.tie_steps.emplace_back();
   step.kind = kind;
   step.level = level;
@@ -120,6 +121,7 @@ void RecordTieStep(LeagueState& state, TieStepKind kind, int level, int start, i
 }
 
 void RecordSetAsideStep(LeagueState& state, int level, int start, int stop) {
+  if (state.order_only) return;
   RecordTieStep(state, TieStepKind::kHeadToHead, level, start, stop, {});
   state.tie_steps.back().applied = false;
 }

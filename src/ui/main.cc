@@ -74,10 +74,11 @@ int main(int argc, char* argv[]) {
   }
   const rankora::SettingsLoadReport report = rankora::LoadSettings(settings, image);
   const rankora::WindowLinks links{rankora::FindUserManual(QApplication::applicationDirPath()),
-                                   QStringLiteral(RANKORA_HOME_PAGE)};
+                                   QStringLiteral(RANKORA_HOME_PAGE), QStringLiteral(RANKORA_CONTACT)};
   const auto window = rankora::BuildWindow({settings, image, state, widths, files, desktop, *memory}, links);
-  window->PrintNotes(rankora::DescribeLoadReport(report, rankora::kSettingsFileName));
   if (!file.isEmpty()) window->OpenFile(file);
+  // After the file: a warning about the settings must not be replaced.
+  window->ReportSettingsLoad(report);
   window->RestoreGeometryOrFit();
   window->show();
   return QApplication::exec();

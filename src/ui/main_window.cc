@@ -31,6 +31,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QToolButton>
@@ -40,12 +41,14 @@
 #include <string>
 
 #include "core/front_end_rules.h"
+#include "core/table_zones.h"
 #include "run/create_tables.h"
 #include "run/cross_table_conversion.h"
 #include "run/point_adjustments.h"
 #include "run/season_points.h"
 #include "run/table_run.h"
 #include "ui/adjustments_frame.h"
+#include "ui/page_printing.h"
 #include "ui/qt_text.h"
 #include "ui/rules_file.h"
 #include "ui/rules_order_frame.h"
@@ -55,6 +58,7 @@
 #include "ui/until_selector.h"
 #include "ui/window_layout.h"
 #include "ui/window_memory.h"
+#include "ui/zones_frame.h"
 
 namespace rankora {
 
@@ -137,7 +141,7 @@ class BusyCursor {
 MainWindow::MainWindow(const WindowRecords& records, const WindowLinks& links)
     : records_(records),
       links_(links),
-      tabs_(BuildTabs(records.settings)),
+      tabs_(BuildTabs(records.settings, links.contact)),
       pane_(PaneWidgetOf(*tabs_)),
       status_(new StatusLine),
       rules_folder_(QDir::currentPath()) {
@@ -159,13 +163,18 @@ MainWindow::MainWindow(const WindowRecords& records, const WindowLinks& links)
   ConnectRadios();
   ConnectCheckBoxes();
   ConnectRulesOrder();
+  if (links_.home_page.isEmpty()) Control<QPushButton>(kWebsiteKey)->hide();
   ShowStatus(WindowTr::tr("Choose a cross-table file on the Tables tab, then press “Create table”."));
   Recall();
 }
 
-void MainWindow::PrintNotes(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) pane_.Print(line);
+void MainWindow::ReportSettingsLoad(const SettingsLoadReport& report) {
+  for (const std::string& line : DescribeLoadReport(report, kSettingsFileName)) pane_.Print(line);
   pane_.Flush();
+  if (report.failure.empty()) return;
+  ShowStatus(WindowTr::tr("Warning: %1 could not be read, so every setting is at its default and the file is left "
+                          "as it is. The pane says why.")
+                 .arg(Text(kSettingsFileName)));
 }
 
 template <typename T>
@@ -212,12 +221,24 @@ void MainWindow::ConnectInputs() {
   });
   connect(Control<QLineEdit>(kDrawLimitKey), &QLineEdit::textChanged, this,
           [this](const QString& text) { HandleEvent([&] { OnDrawLimit(text); }); });
+  for (const NumberInput& input : kPlaceRankingInputs) {
+    connect(Control<QLineEdit>(input.key), &QLineEdit::textChanged, this,
+            [this, &input](const QString& text) { HandleEvent([&] { OnNumberSetting(input, text); }); });
+  }
   for (const TextSettingInput& input : kTextSettingInputs) {
     connect(Control<QLineEdit>(input.key), &QLineEdit::textChanged, this,
             [this, &input](const QString& text) { HandleEvent([&] { OnTextSetting(input, text); }); });
   }
   connect(Control<QLineEdit>(kExcludedTeamsKey), &QLineEdit::textChanged, this,
           [this](const QString& text) { HandleEvent([&] { OnExcludedTeams(text); }); });
+  connect(Control<QLineEdit>(kLeagueTitleKey), &QLineEdit::textChanged, this,
+          [this](const QString& text) { HandleEvent([&] { Store(SettingId::kLeagueTitle, text.toStdString()); }); });
+  connect(Control<QTableWidget>(kZonesKey), &QTableWidget::itemChanged, this, [this] {
+    HandleEvent([this] {
+      const QString done = StoreListedZones(*tabs_, records_.settings, records_.image);
+      if (!done.isEmpty()) ShowStatus(done);
+    });
+  });
 }
 
 void MainWindow::ConnectButtons() {
@@ -249,6 +270,11 @@ void MainWindow::ConnectButtons() {
   });
   connect(Control<QPushButton>(kRemoveAdjustmentKey), &QPushButton::clicked, this, [this] {
     HandleEvent([this] { ShowStatus(RemoveChosenAdjustments(*tabs_, records_.settings, records_.image)); });
+  });
+  connect(Control<QPushButton>(kAddZoneKey), &QPushButton::clicked, this,
+          [this] { HandleEvent([this] { AddZoneRow(*tabs_); }); });
+  connect(Control<QPushButton>(kRemoveZoneKey), &QPushButton::clicked, this, [this] {
+    HandleEvent([this] { ShowStatus(RemoveChosenZones(*tabs_, records_.settings, records_.image)); });
   });
   QMenu* recent = Control<QToolButton>(kRecentFilesName)->menu();
   connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentFiles(*recent); });
@@ -323,7 +349,9 @@ void MainWindow::Recall() {
   recent_files_ = memory.recent_files;
   if (memory.tab >= 0 && memory.tab < tabs_->count()) tabs_->setCurrentIndex(memory.tab);
   // Raises the input's own event, as typing would.
-  if (!memory.last_file.isEmpty()) Control<QLineEdit>(kCsvPathKey)->setText(memory.last_file);
+  if (memory.last_file.isEmpty()) return;
+  Control<QLineEdit>(kCsvPathKey)->setText(memory.last_file);
+  ShowFileChosen(memory.last_file);
 }
 
 void MainWindow::RestoreGeometryOrFit() {
@@ -335,10 +363,19 @@ void MainWindow::RestoreGeometryOrFit() {
   resize(sizeHint().boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
+// The list of recent files takes a file once it has been read.
 void MainWindow::OpenFile(const QString& path) {
   tabs_->setCurrentIndex(kTablesTab);
   Control<QLineEdit>(kCsvPathKey)->setText(path);
-  AddRecentFile(path);
+  ShowFileChosen(path);
+}
+
+void MainWindow::ShowFileChosen(const QString& path) {
+  if (MarkMissingFile()) {
+    ShowStatus(WindowTr::tr("No file at “%1”. Check the path, or choose the file with “Search”.").arg(path));
+    return;
+  }
+  ShowStatus(WindowTr::tr("%1 is chosen: press “Create table”.").arg(QFileInfo(path).fileName()));
 }
 
 // Any change may make the settings a preset's or no longer one, and a
@@ -442,7 +479,7 @@ void MainWindow::RunTables() {
   outcome.files_written = files.written();
   outcome.files_failed = files.failed();
   outcome.folder = OutputFolderShown(records_.settings);
-  AddRecentFile(Control<QLineEdit>(kCsvPathKey)->text());
+  if (records_.state.read_failed == 0) AddRecentFile(Control<QLineEdit>(kCsvPathKey)->text());
   ShowStatus(RunStatus(outcome));
   // A run that read the file offers its names, also when an adjustment
   // named no team of it: that is when the names are wanted most.
@@ -484,22 +521,24 @@ void MainWindow::OnPrintCharts() {
 // chooses; "Print to file" gives a PDF.
 void MainWindow::OnPrint() {
   if (!last_run_) return;
-  QTextDocument document;
-  // Headings break between words only, never inside one.
-  QTextOption text_option = document.defaultTextOption();
-  text_option.setWrapMode(QTextOption::WordWrap);
-  document.setDefaultTextOption(text_option);
-  document.setHtml(QString::fromStdString(
-      TablesPage(last_run_->settings, records_.state, records_.widths, last_run_->made_on, PageStyle::kPrinted)));
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString::fromStdString(last_run_->settings.league));
+  printer.setDocName(QString::fromStdString(LeagueTitle(last_run_->settings, records_.state.competition)));
   // The full table and a cross-table of many teams are wide.
   printer.setPageOrientation(QPageLayout::Landscape);
   if (!records_.desktop.SetUpPrinter(this, printer)) return;
-  document.print(&printer);
+  const int pages =
+      PrintTablesPage(QString::fromStdString(TablesPage(last_run_->settings, records_.state, records_.widths,
+                                                        last_run_->made_on, PageStyle::kPrinted)),
+                      printer);
   if (printer.printerState() == QPrinter::Error) {
     pane_.Print("");
     pane_.Print("Could not print the tables.");
+    ShowStatus(WindowTr::tr("The tables could not be printed."));
+  } else if (printer.outputFormat() == QPrinter::PdfFormat) {
+    ShowStatus(WindowTr::tr("Printed %n page(s) to %1", nullptr, pages)
+                   .arg(QDir::toNativeSeparators(QFileInfo(printer.outputFileName()).absoluteFilePath())));
+  } else {
+    ShowStatus(WindowTr::tr("Sent %n page(s) to the printer %1", nullptr, pages).arg(printer.printerName()));
   }
 }
 
@@ -508,18 +547,25 @@ void MainWindow::OnPrint() {
 void MainWindow::OnSaveCrossTable() {
   MarkMissingFile();
   const std::optional<ListCrossTable> list = ReadListToConvert(records_.settings, pane_);
-  if (!list) return;
+  if (!list) {
+    ShowStatus(WindowTr::tr("No cross-table was saved: the pane on the Tables tab says why."));
+    return;
+  }
   pane_.Flush();
+  AddRecentFile(Control<QLineEdit>(kCsvPathKey)->text());
   const QFileInfo source(Text(records_.settings.league_file));
   const QString suggested = source.dir().filePath(source.completeBaseName() + QStringLiteral("_cross-table.csv"));
   const QString chosen = records_.desktop.ChooseCrossTableSavePath(this, suggested);
   if (chosen.isEmpty()) return;
   const std::string path = QDir::fromNativeSeparators(chosen).toStdString();
+  const QString shown = QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath());
   std::string error;
   if (WriteCrossTable(*list, path, records_.files, error)) {
     pane_.Print("The cross-table was saved to " + path + ".");
+    ShowStatus(WindowTr::tr("Cross-table saved to %1").arg(shown));
   } else {
     pane_.Print("The cross-table could not be saved to " + path + ": " + error + ".");
+    ShowStatus(WindowTr::tr("The cross-table could not be saved to %1; the pane says why.").arg(shown));
   }
 }
 
@@ -540,6 +586,12 @@ void MainWindow::OnBasicRule(const BasicRuleRadio& radio) {
   ShowPresetInForce(*tabs_, records_.settings);
 }
 
+// As with the draw limit, the last whole number typed stays in force.
+void MainWindow::OnNumberSetting(const NumberInput& input, const QString& text) {
+  std::int64_t value = 0;
+  if (ParseWholeNumber(text.toStdString(), value)) Store(input.setting, value);
+}
+
 void MainWindow::OnTextSetting(const TextSettingInput& input, const QString& text) {
   Store(input.setting, text.toStdString());
 }
@@ -555,7 +607,9 @@ void MainWindow::OnExcludedTeams(const QString& text) {
 
 void MainWindow::OnHelp() {
   if (links_.manual_path.isEmpty()) {
-    ShowStatus(WindowTr::tr("The user manual was not found beside the program; “website” leads to it online."));
+    ShowStatus(links_.home_page.isEmpty()
+                   ? WindowTr::tr("The user manual was not found beside the program.")
+                   : WindowTr::tr("The user manual was not found beside the program; “website” leads to it online."));
     return;
   }
   if (records_.desktop.OpenUrl(QUrl::fromLocalFile(links_.manual_path))) return;

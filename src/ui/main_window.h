@@ -46,10 +46,11 @@ struct WindowRecords {
   QSettings& memory;  ///< what the window remembers between starts; never rankora.ini
 };
 
-/// Where "help" and "website" lead.
+/// Where "help" and "website" lead, and whom to write to.
 struct WindowLinks {
   QString manual_path;  // empty when no manual was found
-  QString home_page;
+  QString home_page;    // empty for none: the "website" button is hidden
+  QString contact;      // empty for none: the window names no address
 };
 
 class MainWindow final : public QWidget {
@@ -60,9 +61,10 @@ class MainWindow final : public QWidget {
   /// becomes 1 at once, so what the window shows is what a table run uses.
   MainWindow(const WindowRecords& records, const WindowLinks& links);
 
-  /// Prints `lines` into the pane, such as what the load of the settings
-  /// could not read.
-  void PrintNotes(const std::vector<std::string>& lines);
+  /// Prints into the pane what the load of the settings could not read; a
+  /// settings file that could not be read at all is also a warning on the
+  /// status line.
+  void ReportSettingsLoad(const SettingsLoadReport& report);
 
   /// Gives the window its remembered size and place, or else its natural
   /// size as far as the screen allows. Call before the window is shown.
@@ -97,6 +99,8 @@ class MainWindow final : public QWidget {
   void Store(SettingId id, std::int64_t value);
   void Store(SettingId id, std::string_view value);
 
+  /// Says on the status line that `path` is chosen, or that no file is there.
+  void ShowFileChosen(const QString& path);
   void OnCsvPathChanged(const QString& path);
   void OnStage(int index);
   /// Fills the stage selector with the stages of the chosen file, keeping
@@ -117,6 +121,7 @@ class MainWindow final : public QWidget {
   void OnDrawLimit(const QString& text);
   void OnBasicRule(const BasicRuleRadio& radio);
   void OnTextSetting(const TextSettingInput& input, const QString& text);
+  void OnNumberSetting(const NumberInput& input, const QString& text);
   void OnExcludedTeams(const QString& text);
   void OnHelp();
   void OnWebsite();

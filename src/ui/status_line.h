@@ -8,20 +8,27 @@
 
 namespace rankora {
 
-/// Shows its message on one line, shortened in the middle with "…" where
-/// the window is too narrow; the whole message is its tooltip and what
-/// assistive technology reads out.
+/// Shows its message on up to two lines, broken between words; only a
+/// message that does not fit in two lines is shortened in the middle of its
+/// second line with "…". The whole message is its tooltip and what
+/// assistive technology reads out. It keeps the height of two lines, so the
+/// window does not jump as messages come and go.
 class StatusLine final : public QLabel {
  public:
+  static constexpr int kLines = 2;
+
   StatusLine();
   void Show(const QString& message);
   const QString& message() const { return message_; }
+  /// Whether the text shown leaves out part of the message.
+  bool Shortened() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
-  void Elide();
+  void Fit();
   QString message_;
 };
 

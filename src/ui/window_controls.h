@@ -16,7 +16,7 @@
 namespace rankora {
 
 /// The frame a check box sits in.
-enum class BoxFrame { kTiebreakers, kMini2, kMini3, kPreferredTable, kExport, kFileLayout, kEncoding };
+enum class BoxFrame { kTiebreakers, kMini2, kMini3, kPreferredTable, kPlaceRanking, kExport, kFileLayout, kEncoding };
 
 struct CheckBoxControl {
   BoxFrame frame;
@@ -26,7 +26,7 @@ struct CheckBoxControl {
 };
 
 /// Every check box, in the order the window copies them into the settings.
-inline constexpr std::array<CheckBoxControl, 29> kCheckBoxes = {{
+inline constexpr std::array<CheckBoxControl, 30> kCheckBoxes = {{
     {BoxFrame::kTiebreakers, "-MECZE_BEZPOSREDNIE-", QT_TRANSLATE_NOOP("Window", "head-to-head"),
      SettingId::kHeadToHead},
     {BoxFrame::kTiebreakers, "-MECZE_BEZPOSREDNIE_TYLKO_WSZYSTKIE-",
@@ -73,6 +73,8 @@ inline constexpr std::array<CheckBoxControl, 29> kCheckBoxes = {{
      SettingId::kWriteXlsxFile},
     {BoxFrame::kPreferredTable, "-POSTEP_SEZONU-", QT_TRANSLATE_NOOP("Window", "progress round by round"),
      SettingId::kShowProgressTable},
+    {BoxFrame::kPlaceRanking, "-RANKING_MIEJSCA-", QT_TRANSLATE_NOOP("Window", "rank one place of every group"),
+     SettingId::kShowPlaceRanking},
     {BoxFrame::kFileLayout, "-PIERWSZA_LINIA-",
      QT_TRANSLATE_NOOP("Window", "headings in the top row (e.g. names, abbreviations, numbers)"),
      SettingId::kSkipFirstRow},
@@ -81,6 +83,20 @@ inline constexpr std::array<CheckBoxControl, 29> kCheckBoxes = {{
      SettingId::kSkipFirstColumn},
     {BoxFrame::kEncoding, "-WYNIKOWE_KODOWANIE-", QT_TRANSLATE_NOOP("Window", "also apply to output files"),
      SettingId::kSameEncodingForOutput},
+}};
+
+/// A whole number typed in a box of its own.
+struct NumberInput {
+  std::string_view key;
+  std::string_view label;
+  SettingId setting;
+};
+
+/// Beside the box of the ranking across groups: the place it ranks and how
+/// many of that ranking qualify.
+inline constexpr std::array<NumberInput, 2> kPlaceRankingInputs = {{
+    {"-MIEJSCE_W_RANKINGU-", QT_TRANSLATE_NOOP("Window", "place"), SettingId::kRankedPlace},
+    {"-LICZBA_AWANSUJACYCH-", QT_TRANSLATE_NOOP("Window", "qualifying"), SettingId::kQualifyingCount},
 }};
 
 // Every check box of the registry has a box of its own, in registry order.

@@ -8,12 +8,12 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -38,13 +38,13 @@
 #include "ui/text_pane.h"
 #include "ui/until_selector.h"
 #include "ui/window_controls.h"
+#include "ui/zones_frame.h"
 
 namespace rankora {
 
 namespace {
 
 constexpr char kAuthor[] = "The Rankora team";
-constexpr char kContact[] = "rankora@example.org";
 constexpr char kReleaseDate[] = RANKORA_RELEASE_DATE;
 
 int CharsWidth(const QWidget& widget, int chars) {
@@ -63,6 +63,54 @@ class ScrollPage final : public QScrollArea {
     const int frame = 2 * frameWidth();
     return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
   }
+};
+
+// The frames above the pane on the Tables tab: they ask for their whole
+// height and make do with the first frame's, which holds the file. They
+// ask for the width of a vertical scroll bar beside their content, so that
+// where they are cut they scroll up and down only.
+class FramesArea final : public QScrollArea {
+ public:
+  FramesArea(QWidget* content, const QWidget* first_frame) : first_frame_(first_frame) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setWidget(content);
+  }
+  QSize sizeHint() const override {
+    const int frame = 2 * frameWidth();
+    return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
+  }
+  QSize minimumSizeHint() const override {
+    return {QScrollArea::minimumSizeHint().width(), first_frame_->sizeHint().height() + 2 * frameWidth()};
+  }
+  /// Lets the frames be at most `room` high, but never lower than the
+  /// first frame nor higher than all of them.
+  void FitTo(int room) { setMaximumHeight(std::clamp(room, minimumSizeHint().height(), sizeHint().height())); }
+
+ private:
+  const QWidget* first_frame_;
+};
+
+// The Tables tab gives the pane the height it asks for first (a table of a
+// whole league) and the frames what is left; only once the frames are
+// whole does the pane grow past that. So the pane takes the room a larger
+// window gains, where before the frames took half of it.
+class TablesPage final : public QWidget {
+ public:
+  TablesPage(FramesArea* frames, QLayout* buttons, QWidget* pane) : frames_(frames), buttons_(buttons), pane_(pane) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    const QMargins margins = layout()->contentsMargins();
+    const int fixed = margins.top() + margins.bottom() + 2 * layout()->spacing() + buttons_->sizeHint().height();
+    frames_->FitTo(height() - fixed - pane_->sizeHint().height());
+  }
+
+ private:
+  FramesArea* frames_;
+  QLayout* buttons_;
+  QWidget* pane_;
 };
 
 QGroupBox* NewFrame(const QString& title) {
@@ -159,6 +207,23 @@ QGroupBox* CheckBoxFrame(const QString& title, BoxFrame frame) {
   QGroupBox* group = NewFrame(title);
   AddCheckBoxes(Column(group), frame);
   return group;
+}
+
+// The ranking across groups: its box, then the place it ranks and how many
+// of that ranking qualify.
+QGroupBox* PlaceRankingFrame() {
+  QGroupBox* frame = CheckBoxFrame(WindowTr::tr("Groups of a tournament"), BoxFrame::kPlaceRanking);
+  QHBoxLayout* row = NewRow(Column(frame));
+  for (const NumberInput& input : kPlaceRankingInputs) {
+    const QString name = TranslatedLabel(input.label);
+    QLineEdit* edit = NewInput(input.key, 3, name);
+    QLabel* label = NewLabel(name);
+    label->setBuddy(edit);
+    row->addWidget(label);
+    row->addWidget(edit);
+  }
+  EndRow(row);
+  return frame;
 }
 
 QGroupBox* PointSystemFrame() {
@@ -311,26 +376,27 @@ QGridLayout* TableButtons() {
 // view below them, so that a run's tables are seen without scrolling.
 QWidget* TablesTab() {
   QWidget* content = NewContent();
-  Column(content)->addWidget(CrossTableFrame());
+  QGroupBox* file_frame = CrossTableFrame();
+  Column(content)->addWidget(file_frame);
   Column(content)->addWidget(CheckBoxFrame(WindowTr::tr("Preferred table"), BoxFrame::kPreferredTable));
+  Column(content)->addWidget(PlaceRankingFrame());
   Column(content)->addWidget(
       CheckBoxFrame(WindowTr::tr("Export the result to the Tables subfolder"), BoxFrame::kExport));
+  Column(content)->addWidget(TitleAndZonesFrame());
   Column(content)->setContentsMargins(0, 0, 0, 0);
-  auto* frames = new ScrollPage;
-  frames->setFrameShape(QFrame::NoFrame);
-  frames->setWidgetResizable(true);
-  frames->setWidget(content);
-
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("-TAB2-"));
-  auto* column = new QVBoxLayout(page);
-  column->addWidget(frames);
-  column->addLayout(TableButtons());
+  auto* frames = new FramesArea(content, file_frame);
+  QGridLayout* buttons = TableButtons();
   auto* pane = new PaneWidget;
   pane->setObjectName(QString::fromLatin1(kPaneKey));
   pane->setAccessibleName(WindowTr::tr("Tables and messages"));
   pane->setAccessibleDescription(
       WindowTr::tr("Every run prints its tables, or the reason it failed, at the end of this text."));
+
+  auto* page = new TablesPage(frames, buttons, pane);
+  page->setObjectName(QStringLiteral("-TAB2-"));
+  auto* column = new QVBoxLayout(page);
+  column->addWidget(frames);
+  column->addLayout(buttons);
   column->addWidget(pane, 1);
   return page;
 }
@@ -423,14 +489,12 @@ QGroupBox* OutputLanguageFrame() {
   return frame;
 }
 
-QGroupBox* InformationFrame() {
+QGroupBox* InformationFrame(const QString& contact) {
   QGroupBox* frame = NewFrame(WindowTr::tr("Information"));
-  const QString lines[] = {
-      WindowTr::tr("author: %1").arg(QString::fromUtf8(kAuthor)),
-      WindowTr::tr("contact: %1").arg(QString::fromUtf8(kContact)),
-      WindowTr::tr("version: %1").arg(QStringLiteral(RANKORA_VERSION)),
-      WindowTr::tr("date: %1").arg(QString::fromLatin1(kReleaseDate)),
-  };
+  QStringList lines{WindowTr::tr("author: %1").arg(QString::fromUtf8(kAuthor))};
+  if (!contact.isEmpty()) lines << WindowTr::tr("contact: %1").arg(contact);
+  lines << WindowTr::tr("version: %1").arg(QStringLiteral(RANKORA_VERSION))
+        << WindowTr::tr("date: %1").arg(QString::fromLatin1(kReleaseDate));
   for (const QString& line : lines) {
     QHBoxLayout* row = NewRow(Column(frame));
     row->addWidget(NewLabel(line));
@@ -445,13 +509,13 @@ QGroupBox* InformationFrame() {
   return frame;
 }
 
-QWidget* SettingsTab() {
+QWidget* SettingsTab(const QString& contact) {
   QWidget* content = NewContent();
   Column(content)->addWidget(ExcludedTeamsFrame());
   Column(content)->addWidget(AdjustmentsFrame());
   Column(content)->addWidget(FileLayoutFrame());
   Column(content)->addWidget(OutputLanguageFrame());
-  Column(content)->addWidget(InformationFrame());
+  Column(content)->addWidget(InformationFrame(contact));
   Column(content)->addStretch(1);
   return NewTab("-TAB3-", content);
 }
@@ -505,12 +569,12 @@ void NameTabPages(QTabWidget& tabs) {
 
 }  // namespace
 
-QTabWidget* BuildTabs(const Settings& settings) {
+QTabWidget* BuildTabs(const Settings& settings, const QString& contact) {
   auto* tabs = new QTabWidget;
   tabs->setObjectName(QString::fromLatin1(kTabGroupKey));
   tabs->addTab(CriteriaTab(), WindowTr::tr("C&riteria"));
   tabs->addTab(TablesTab(), WindowTr::tr("&Tables"));
-  tabs->addTab(SettingsTab(), WindowTr::tr("&Settings"));
+  tabs->addTab(SettingsTab(contact), WindowTr::tr("&Settings"));
   tabs->addTab(SeasonTab(), WindowTr::tr("Se&ason"));
   NameTabPages(*tabs);
   MakeChosenTabAccessible(*tabs);
@@ -526,11 +590,15 @@ void ShowSettings(const QWidget& tabs, const Settings& settings) {
   }
   ShowRadios(tabs, settings);
   ShowText(Find<QLineEdit>(tabs, kDrawLimitKey), QString::number(settings.draw_limit));
+  for (const NumberInput& input : kPlaceRankingInputs) {
+    ShowText(Find<QLineEdit>(tabs, input.key), QString::number(FlagValue(settings, input.setting)));
+  }
   for (const TextSettingInput& input : kTextSettingInputs) {
     ShowText(Find<QLineEdit>(tabs, input.key), Text(*TextField(settings, Setting(input.setting))));
   }
   ShowAdjustments(tabs, settings.adjustments);
   ShowTieOrder(tabs, settings);
+  ShowTitleAndZones(tabs, settings);
   auto& language = Find<QComboBox>(tabs, kOutputLanguageKey);
   const QSignalBlocker quiet(language);
   language.setCurrentIndex(std::max(0, language.findData(Text(settings.output_language))));

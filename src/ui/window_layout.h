@@ -4,6 +4,7 @@
 
 #include "core/settings.h"
 
+class QString;
 class QTabWidget;
 class QWidget;
 
@@ -12,7 +13,8 @@ namespace rankora {
 /// Builds the tab group with every frame and control of the window, each
 /// control named by its key and showing what `settings` holds. Connects
 /// nothing: the caller finds the controls by key.
-QTabWidget* BuildTabs(const Settings& settings);
+/// `contact` is the address shown under "Information"; empty for none.
+QTabWidget* BuildTabs(const Settings& settings, const QString& contact);
 
 /// Makes every control under `tabs` that stands for a stored setting show
 /// what `settings` holds, without raising the controls' own events.

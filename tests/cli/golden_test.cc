@@ -308,7 +308,10 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
        "rankora-cli: --set: limit_remisow needs a whole number, not \"ten\"\n"},
       {"number too large",
        {"--set=Limit_Remisow=99999999999999999999", "league.csv"},
-       "rankora-cli: --set: limit_remisow needs a whole number, not \"99999999999999999999\"\n"},
+       "rankora-cli: --set: Limit_Remisow needs a whole number, not \"99999999999999999999\"\n"},
+      {"bad flag by its English name",
+       {"--set", "by_wins=yes", "league.csv"},
+       "rankora-cli: --set: by_wins needs a whole number, not \"yes\"\n"},
       {"change without a value",
        {"--set", "limit_remisow", "league.csv"},
        "rankora-cli: --set \"limit_remisow\" is not KEY=VALUE\n"},
@@ -377,8 +380,34 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
        "\"lots\"\n"},
       {"order named twice through --set",
        {"--set", "tie_order=wins,goals-scored,wins", "league.csv"},
-       "rankora-cli: --set: kolejnosc_kryteriow = \"wins,goals-scored,wins\": it is not a list of tie-breakers: "
+       "rankora-cli: --set: tie_order = \"wins,goals-scored,wins\": it is not a list of tie-breakers: "
        "\"wins\" is named twice\n"},
+      {"zones that overlap",
+       {"--zones", "1-4:Champions League,4:Europa League", "league.csv"},
+       "rankora-cli: --zones: \"1-4:Champions League,4:Europa League\" is not a list of zones: \"1-4:Champions "
+       "League\" and \"4:Europa League\" both hold place 4\n"},
+      {"zone that ends before it starts",
+       {"--zones=20-18:Relegation", "league.csv"},
+       "rankora-cli: --zones: \"20-18:Relegation\" is not a list of zones: \"20-18:Relegation\" starts at place 20, "
+       "after its end at place 18\n"},
+      {"zone without a label",
+       {"--zones", "1-4", "league.csv"},
+       "rankora-cli: --zones: \"1-4\" is not a list of zones: \"1-4\" has no label: write it as FROM-TO:LABEL, e.g. "
+       "1-4:Champions League\n"},
+      {"zone with an empty label",
+       {"--zones", "1:Champions, 2: ", "league.csv"},
+       "rankora-cli: --zones: \"1:Champions, 2: \" is not a list of zones: \"2:\" has an empty label\n"},
+      {"zone of no place",
+       {"--zones", "0:Nobody", "league.csv"},
+       "rankora-cli: --zones: \"0:Nobody\" is not a list of zones: \"0:Nobody\" does not start with a place or two "
+       "places such as 1-4 (places from 1 to 1000000)\n"},
+      {"zones through --set",
+       {"--set", "table_zones=1-4:A,,5:B", "league.csv"},
+       "rankora-cli: --set: strefy_tabeli = \"1-4:A,,5:B\": it is not a list of zones: an item between commas is "
+       "empty\n"},
+      {"zones without their list",
+       {"league.csv", "--zones"},
+       "rankora-cli: --zones needs a value (see rankora-cli --help)\n"},
       {"missing settings file",
        {"--ini", "other.ini", "league.csv"},
        "rankora-cli: --ini: \"other.ini\" is not an existing file\n"},

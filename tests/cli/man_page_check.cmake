@@ -1,5 +1,6 @@
 # Checks rankora-cli's manual page: man reads it without a warning (as
-# lintian does), and it names every option that `rankora-cli --help` lists.
+# lintian does), and it names every option and every setting that
+# `rankora-cli --help` lists.
 # Called with -DCLI=... -DMAN_PAGE=...; where man is not installed only the
 # options are checked.
 execute_process(COMMAND ${CLI} --help OUTPUT_VARIABLE help RESULT_VARIABLE result)
@@ -18,6 +19,19 @@ foreach(option ${options})
   string(FIND "${page}" "${escaped}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the manual page does not name ${option}")
+  endif()
+endforeach()
+# Every stored setting, by its English name, as --help lists them.
+string(REGEX MATCHALL "\n    [a-z_0-9]+ \\([a-z_0-9]+\\)" settings "${help}")
+list(LENGTH settings count)
+if(count LESS 20)
+  message(FATAL_ERROR "found only ${count} settings in rankora-cli --help")
+endif()
+foreach(setting ${settings})
+  string(REGEX REPLACE ".*\\(([a-z_0-9]+)\\)" "\\1" name "${setting}")
+  string(FIND "${page}" "\n.BR ${name} ;\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the manual page does not name the setting ${name}")
   endif()
 endforeach()
 find_program(MAN man)

@@ -136,7 +136,9 @@ TEST(SettingsFile, OneSectionWithOneKeyGetsTheRestInFixedOrder) {
             "wynik_jako_tabela_standardowa = 1\nwynik_jako_posortowana_tabela_krzyzowa = 0\n"
             "zapis_wyniku_do_pliku_txt = 1\nzapis_wyniku_do_pliku_csv = 1\nwynik_jako_wyjasnienie_remisow = 1\n"
             "zapis_wyniku_do_pliku_html = 0\nzapis_wyniku_do_pliku_xlsx = 0\nwynik_jako_postep_sezonu = 0\n"
-            "jezyk_wynikow = en\n\n");
+            "wynik_jako_ranking_miejsca_w_grupach = 0\nmiejsce_w_rankingu_grup = 3\n"
+            "liczba_awansujacych_z_rankingu_grup = 0\ntylko_mecze_z_pierwszymi_w_grupie = 0\n"
+            "tytul_ligi = \nstrefy_tabeli = \njezyk_wynikow = en\n\n");
   EXPECT_NE(saved.find("\n\n[System punktacji]\npunkty_za_zwyciestwo = 3\n"), std::string::npos);
 }
 

@@ -44,11 +44,11 @@ TEST(TextEncoding, ByteOrderMarkIsDroppedOnlyByUtf8Sig) {
 TEST(TextEncoding, InvalidBytesAndUnknownNamesFail) {
   std::string text, cause;
   EXPECT_FALSE(DecodeText("ab\xFF", "utf-8", text, cause));
-  EXPECT_NE(cause.find("not valid utf-8 text (byte 3)"), std::string::npos) << cause;
+  EXPECT_EQ(cause, "the file is not UTF-8 text: the byte at offset 2 is no UTF-8 character");
   EXPECT_FALSE(DecodeText("\xEF\xBB\xBF" "a\xC3(", "utf-8-sig", text, cause));
-  EXPECT_NE(cause.find("(byte 5)"), std::string::npos) << cause;
+  EXPECT_NE(cause.find("at offset 4 "), std::string::npos) << cause;
   EXPECT_FALSE(DecodeText("\x80", "utf-8", text, cause));
-  EXPECT_NE(cause.find("(byte 1)"), std::string::npos) << cause;
+  EXPECT_NE(cause.find("at offset 0 "), std::string::npos) << cause;
   EXPECT_FALSE(DecodeText("\xC3", "utf-8-sig", text, cause));
   EXPECT_FALSE(DecodeText("caf\xE9", "ascii", text, cause));
   EXPECT_FALSE(DecodeText("abc", "no-such-encoding", text, cause));
@@ -101,7 +101,8 @@ TEST(TextEncoding, Utf8CheckRefusesWhatIcuRefuses) {
       std::string decoded, cause;
       ASSERT_EQ(DecodeText(text, "utf-8", decoded, cause), expected < 0);
       if (expected >= 0) {
-        ASSERT_EQ(cause, "the file is not valid utf-8 text (byte " + std::to_string(expected + 1) + ")");
+        ASSERT_EQ(cause, "the file is not UTF-8 text: the byte at offset " + std::to_string(expected) +
+                             " is no UTF-8 character");
       }
     }
   }
@@ -124,8 +125,8 @@ TEST(TextEncoding, OneByteEncodingsDecodeAsIcuDoes) {
       const bool read = DecodeText(bytes, encoding, decoded, cause);
       ASSERT_EQ(read, invalid < 0) << testing::PrintToString(bytes);
       if (!read) {
-        ASSERT_EQ(cause, "the file is not valid " + std::string(encoding) + " text (byte " +
-                             std::to_string(invalid + 1) + ")");
+        ASSERT_EQ(cause, "the file is not " + std::string(encoding) + " text: the byte at offset " +
+                             std::to_string(invalid) + " is no " + std::string(encoding) + " character");
         continue;
       }
       std::string from_utf16, ignored;
@@ -166,10 +167,10 @@ TEST(TextEncoding, DecodesInPlace) {
   std::size_t start = 0;
   std::string cause;
   EXPECT_FALSE(DecodeTextInPlace(bytes, "utf-8-sig", start, cause));
-  EXPECT_EQ(cause, "the file is not valid utf-8-sig text (byte 5)");
+  EXPECT_EQ(cause, "the file is not UTF-8 text: the byte at offset 4 is no UTF-8 character");
   bytes = "ok\xE9";
   EXPECT_FALSE(DecodeTextInPlace(bytes, "ascii", start, cause));
-  EXPECT_EQ(cause, "the file is not valid ascii text (byte 3)");
+  EXPECT_EQ(cause, "the file is not ascii text: the byte at offset 2 is no ascii character");
 }
 
 TEST(TextEncoding, LongTextsConvertWhole) {

@@ -6,10 +6,6 @@
 // and every line it prints or writes must be valid UTF-8. The cross-table's
 // coded grid must print what the cell-by-cell one prints.
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,9 +23,10 @@
 namespace {
 
 using rankora::fuzzing::Check;
+using rankora::fuzzing::FuzzEntry;
 using rankora::fuzzing::IsUtf8;
-
-constexpr std::string_view kCsvMarker = "#csv\n";
+using rankora::fuzzing::LeagueFile;
+using rankora::fuzzing::SplitInput;
 
 class CheckedPane : public rankora::OutputPane {
  public:
@@ -80,48 +77,6 @@ class Lines : public rankora::OutputPane, public rankora::OutputFiles {
   std::vector<std::string> lines;
 };
 
-// The reader reads a file; one per process, removed at its end.
-class LeagueFile {
- public:
-  LeagueFile()
-      : path_(std::filesystem::temp_directory_path() / ("rankora-fuzz-" + std::to_string(::getpid()) + ".csv")) {}
-  ~LeagueFile() {
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
-  }
-  std::string Write(std::string_view bytes) const {
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return path_.string();
-  }
-
- private:
-  std::filesystem::path path_;
-};
-
-void SplitInput(std::string_view input, std::string_view& ini, std::string_view& csv) {
-  std::size_t marker =
-      input.substr(0, kCsvMarker.size()) == kCsvMarker ? 0 : input.find("\n" + std::string(kCsvMarker));
-  if (marker == std::string_view::npos) {
-    ini = {};
-    csv = input;
-    return;
-  }
-  if (marker > 0) ++marker;  // the line break before the marker ends the settings
-  ini = input.substr(0, marker);
-  csv = input.substr(marker + kCsvMarker.size());
-}
-
-std::string ExcludedTeams(const rankora::SettingsImage& image) {
-  for (const auto& section : image.sections) {
-    if (section.name != "Fuzz") continue;
-    for (const auto& [key, value] : section.entries) {
-      if (key == "exclude") return value;
-    }
-  }
-  return {};
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -134,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rankora::LoadSettingsText(ini, settings, image);
   // As rankora-cli makes the tables from a settings file.
   rankora::CountTickedFlagsAsOn(settings, image);
-  rankora::ParseExcludedTeams(ExcludedTeams(image), settings.moved_to_bottom);
+  rankora::ParseExcludedTeams(FuzzEntry(image, "exclude"), settings.moved_to_bottom);
   settings.league = "league";
   settings.league_file = league_file.Write(csv);
   rankora::LeagueState state;

@@ -359,6 +359,35 @@ TEST(CrossTableReader, CentralEuropeanEncodings) {
   }
 }
 
+// A file in another encoding says so in plain words, and where the user of
+// each program changes the encoding.
+TEST(CrossTableReader, WrongEncodingSaysWhereToChooseIt) {
+  const struct {
+    FrontEnd front_end;
+    const char* cause;
+  } cases[] = {
+      {FrontEnd::kWindow,
+       "The file is not UTF-8 text: the byte at offset 0 is no UTF-8 character. Settings tab, \"Character "
+       "encoding\": choose the file's encoding, e.g. Windows-1250."},
+      {FrontEnd::kCommandLine,
+       "The file is not UTF-8 text: the byte at offset 0 is no UTF-8 character. Give the file's encoding with --set "
+       "input_encoding=NAME, e.g. --set input_encoding=windows-1250."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cause);
+    Settings settings = FromData("polish_letters_windows-1250.csv");
+    settings.front_end = c.front_end;
+    LeagueState state;
+    try {
+      ReadCrossTable(settings, state);
+      ADD_FAILURE() << "reading did not fail";
+    } catch (const ReadError& error) {
+      EXPECT_EQ(error.location(), "cell A1");
+      EXPECT_EQ(error.cause(), c.cause);
+    }
+  }
+}
+
 TEST(CrossTableReader, FileLevelFaultsPointAtA1) {
   struct Case {
     const char* name;
@@ -368,7 +397,7 @@ TEST(CrossTableReader, FileLevelFaultsPointAtA1) {
     const char* cause;
   } cases[] = {
       {"wrong encoding", "polish_letters_windows-1250.csv", "utf-8-sig", ";",
-       "The file is not valid utf-8-sig text (byte "},
+       "The file is not UTF-8 text: the byte at offset 0 is no UTF-8 character."},
       {"unknown encoding", "polish_letters_windows-1250.csv", "klingon-8", ";", "No encoding is named \"klingon-8\"."},
       {"long separator", "headings_and_ranks.csv", "utf-8-sig", ";;",
        "The cell separator must be exactly one character, but it is \";;\"."},

@@ -200,6 +200,30 @@ TEST(HtmlPage, AdjustmentNotesFollowTheirTable) {
   EXPECT_NE(page.find("<td class=\"n\">8!</td>"), std::string::npos);
 }
 
+// The page's style sheet as the browser reads it: its rules, without the
+// print rules that follow "@media print".
+std::string ScreenStyle(const std::string& page) {
+  const std::size_t start = page.find("<style>");
+  const std::size_t end = page.find("@media print{", start);
+  return page.substr(start, end - start);
+}
+
+// A wide screen shows wide tables whole, and a narrow one scrolls them with
+// the team heading each row kept in view: the body is not capped, text
+// cells wrap, and only a row's first name sticks (the explanation has three
+// names a row, which would pile up on one another).
+TEST(HtmlPage, StyleUsesTheWidthThereIs) {
+  const std::string style =
+      ScreenStyle(PageOf(PrintingSettings(), testing::WorkedExampleLeague(), {&PrintEssentialTable}));
+  const std::size_t body = style.find("\nbody{");
+  ASSERT_NE(body, std::string::npos) << style;
+  const std::string body_rule = style.substr(body, style.find('}', body) - body);
+  EXPECT_EQ(body_rule.find("max-width"), std::string::npos) << body_rule;
+  EXPECT_NE(style.find("\ntbody th:first-of-type{position:sticky;"), std::string::npos) << style;
+  EXPECT_EQ(style.find("\ntbody th{position:sticky"), std::string::npos) << style;
+  EXPECT_NE(style.find("\ntd.t{white-space:normal"), std::string::npos) << style;
+}
+
 }  // namespace
 }  // namespace rankora
 

@@ -26,6 +26,25 @@ TEST(TableFiles, PathsNameFolderLeagueAndKind) {
   EXPECT_EQ(OutputFilePath(settings, TableKind::kCross, ".csv"), "Tables/league2022_cross.csv");
 }
 
+// A group's name stands in file names; what a file system refuses there
+// must not reach it, nor end a name in a dot or blank Windows drops.
+TEST(TableFiles, FileNamePartKeepsOnlyWhatAFileNameHolds) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Group A", "Group A"},
+      {"Grupa Ł", "Grupa Ł"},
+      {"A/B", "A_B"},
+      {"..", "__"},
+      {" Group:1? ", "_Group_1__"},
+      {"a\\b*c\"d<e>f|g", "a_b_c_d_e_f_g"},
+      {"tab\there", "tab_here"},
+      {"", "_"},
+  };
+  for (const auto& [text, part] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(FileNamePart(text), part);
+  }
+}
+
 TEST(TableFiles, StandingsTablesOpenTxtFirstAndSendEachLinePaneTxtCsv) {
   testing::Journal journal;
   testing::JournalPane pane(journal);

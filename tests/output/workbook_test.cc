@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 using testing::ScratchDir;
 
-const RunDescription kRun{"league", "2026-01-05", "Points: 3 for a win, 1 for a draw.", ""};
+const RunDescription kRun{"league", "2026-01-05", "Points: 3 for a win, 1 for a draw.", "", {}, 0};
 
 TEST(SheetName, AnyTitleBecomesAValidUnusedName) {
   const std::string ball = "\xE2\x9A\xBD";      // U+26BD, one UTF-16 unit

@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "core/output_pane.h"
+#include "core/rule_presets.h"
+#include "run/create_tables.h"
 #include "run/table_run.h"
+#include "support/recording_files.h"
 #include "support/test_support.h"
 
 namespace rankora {
@@ -144,6 +147,91 @@ TEST(OpenData, SeasonInProgressCountsWhatWasPlayed) {
   ASSERT_TRUE(RunTable(PointsThenGoals(path), state, pane));
   EXPECT_EQ(state.unplayed_matches.size(), 89u);
   ExpectSameFiguresInOrder(state, CountApart(path));
+}
+
+Lines StandingsOrder(const LeagueState& league) {
+  Lines names;
+  for (const int team : league.order) names.push_back(league.names[At(team)]);
+  return names;
+}
+
+// The World Cup's group tables as published: every group settled by points,
+// goal difference and goals scored; the knock-out rounds in none of them.
+TEST(OpenData, WorldCup2022GivesEachGroupItsPublishedTable) {
+  const std::string path = OpenDataFile("worldcup-2022.json");
+  RANKORA_NEED_OPEN_DATA(path);
+  Settings settings = PointsThenGoals(path);
+  settings.league = "worldcup-2022";
+  LeagueState state;
+  ColumnWidths widths;
+  RecordingPane pane;
+  testing::RecordingFiles files;
+  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, "2026-12-16"));
+  ASSERT_EQ(state.groups,
+            (Lines{"Group A", "Group B", "Group C", "Group D", "Group E", "Group F", "Group G", "Group H"}));
+  const std::vector<Lines> published = {
+      {"Netherlands", "Senegal", "Ecuador", "Qatar"},    {"England", "USA", "Iran", "Wales"},
+      {"Argentina", "Poland", "Mexico", "Saudi Arabia"}, {"France", "Australia", "Tunisia", "Denmark"},
+      {"Japan", "Spain", "Germany", "Costa Rica"},       {"Morocco", "Croatia", "Belgium", "Canada"},
+      {"Brazil", "Switzerland", "Cameroon", "Serbia"},   {"Portugal", "South Korea", "Uruguay", "Ghana"},
+  };
+  for (std::size_t group = 0; group < published.size(); ++group) {
+    SCOPED_TRACE(state.groups[group]);
+    EXPECT_EQ(StandingsOrder(state.group_leagues[group]), published[group]);
+    EXPECT_EQ(state.group_leagues[group].games, (TeamValues{3, 3, 3, 3}));
+  }
+  EXPECT_NE(std::find(pane.lines.begin(), pane.lines.end(),
+                      "16 matches without a group (such as the knock-out rounds) are left out of the group tables."),
+            pane.lines.end());
+  EXPECT_FALSE(files.Lines("Tables/worldcup-2022_Group H_standard.csv").empty());
+}
+
+// Euro 2024 under its preset: the published group orders, and the four best
+// third-placed teams. Georgia and the Netherlands were level on every
+// criterion a results file holds (UEFA then looked at disciplinary points),
+// so the lots the preset's ranking ends with put either first.
+TEST(OpenData, Euro2024RanksItsThirdPlacedTeams) {
+  const std::string path = OpenDataFile("euro-2024.json");
+  RANKORA_NEED_OPEN_DATA(path);
+  Settings settings;
+  SettingsImage image;
+  ApplyRulePreset(settings, image, *FindRulePreset("uefa-euro-2024"));
+  settings.league_file = path;
+  settings.league = "euro-2024";
+  settings.show_place_ranking = 1;
+  settings.ranked_place = 3;
+  settings.qualifying_count = 4;
+  LeagueState state;
+  ColumnWidths widths;
+  RecordingPane pane;
+  testing::RecordingFiles files;
+  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, "2026-12-16"));
+  ASSERT_EQ(state.groups.size(), 6u);
+  const std::vector<Lines> published = {
+      {"Germany", "Switzerland", "Hungary", "Scotland"},
+      {"Spain", "Italy", "Croatia", "Albania"},
+      // Denmark and Slovenia were level on every criterion a results file holds.
+      {"England", "Denmark", "Slovenia", "Serbia"},
+      {"Austria", "France", "Netherlands", "Poland"},
+      {"Romania", "Belgium", "Slovakia", "Ukraine"},
+      {"Portugal", "Turkey", "Georgia", "Czech Republic"},
+  };
+  for (std::size_t group = 0; group < published.size(); ++group) {
+    SCOPED_TRACE(state.groups[group]);
+    EXPECT_EQ(StandingsOrder(state.group_leagues[group]), published[group]);
+  }
+  ASSERT_EQ(state.place_ranking.size(), 1u);
+  Lines thirds = StandingsOrder(state.place_ranking.front());
+  ASSERT_EQ(thirds.size(), 6u);
+  std::sort(thirds.begin(), thirds.begin() + 2);
+  EXPECT_EQ(thirds, (Lines{"Georgia", "Netherlands", "Slovakia", "Slovenia", "Hungary", "Croatia"}));
+  const Lines table = files.Lines("Tables/euro-2024_place3.txt");
+  ASSERT_EQ(table.size(), 9u);
+  for (std::size_t row = 2; row < 8; ++row) {
+    SCOPED_TRACE(table[row]);
+    EXPECT_EQ(table[row].find(" Q  Group ") != std::string::npos, row < 6);
+  }
+  EXPECT_EQ(table.back(), "Q: the first 4 qualify.");
 }
 
 }  // namespace

@@ -156,6 +156,10 @@ TEST(SeasonProgress, PlaceAfterEachRoundIsThatOfARunUpToIt) {
     settings.show_progress_table = 1;
     settings.repeat_head_to_head = static_cast<std::int64_t>(seed % 2);
     settings.by_wins = static_cast<std::int64_t>(seed % 3 == 0);
+    // The rounds are ordered by a path of their own through the mini-tables;
+    // these reach its set-aside and away-goals branches.
+    settings.head_to_head_only_when_complete = static_cast<std::int64_t>(seed % 4 == 1);
+    settings.mini_by_away_goals = {static_cast<std::int64_t>(seed % 5 == 2), static_cast<std::int64_t>(seed % 5 == 2)};
     const auto whole = RunOn(list, settings);
     ASSERT_TRUE(whole->made);
     const SeasonProgress& progress = whole->state.progress;

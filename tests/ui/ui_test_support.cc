@@ -58,7 +58,7 @@ bool WindowHarness::Start(const char* settings_file, const WindowLinks& links) {
   language_ = std::make_unique<WindowLanguage>(locale, QStringList{QStringLiteral(RANKORA_TRANSLATIONS_BUILD_DIR)});
   memory_ = std::make_unique<QSettings>(memory_path, QSettings::IniFormat);
   window_ = BuildWindow({settings, image, state, widths, *files, desktop, *memory_}, links);
-  window_->PrintNotes(DescribeLoadReport(report, kSettingsFileName));
+  window_->ReportSettingsLoad(report);
   return true;
 }
 

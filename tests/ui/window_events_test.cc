@@ -556,7 +556,7 @@ void WindowEventsTest::helpAndWebsiteOpenTheirAddresses() {
     WindowHarness harness;
     const QString manual = harness.Path(QStringLiteral("manual.html"));
     QFile(manual).open(QIODevice::WriteOnly);
-    QVERIFY(harness.Start(nullptr, {manual, home}));
+    QVERIFY(harness.Start(nullptr, {manual, home, QString()}));
     harness.Click("-URL_POMOC-");
     harness.Click("-URL_STRONA-");
     QCOMPARE(harness.desktop.opened, (QList<QUrl>{QUrl::fromLocalFile(manual), QUrl(home)}));
@@ -565,7 +565,7 @@ void WindowEventsTest::helpAndWebsiteOpenTheirAddresses() {
   }
   {
     WindowHarness harness;
-    QVERIFY(harness.Start(nullptr, {QString(), home}));
+    QVERIFY(harness.Start(nullptr, {QString(), home, QString()}));
     harness.Click("-URL_POMOC-");
     QCOMPARE(harness.desktop.opened, QList<QUrl>());
     QCOMPARE(harness.Status(),
@@ -581,7 +581,7 @@ void WindowEventsTest::noBrowserShowsTheAddressToCopy() {
   const QString manual = harness.Path(QStringLiteral("manual.html"));
   QFile(manual).open(QIODevice::WriteOnly);
   harness.desktop.browser = false;
-  QVERIFY(harness.Start(nullptr, {manual, home}));
+  QVERIFY(harness.Start(nullptr, {manual, home, QString()}));
   harness.Click("-URL_POMOC-");
   QCOMPARE(harness.desktop.errors.size(), 1);
   QVERIFY2(harness.desktop.errors[0].endsWith(QStringLiteral("\n\n") + QDir::toNativeSeparators(manual)),

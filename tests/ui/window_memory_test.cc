@@ -48,6 +48,7 @@ class WindowMemoryTest : public QObject {
   void recentFilesNewestFirst_data();
   void recentFilesNewestFirst();
   void recentFileOpensFromTheMenu();
+  void unreadableFileIsNotRestored();
   void fileFromOutsideIsChosen();
   void firstStartRemembersNothing();
 };
@@ -109,19 +110,28 @@ void WindowMemoryTest::recentFilesNewestFirst() {
   QCOMPARE(rankora::WithRecentFile(before, added), after);
 }
 
-// A file chosen or used goes to the top of the menu; choosing it from there
-// chooses it again. A file that is gone stays listed but shows as missing.
+// A file goes to the top of the menu once it has been read: one only
+// chosen, or one that could not be read, does not. Choosing a file from the
+// menu chooses it again.
 void WindowMemoryTest::recentFileOpensFromTheMenu() {
   WindowHarness harness;
   QVERIFY(harness.Start());
   QCOMPARE(RecentMenu(harness), QStringList{"No recent files"});
   const QString first = harness.CopyData(QStringLiteral("four_teams.csv"));
-  const QString second = harness.CopyData(QStringLiteral("result_not_a_number.csv"));
+  const QString second = harness.CopyData(QStringLiteral("cup_with_stages.csv"));
+  const QString unreadable = harness.CopyData(QStringLiteral("result_not_a_number.csv"));
   harness.desktop.next_file = first;
   harness.Click(rankora::kSearchButtonName);
-  harness.SetText("-WYBOR_PLIKU_CSV-", second);
+  QCOMPARE(RecentMenu(harness), QStringList{"No recent files"});
+  harness.SetText("-WYBOR_PLIKU_CSV-", unreadable);
   harness.Click("-TWORZ-TABELE-");
+  QCOMPARE(RecentMenu(harness), QStringList{"No recent files"});
+  for (const QString& read : {first, second}) {
+    harness.SetText("-WYBOR_PLIKU_CSV-", read);
+    harness.Click("-TWORZ-TABELE-");
+  }
   harness.SetText("-WYBOR_PLIKU_CSV-", harness.Path(QStringLiteral("typed_but_absent.csv")));
+  harness.Click("-TWORZ-TABELE-");
   QCOMPARE(RecentMenu(harness), (QStringList{second, first, "Clear this list"}));
 
   QAction* action = RecentAction(harness, first);
@@ -130,10 +140,29 @@ void WindowMemoryTest::recentFileOpensFromTheMenu() {
   action->trigger();
   QCOMPARE(harness.Find<QLineEdit>("-WYBOR_PLIKU_CSV-")->text(), first);
   QCOMPARE(harness.Find<QTabWidget>("-TABGROUP-")->currentIndex(), 1);
+  harness.Click("-TWORZ-TABELE-");
   QCOMPARE(RecentMenu(harness), (QStringList{first, second, "Clear this list"}));
 
   RecentAction(harness, QStringLiteral("Clear this list"))->trigger();
   QCOMPARE(RecentMenu(harness), QStringList{"No recent files"});
+}
+
+// An unreadable file is not remembered for the next start either.
+void WindowMemoryTest::unreadableFileIsNotRestored() {
+  QTemporaryDir shared;
+  const QString memory = shared.filePath(QStringLiteral("window.conf"));
+  {
+    WindowHarness first;
+    first.memory_path = memory;
+    QVERIFY(first.Start());
+    first.SetText("-WYBOR_PLIKU_CSV-", first.CopyData(QStringLiteral("result_not_a_number.csv")));
+    first.Click("-TWORZ-TABELE-");
+    first.window().close();
+  }
+  WindowHarness second;
+  second.memory_path = memory;
+  QVERIFY(second.Start());
+  QCOMPARE(RecentMenu(second), QStringList{"No recent files"});
 }
 
 // `rankora FILE`: the window starts with that file chosen, on the tab that
@@ -146,9 +175,10 @@ void WindowMemoryTest::fileFromOutsideIsChosen() {
   QCOMPARE(harness.Find<QLineEdit>("-WYBOR_PLIKU_CSV-")->text(), league);
   QCOMPARE(harness.settings.league_file, league.toStdString());
   QCOMPARE(harness.Find<QTabWidget>("-TABGROUP-")->currentIndex(), 1);
-  QCOMPARE(RecentMenu(harness).first(), league);
+  QCOMPARE(harness.Status(), QStringLiteral("four_teams.csv is chosen: press “Create table”."));
   harness.Click("-TWORZ-TABELE-");
   QVERIFY(harness.PaneText().startsWith(QStringLiteral("\nfour_teams\n")));
+  QCOMPARE(RecentMenu(harness).first(), league);
 }
 
 void WindowMemoryTest::firstStartRemembersNothing() {

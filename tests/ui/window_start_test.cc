@@ -254,9 +254,15 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
         {"label 'choose file' | input -WYBOR_PLIKU_CSV- | button recent-files '' | button search-csv 'Search'",
          "label 'stage' | list -ETAP-", "label 'up to' | list -STAN_NA-"}},
        {"Preferred table", preferred},
+       {"Groups of a tournament",
+        {"check -RANKING_MIEJSCA- 'rank one place of every group'",
+         "label 'place' | input -MIEJSCE_W_RANKINGU- | label 'qualifying' | input -LICZBA_AWANSUJACYCH-"}},
        {"Export the result to the Tables subfolder",
         {"check -ZAPIS_DO_PLIKU_TXT- 'as *.txt file'", "check -ZAPIS_DO_PLIKU_CSV- 'as *.csv file'",
-         "check -ZAPIS_DO_PLIKU_HTML- 'as *.html file'", "check -ZAPIS_DO_PLIKU_XLSX- 'as *.xlsx file'"}}},
+         "check -ZAPIS_DO_PLIKU_HTML- 'as *.html file'", "check -ZAPIS_DO_PLIKU_XLSX- 'as *.xlsx file'"}},
+       {"League title and zones",
+        {"label 'league title' | input -TYTUL_LIGI-",
+         "button -STREFA_DODAJ- 'Add zone' | button -STREFA_USUN- 'Remove zones'"}}},
       {{"Teams moved to the bottom of the table", {"label '(e.g. 5,18)' | input -WYKLUCZENI-"}},
        {"Points adjustments",
         {"list -KOREKTA_DRUZYNA- | input -KOREKTA_DRUZYNA_TEKST- | input -KOREKTA_PUNKTY- | "
@@ -275,10 +281,10 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
          "radio KOD-windows-1257 'Windows-1257' | radio KOD-iso-8859-1 'ISO-8859-1'",
          "radio KOD-ascii 'ASCII' | radio -INNY-KOD- 'other' | input -INNY_KOD-WARTOSC-",
          "check -WYNIKOWE_KODOWANIE- 'also apply to output files'"}},
+       {"Output", {"label 'language of the pane, page, print and workbook' | list -JEZYK_WYNIKOW-"}},
        {"Information",
-        {"label 'author: The Rankora team'", "label 'contact: rankora@example.org'",
-         "label 'version: " RANKORA_VERSION "'", "label 'date: 2026-12-15'", "button -URL_POMOC- 'help'",
-         "button -URL_STRONA- 'website'"}}},
+        {"label 'author: The Rankora team'", "label 'version: " RANKORA_VERSION "'", "label 'date: 2026-12-15'",
+         "button -URL_POMOC- 'help'"}}},
       // The Season tab's charts need no frame.
       {},
   };
@@ -296,6 +302,8 @@ class WindowStartTest : public QObject {
   void checkBoxesStartFromTheirOwnSettings();
   void flagStoredAsTwoCountsAsTicked();
   void unreadableValuesNamedInThePane();
+  void unreadableSettingsFileIsAWarningAndKept();
+  void contactAndWebsiteOnlyWhenTheBuildNamesThem();
   void framesRowsAndLabels();
   void sizesInCharacters();
   void labelsRightJustifiedNothingClipped();
@@ -343,12 +351,12 @@ void WindowStartTest::freshStart() {
                                 "-ZAPIS_DO_PLIKU_CSV-",
                                 "-WYJASNIENIE_REMISOW-"};
   QCOMPARE(TickedBoxes(harness), ticked);
-  QCOMPARE(harness.window().findChildren<QCheckBox*>().size(), 29);
+  QCOMPARE(harness.window().findChildren<QCheckBox*>().size(), 30);
 
-  const std::pair<const char*, const char*> inputs[] = {{"-LIMIT_REMISOW-", "10"},       {"-SEPARATOR_WYNIKU-", "-"},
-                                                        {"-OZNACZENIE_WALKOWERA-", "*"}, {"-SEPARATOR_DANYCH-", ";"},
-                                                        {"-WYBOR_PLIKU_CSV-", ""},       {"-WYKLUCZENI-", ""},
-                                                        {"-INNY_KOD-WARTOSC-", ""}};
+  const std::pair<const char*, const char*> inputs[] = {
+      {"-LIMIT_REMISOW-", "10"},   {"-SEPARATOR_WYNIKU-", "-"},   {"-OZNACZENIE_WALKOWERA-", "*"},
+      {"-SEPARATOR_DANYCH-", ";"}, {"-WYBOR_PLIKU_CSV-", ""},     {"-WYKLUCZENI-", ""},
+      {"-INNY_KOD-WARTOSC-", ""},  {"-MIEJSCE_W_RANKINGU-", "3"}, {"-LICZBA_AWANSUJACYCH-", "0"}};
   for (const auto& [key, text] : inputs) {
     QVERIFY2(harness.Find<QLineEdit>(key) != nullptr, key);
     QCOMPARE(harness.Find<QLineEdit>(key)->text(), QString::fromLatin1(text));
@@ -359,7 +367,6 @@ void WindowStartTest::freshStart() {
   QCOMPARE(harness.PaneText(), QString());
 
   QVERIFY(HasLabel(harness, QStringLiteral("author: The Rankora team")));
-  QVERIFY(HasLabel(harness, QStringLiteral("contact: rankora@example.org")));
   QVERIFY(HasLabel(harness, QStringLiteral("version: " RANKORA_VERSION)));
   QVERIFY(HasLabel(harness, QStringLiteral("date: 2026-12-15")));
 }
@@ -473,6 +480,46 @@ void WindowStartTest::unreadableValuesNamedInThePane() {
                           "rankora.ini: [Oznaczenia] separator_wyniku = "
                           "\"%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s%(k9)s\" cannot be read: the value of \"k6\" "
                           "would be longer than 65536 bytes; its default \"-\" is used.\n"));
+}
+
+// A rankora.ini that cannot be read (here: far too large) is not the user's
+// to lose: the status line warns at once, and closing the window leaves the
+// file as it was.
+void WindowStartTest::unreadableSettingsFileIsAWarningAndKept() {
+  const std::string ini = "[System punktacji]\nlimit_remisow = 5\n" + std::string(1 << 21, '#') + "\n";
+  WindowHarness harness;
+  QVERIFY(harness.Start(ini.c_str()));
+  QCOMPARE(harness.Status(), QStringLiteral("Warning: rankora.ini could not be read, so every setting is at its "
+                                            "default and the file is left as it is. The pane says why."));
+  QVERIFY2(harness.PaneText().startsWith(QStringLiteral("rankora.ini: the settings file could not be read")),
+           qPrintable(harness.PaneText().left(200)));
+  harness.window().close();
+  QVERIFY(rankora::testing::ReadFile(harness.Path(QStringLiteral("rankora.ini"))) == ini);
+}
+
+// The address to write to and the web site are the build's to name; a build
+// that names neither shows neither.
+void WindowStartTest::contactAndWebsiteOnlyWhenTheBuildNamesThem() {
+  const struct {
+    QString home_page;
+    QString contact;
+  } cases[] = {{}, {QStringLiteral("https://league.test/"), QStringLiteral("secretary@league.test")}};
+  for (const auto& c : cases) {
+    WindowHarness harness;
+    QVERIFY(harness.Start(nullptr, {QString(), c.home_page, c.contact}));
+    harness.window().show();
+    auto* website = harness.Find<QPushButton>("-URL_STRONA-");
+    QVERIFY(website != nullptr);
+    QCOMPARE(website->isHidden(), c.home_page.isEmpty());
+    bool contact_shown = false;
+    for (const QLabel* label : harness.window().findChildren<QLabel*>()) {
+      if (label->text().startsWith(QStringLiteral("contact:"))) {
+        QCOMPARE(label->text(), QStringLiteral("contact: ") + c.contact);
+        contact_shown = true;
+      }
+    }
+    QCOMPARE(contact_shown, !c.contact.isEmpty());
+  }
 }
 
 // Read off the screen, so that the order is the one the user sees.
@@ -655,7 +702,7 @@ void WindowStartTest::everyControlHasANameOfItsOwn() {
       }
     }
   }
-  QCOMPARE(edits, 12);  // eleven inputs (four of them for points adjustments) and the pane
+  QCOMPARE(edits, 15);  // fourteen inputs (four of them for points adjustments, one for the title) and the pane
   QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(harness.Find<QWidget>("-OKIENKO_NOTATNIKA-"));
   QVERIFY(!pane->text(QAccessible::Name).isEmpty());
   QVERIFY(!pane->text(QAccessible::Description).isEmpty());
@@ -751,6 +798,8 @@ void WindowStartTest::fitsSmallScreens() {
           !qobject_cast<QLabel*>(control)) {
         continue;
       }
+      // The website button of a build that names no web site.
+      if (control->isHidden()) continue;
       QVERIFY2(ScrolledIntoView(tabs, *control), qPrintable(control->objectName()));
     }
   }

@@ -78,6 +78,7 @@ class WindowTablesTest : public QObject {
   void createTableSaysWhyNot();
   void statusSaysWhatWasMade_data();
   void statusSaysWhatWasMade();
+  void workbookFailureIsReported();
   void busyWhileCreating();
   void enterInPathInputCreatesTables();
   void badFileTwiceReportsTwice();
@@ -90,6 +91,7 @@ class WindowTablesTest : public QObject {
   void engineFailureStaysInThePane();
   void stageChosenInTheListCounts();
   void outputLanguageChosenOnTheSettingsTab();
+  void placeRankingFromTheTablesTab();
 };
 
 void WindowTablesTest::createTableSaysWhyNot_data() {
@@ -144,6 +146,9 @@ void WindowTablesTest::statusSaysWhatWasMade_data() {
                                                         "-ZAPIS_DO_PLIKU_CSV-"}
                                        << "four_teams.csv"
                                        << "four_teams: 1 table, 1 file in @";
+  QTest::newRow("page and workbook counted")
+      << QStringList{"-ZAPIS_DO_PLIKU_HTML-", "-ZAPIS_DO_PLIKU_XLSX-"} << "four_teams.csv"
+      << "four_teams: 4 tables, 10 files in @";
   QTest::newRow("no file") << QStringList{"-ZAPIS_DO_PLIKU_TXT-", "-ZAPIS_DO_PLIKU_CSV-"} << "four_teams.csv"
                            << "four_teams: 4 tables in the pane, no file written";
   QTest::newRow("no table ticked") << QStringList{"-TABELA_ISTOTNA-", "-TABELA_STANDARDOWA-", "-TABELA_PELNA-",
@@ -166,6 +171,28 @@ void WindowTablesTest::statusSaysWhatWasMade() {
   harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(league));
   harness.Click("-TWORZ-TABELE-");
   QCOMPARE(harness.Status(), QString(status).replace(QLatin1Char('@'), TablesFolder(harness)));
+  // The count is of the files there are.
+  const qsizetype written = QDir(harness.Path(QStringLiteral("Tables"))).entryList(QDir::Files).size();
+  if (status.contains(QStringLiteral(" files in ")) || status.contains(QStringLiteral(" file in "))) {
+    QVERIFY2(status.contains(QStringLiteral(", %1 file").arg(written)), qPrintable(QString::number(written)));
+  } else {
+    QCOMPARE(written, 0);
+  }
+}
+
+// A workbook that cannot be written (a folder stands in its place) is a
+// failure like any other file's, on the status line and in the pane.
+void WindowTablesTest::workbookFailureIsReported() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.Click("-ZAPIS_DO_PLIKU_XLSX-");
+  QVERIFY(QDir(harness.Path(QStringLiteral("Tables"))).mkpath(QStringLiteral("four_teams.xlsx")));
+  harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("four_teams.csv")));
+  harness.Click("-TWORZ-TABELE-");
+  QCOMPARE(harness.Status(), QStringLiteral("four_teams: 4 tables, 8 files in %1; 1 file could not be written, see "
+                                            "the pane")
+                                 .arg(TablesFolder(harness)));
+  QVERIFY2(harness.PaneText().contains(QStringLiteral("four_teams.xlsx")), qPrintable(harness.PaneText()));
 }
 
 // A run that takes a while shows it: a wait cursor and "Creating tables…".
@@ -369,6 +396,27 @@ void WindowTablesTest::outputLanguageChosenOnTheSettingsTab() {
   QVERIFY(!pane.contains(QStringLiteral(" G  P ")));
   QCOMPARE(rankora::testing::ReadFile(harness.Path(QStringLiteral("Tables/four_teams_full.txt"))), english_txt);
   QCOMPARE(harness.CloseAndReload().output_language, std::string("pl"));
+}
+
+// The box and the two numbers beside it make the ranking across groups, in
+// the pane as the engine prints it and in a file of its own.
+void WindowTablesTest::placeRankingFromTheTablesTab() {
+  WindowHarness harness;
+  QVERIFY(harness.Start());
+  harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("cup_with_groups.csv")));
+  harness.Click("-RANKING_MIEJSCA-");
+  harness.SetText("-MIEJSCE_W_RANKINGU-", QStringLiteral("2"));
+  harness.SetText("-LICZBA_AWANSUJACYCH-", QStringLiteral("1"));
+  harness.Click("-TWORZ-TABELE-");
+  QCOMPARE(harness.settings.show_place_ranking, std::int64_t{1});
+  QCOMPARE(harness.settings.ranked_place, std::int64_t{2});
+  QCOMPARE(harness.settings.qualifying_count, std::int64_t{1});
+  const QString pane = harness.PaneText();
+  QCOMPARE(pane, ExpectedPaneText(harness.settings));
+  QVERIFY(pane.contains(QStringLiteral("Place 2 across groups\n")));
+  QVERIFY(pane.contains(QStringLiteral("Q: the first 1 qualify.\n")));
+  QVERIFY(TableFiles(harness).contains(QStringLiteral("cup_with_groups_place2.txt")));
+  QVERIFY(TableFiles(harness).contains(QStringLiteral("cup_with_groups_B_standard.csv")));
 }
 
 QTEST_MAIN(WindowTablesTest)

@@ -41,5 +41,19 @@
             <numerusform>; %n files could not be written, see the pane</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Printed %n page(s) to %1</source>
+        <translation>
+            <numerusform>Printed %n page to %1</numerusform>
+            <numerusform>Printed %n pages to %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n page(s) to the printer %1</source>
+        <translation>
+            <numerusform>Sent %n page to the printer %1</numerusform>
+            <numerusform>Sent %n pages to the printer %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

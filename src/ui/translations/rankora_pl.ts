@@ -913,6 +913,60 @@
         <source>Probable location of the error: </source>
         <translation>Prawdopodobne miejsce błędu: </translation>
     </message>
+    <message>
+        <source>Ranking across groups</source>
+        <translation>Ranking między grupami</translation>
+    </message>
+    <message>
+        <source>Place %1: %2</source>
+        <translation>Miejsce %1: %2</translation>
+    </message>
+    <message>
+        <source>Places %1-%2: %3</source>
+        <translation>Miejsca %1-%2: %3</translation>
+    </message>
+    <message>
+        <source>Place %1 across groups</source>
+        <translation>Miejsce %1 we wszystkich grupach</translation>
+    </message>
+    <message>
+        <source>qualifies</source>
+        <translation>awans</translation>
+    </message>
+    <message>
+        <source>Q: the first %1 qualify.</source>
+        <translation>Q: awans dla miejsc od 1 do %1.</translation>
+    </message>
+    <message>
+        <source>Only the games against the teams placed 1 to %1 of each group count.</source>
+        <translation>Liczą się tylko mecze z drużynami z miejsc od 1 do %1 w każdej grupie.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>column head</comment>
+        <extracomment>the group a team played in, in the ranking across groups</extracomment>
+        <translation>Grupa</translation>
+    </message>
+    <message>
+        <source>zone</source>
+        <translation>strefa</translation>
+    </message>
+    <message>
+        <source>The file&apos;s matches fall into %1 groups, each ordered as a league of its own: %2.</source>
+        <translation>Mecze z pliku dzielą się na grupy (%1), każda układana jak osobna liga: %2.</translation>
+    </message>
+    <message>
+        <source>%1 match without a group (such as the knock-out rounds) is left out of the group tables.</source>
+        <translation>%1 mecz bez grupy (np. z fazy pucharowej) pominięto w tabelach grup.</translation>
+    </message>
+    <message>
+        <source>%1 matches without a group (such as the knock-out rounds) are left out of the group tables.</source>
+        <translation>Mecze bez grupy (np. z fazy pucharowej) pominięto w tabelach grup: %1.</translation>
+    </message>
+    <message>
+        <source>Teams moved to the bottom of the table are not moved in a tournament with groups.</source>
+        <translation>Drużyny przesunięte na koniec tabeli nie są przesuwane w turnieju z grupami.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -1641,6 +1695,122 @@ Skopiuj ten adres do przeglądarki:
         <translation>odznaczone w kryteriach rozstrzygających, więc pomijane</translation>
     </message>
     <message>
+        <source>Warning: %1 could not be read, so every setting is at its default and the file is left as it is. The pane says why.</source>
+        <translation>Uwaga: nie udało się odczytać pliku %1, więc wszystkie ustawienia mają wartości domyślne, a plik zostaje bez zmian. Przyczyna jest w polu wyników.</translation>
+    </message>
+    <message>
+        <source>%1 is chosen: press “Create table”.</source>
+        <translation>Wybrano %1: naciśnij „Utwórz tabelę”.</translation>
+    </message>
+    <message>
+        <source>The tables could not be printed.</source>
+        <translation>Nie udało się wydrukować tabel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Printed %n page(s) to %1</source>
+        <translation>
+            <numerusform>Wydrukowano %n stronę do %1</numerusform>
+            <numerusform>Wydrukowano %n strony do %1</numerusform>
+            <numerusform>Wydrukowano %n stron do %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n page(s) to the printer %1</source>
+        <translation>
+            <numerusform>Wysłano %n stronę do drukarki %1</numerusform>
+            <numerusform>Wysłano %n strony do drukarki %1</numerusform>
+            <numerusform>Wysłano %n stron do drukarki %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No cross-table was saved: the pane on the Tables tab says why.</source>
+        <translation>Nie zapisano tabeli krzyżowej: przyczyna jest w polu wyników na karcie „Tabele”.</translation>
+    </message>
+    <message>
+        <source>Cross-table saved to %1</source>
+        <translation>Tabelę krzyżową zapisano w %1</translation>
+    </message>
+    <message>
+        <source>The cross-table could not be saved to %1; the pane says why.</source>
+        <translation>Nie udało się zapisać tabeli krzyżowej w %1; przyczyna jest w polu wyników.</translation>
+    </message>
+    <message>
+        <source>The user manual was not found beside the program.</source>
+        <translation>Nie znaleziono podręcznika obok programu.</translation>
+    </message>
+    <message>
+        <source>league title</source>
+        <translation>tytuł ligi</translation>
+    </message>
+    <message>
+        <source>the name the file gives, or the file&apos;s name</source>
+        <translation>nazwa podana w pliku albo nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Names the league in the headings, the page, the print and the workbook; the files keep the file&apos;s name.</source>
+        <translation>Nazywa ligę w nagłówkach, na stronie, na wydruku i w skoroszycie; pliki zachowują nazwę pliku.</translation>
+    </message>
+    <message>
+        <source>zones</source>
+        <translation>strefy</translation>
+    </message>
+    <message>
+        <source>Each row marks the places from its first to its last with a label, e.g. 1, 4, Champions League.</source>
+        <translation>Każdy wiersz oznacza miejsca od pierwszego do ostatniego etykietą, np. 1, 4, Liga Mistrzów.</translation>
+    </message>
+    <message>
+        <source>from place</source>
+        <translation>od miejsca</translation>
+    </message>
+    <message>
+        <source>to place</source>
+        <translation>do miejsca</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>etykieta</translation>
+    </message>
+    <message>
+        <source>The label “%1” holds a comma, which separates the zones; leave it out.</source>
+        <translation>Etykieta „%1” zawiera przecinek, który oddziela strefy; usuń go.</translation>
+    </message>
+    <message>
+        <source>League title and zones</source>
+        <translation>Tytuł ligi i strefy</translation>
+    </message>
+    <message>
+        <source>league t&amp;itle</source>
+        <translation>t&amp;ytuł ligi</translation>
+    </message>
+    <message>
+        <source>Add zone</source>
+        <translation>Dodaj strefę</translation>
+    </message>
+    <message>
+        <source>Remove zones</source>
+        <translation>Usuń strefy</translation>
+    </message>
+    <message>
+        <source>The zones were not changed. %1</source>
+        <translation>Strefy nie zostały zmienione. %1</translation>
+    </message>
+    <message>
+        <source>The zones were not changed: %1.</source>
+        <translation>Strefy nie zostały zmienione: %1.</translation>
+    </message>
+    <message>
+        <source>No zones are marked; the next “Create table” marks none.</source>
+        <translation>Nie oznaczono stref; następne „Utwórz tabelę” nie oznaczy żadnej.</translation>
+    </message>
+    <message>
+        <source>Zones: %1; they show from the next “Create table”.</source>
+        <translation>Strefy: %1; pojawią się od następnego „Utwórz tabelę”.</translation>
+    </message>
+    <message>
+        <source>Choose the zones to remove in the table first.</source>
+        <translation>Najpierw wybierz w tabeli strefy do usunięcia.</translation>
+    </message>
+    <message>
         <source>Premier League: goal difference, goals scored</source>
         <translation>Premier League: różnica bramek, bramki zdobyte</translation>
     </message>
@@ -1799,6 +1969,26 @@ Skopiuj ten adres do przeglądarki:
     <message>
         <source>output language</source>
         <translation>język wyników</translation>
+    </message>
+    <message>
+        <source>rank one place of every group</source>
+        <translation>ranking jednego miejsca ze wszystkich grup</translation>
+    </message>
+    <message>
+        <source>place</source>
+        <translation>miejsce</translation>
+    </message>
+    <message>
+        <source>qualifying</source>
+        <translation>awansujących</translation>
+    </message>
+    <message>
+        <source>Groups of a tournament</source>
+        <translation>Grupy turnieju</translation>
+    </message>
+    <message>
+        <source>Zones removed: %1.</source>
+        <translation>Usunięto strefy: %1.</translation>
     </message>
     <message>
         <source>The language of what the tables are shown and published in; TXT and CSV files stay English.</source>

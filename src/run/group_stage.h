@@ -1,0 +1,53 @@
+#pragma once
+
+// A tournament with groups: a list of matches whose matches carry a group
+// is read group by group, each group a league of its own under the rules in
+// force, and the teams of one place of every group can be ranked together.
+
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/league_state.h"
+#include "core/output_pane.h"
+#include "core/settings.h"
+#include "input/match_list_reader.h"
+
+namespace rankora {
+
+/// The league file laid out whole, when it is a list of matches whose
+/// stage chosen has groups; nothing for any other file, and nothing when it
+/// cannot be laid out (the ordinary run then reads it and says why).
+std::optional<ListCrossTable> GroupedLeagueFile(const Settings& settings);
+
+/// The settings of one group's run: its matches alone, its files named
+/// after the league and the group, the highlighted team kept only when the
+/// group holds it.
+Settings GroupSettings(const Settings& settings, const std::string& group);
+
+/// What one group's run printed while it read the group.
+using GroupReport = std::vector<std::string>;
+
+/// Reads and orders every group of `grouped` into state.group_leagues, and
+/// the ranking across groups when it is wanted; state.groups then names the
+/// groups, and the names and stages of `state` are the whole file's. Each
+/// group's reading report goes to `reports`, in group order. Returns false
+/// when a group could not be read: the last report says why.
+bool RunGroupStage(const Settings& settings, const ListCrossTable& grouped, LeagueState& state,
+                   std::vector<GroupReport>& reports, std::mt19937_64& random);
+
+/// The settings the ranking across groups is ordered, explained and
+/// written with: the basic rule in force, then the criteria of
+/// settings.across_groups_order, each on; no head-to-head, since its teams
+/// never met; files named `<league>_place<N>`.
+Settings PlaceRankingSettings(const Settings& settings);
+
+/// Ranks the teams in place settings.ranked_place of every group of
+/// `state` (groups with fewer teams have none there) into
+/// state.place_ranking, counting only the games against the teams placed 1
+/// to settings.count_only_top when that is above 0. Makes no ranking when
+/// it is not wanted or the place is below 1.
+void RankPlaceAcrossGroups(const Settings& settings, LeagueState& state, std::mt19937_64& random);
+
+}  // namespace rankora
