@@ -6,8 +6,13 @@
 // (the printout shrinks evenly, each table whole), and a heading whose table
 // starts on a later page gets a page break before it. The heading row of a
 // table is repeated on each page by Qt itself, from the page's <thead>.
+// The pages are drawn here rather than by QTextDocument::print, which numbers
+// pages only when it lays them out itself.
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPalette>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTextBlock>
@@ -99,14 +104,42 @@ int PrintTablesPage(const QString& html, QPrinter& printer) {
   document.setDefaultTextOption(text_option);
   document.setHtml(html);
   const QSizeF paper = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-  document.setPageSize(paper);
+  // The foot of each page holds its number.
+  const qreal footer = 2 * QFontMetricsF(document.defaultFont(), &printer).height();
+  const QSizeF body(paper.width(), paper.height() - footer);
+  document.setPageSize(body);
   const qreal needed = NeededWidth(document);
-  // The document's pages are as much larger as the widest table needs;
-  // printing fits each one to the paper.
-  if (needed > paper.width()) document.setPageSize(paper * (needed / paper.width()));
+  // The document's pages are as much larger as the widest table needs, and
+  // each is drawn shrunk to the paper.
+  const qreal scale = needed > body.width() ? body.width() / needed : 1.0;
+  if (scale < 1.0) document.setPageSize(body / scale);
   KeepHeadingsWithTables(document);
-  document.print(&printer);
-  return document.pageCount();
+
+  const int count = document.pageCount();
+  // A range chosen in the print dialog; none means every page.
+  const int first = printer.fromPage() > 0 ? std::min(printer.fromPage(), count) : 1;
+  const int last = printer.toPage() > 0 ? std::min(printer.toPage(), count) : count;
+  QPainter painter;
+  if (!painter.begin(&printer)) return 0;
+  const QSizeF page = document.pageSize();
+  for (int number = first; number <= last; ++number) {
+    if (number > first && !printer.newPage()) break;
+    const QRectF view(0, (number - 1) * page.height(), page.width(), page.height());
+    painter.save();
+    painter.scale(scale, scale);
+    painter.translate(0, -view.top());
+    painter.setClipRect(view);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = view;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document.documentLayout()->draw(&painter, context);
+    painter.restore();
+    painter.setFont(document.defaultFont());
+    painter.drawText(QRectF(0, body.height(), paper.width(), footer), Qt::AlignHCenter | Qt::AlignBottom,
+                     QString::number(number));
+  }
+  painter.end();
+  return last - first + 1;
 }
 
 }  // namespace rankora

@@ -403,7 +403,7 @@ TEST(CliErrors, RefusedWithOneLineOnStandardError) {
        "places such as 1-4 (places from 1 to 1000000)\n"},
       {"zones through --set",
        {"--set", "table_zones=1-4:A,,5:B", "league.csv"},
-       "rankora-cli: --set: strefy_tabeli = \"1-4:A,,5:B\": it is not a list of zones: an item between commas is "
+       "rankora-cli: --set: table_zones = \"1-4:A,,5:B\": it is not a list of zones: an item between commas is "
        "empty\n"},
       {"zones without their list",
        {"league.csv", "--zones"},

@@ -227,6 +227,9 @@ void WindowPrintTest::everyColumnAndHeadingOfAWideLeagueIsPrinted() {
     QStringList lines = pages[p].split(QLatin1Char('\n'));
     lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
     if (lines.isEmpty()) continue;
+    // Every page ends with its number.
+    QCOMPARE(lines.takeLast().trimmed(), QString::number(p + 1));
+    if (lines.isEmpty()) continue;
     for (const QString& heading : headings) {
       QVERIFY2(!lines.last().trimmed().startsWith(heading),
                qPrintable(QStringLiteral("page %1 ends with %2").arg(p + 1).arg(heading)));
