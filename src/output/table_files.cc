@@ -139,6 +139,17 @@ void StandingsSinks::Write(std::string_view txt_line, const TableRow& row) {
   published_.AddRow(row);
 }
 
+void StandingsSinks::Write(std::string_view pane_line, std::string_view txt_line, const TableRow& file_row,
+                           const TableRow& published_row) {
+  WriteTxt(pane_line, txt_line);
+  if (csv_wanted_) {
+    csv_line_.Clear();
+    csv_line_.Add(file_row);
+    csv_.Write(csv_line_.text());
+  }
+  published_.AddRow(published_row);
+}
+
 void StandingsSinks::WriteNote(std::string_view note) {
   WriteTxt(note);
   published_.AddNote(note);

@@ -82,6 +82,10 @@ class StandingsSinks {
   /// output language.
   void WriteTxtHeading(std::string_view txt_line);
   void Write(std::string_view txt_line, const TableRow& row);
+  /// A row in two languages: the pane's line and the published cells in the
+  /// output language, the TXT line and the CSV cells in English.
+  void Write(std::string_view pane_line, std::string_view txt_line, const TableRow& file_row,
+             const TableRow& published_row);
   /// A line under the table: to the pane, the TXT file and the published
   /// table, never to the CSV file, whose rows other programs read.
   void WriteNote(std::string_view note);

@@ -71,23 +71,86 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view separ
 
 // How a criterion is worded: its name in the CSV cell, and either a word
 // before the value ("goal difference +3") or a unit after it ("3 wins").
+// Other languages word the value by patterns: one with a count ("%n"), whose
+// unit takes the form the number needs, for whole values, and one with "%1"
+// for the rest.
 struct Words {
   std::string_view name;
   std::string_view before;
   std::string_view after;
   std::string_view after_one;
+  std::string_view count = {};
+  std::string_view value = {};
+};
+
+// The names of the criteria are those of the rules sentence, with its note.
+constexpr std::string_view kNameNote = "rules sentence";
+
+// Names that the rules sentence words otherwise, marked for the
+// translations.
+[[maybe_unused]] constexpr std::string_view kExplanationNames[] = {
+    RANKORA_TR3("Output", "ranking from the file", "rules sentence"),
+    RANKORA_TR3("Output", "moved to the bottom", "rules sentence"),
 };
 
 Words BasicWords(Rule rule) {
   switch (rule) {
     case Rule::kPoints:
-      return {"points", "", "points", "point"};
+      return {"points", "", "points", "point", RANKORA_TR_N("Output", "%n points")};
     case Rule::kPointsPerGame:
-      return {"points per game", "", "points per game", "points per game"};
+      return {"points per game", "", "points per game",
+              "points per game", "", RANKORA_TR("Output", "%1 points per game")};
     case Rule::kPointsRatio:
-      return {"points ratio", "points ratio", "", ""};
+      return {"points ratio", "points ratio", "", "", "", RANKORA_TR("Output", "points ratio %1")};
   }
   return {};
+}
+
+// The patterns of the criteria the criteria table words.
+void SetPatterns(TieCriterion criterion, Words& words) {
+  switch (criterion) {
+    case TieCriterion::kGoalAverage:
+      words.value = RANKORA_TR("Output", "goal average %1");
+      break;
+    case TieCriterion::kGoalDifference:
+      words.value = RANKORA_TR("Output", "goal difference %1");
+      break;
+    case TieCriterion::kGoalsScored:
+      words.count = RANKORA_TR_N("Output", "%n goals scored");
+      break;
+    case TieCriterion::kWins:
+      words.count = RANKORA_TR_N("Output", "%n wins");
+      break;
+    case TieCriterion::kAwayWins:
+      words.count = RANKORA_TR_N("Output", "%n away wins");
+      break;
+    case TieCriterion::kRanking:
+      words.value = RANKORA_TR("Output", "ranking from the file %1");
+      break;
+    case TieCriterion::kLot:
+      words.value = RANKORA_TR("Output", "lots drawn %1");
+      break;
+    case TieCriterion::kAwayGoals:
+      words.count = RANKORA_TR_N("Output", "%n away goals");
+      break;
+    case TieCriterion::kOpponentsPoints:
+      words.value = RANKORA_TR("Output", "opponents' points %1");
+      break;
+    case TieCriterion::kOpponentsGoalDifference:
+      words.value = RANKORA_TR("Output", "opponents' goal difference %1");
+      break;
+    case TieCriterion::kOpponentsGoalsScored:
+      words.value = RANKORA_TR("Output", "opponents' goals scored %1");
+      break;
+    case TieCriterion::kFewestPointsLost:
+      words.count = RANKORA_TR_N("Output", "%n points lost");
+      break;
+    case TieCriterion::kAlphabetical:
+      words.value = RANKORA_TR("Output", "name %1");
+      break;
+    default:
+      break;
+  }
 }
 
 Words CriterionWords(TieCriterion criterion, Rule rule) {
@@ -98,29 +161,43 @@ Words CriterionWords(TieCriterion criterion, Rule rule) {
     case TieCriterion::kMiniBasicValue:
       return BasicWords(rule);
     case TieCriterion::kMiniGoalDifference:
-      return {"goal difference", "goal difference", "", ""};
+      return {"goal difference", "goal difference", "", "", "", RANKORA_TR("Output", "goal difference %1")};
     case TieCriterion::kMiniAwayGoals:
-      return {"away goals", "", "away goals", "away goal"};
+      return {"away goals", "", "away goals", "away goal", RANKORA_TR_N("Output", "%n away goals")};
     case TieCriterion::kMiniGoalsScored:
-      return {"goals scored", "", "goals scored", "goal scored"};
+      return {"goals scored", "", "goals scored", "goal scored", RANKORA_TR_N("Output", "%n goals scored")};
     default:
       break;
   }
   // The season's criteria are worded by their rows in the criteria table.
   const TieCriterionRow* row = CriterionOfPart(criterion);
   if (row == nullptr) return {};
-  return {row->label, row->before, row->after, row->after_one};
+  Words words{row->label, row->before, row->after, row->after_one};
+  SetPatterns(criterion, words);
+  return words;
 }
 
 // "3 wins", "goal difference +3".
-std::string ValuePhrase(const Words& words, const std::string& value) {
+std::string ValuePhrase(OutputLanguage language, const Words& words, const std::string& value) {
+  if (language != OutputLanguage::kEnglish) {
+    std::int64_t whole = 0;
+    if (!words.count.empty() && ParseWholeNumber(value, whole)) return TranslateCount(language, words.count, whole);
+    if (!words.value.empty()) return FillArguments(Translate(language, words.value), {value});
+  }
   if (!words.before.empty()) return std::string(words.before) + " " + value;
   return value + " " + std::string(value == "1" ? words.after_one : words.after);
 }
 
 // "3 wins to 1", "goal difference +3 to -1".
-std::string ComparisonPhrase(const Words& words, const std::string& above, const std::string& below) {
-  return ValuePhrase(words, above) + " to " + below;
+std::string ComparisonPhrase(OutputLanguage language, const Words& words, const std::string& above,
+                             const std::string& below) {
+  return FillArguments(Translate(language, RANKORA_TR("Output", "%1 to %2")),
+                       {ValuePhrase(language, words, above), below});
+}
+
+// The criterion's name, as the "decided by" cell holds it.
+std::string NameOf(OutputLanguage language, const Words& words) {
+  return std::string(Translate(language, words.name, kNameNote));
 }
 
 // What the run's records say, and the places as the standings print them.
@@ -129,7 +206,30 @@ struct Context {
   const LeagueState& state;
   Rule rule;
   std::vector<std::string> places;  // a shared place repeats the number of the place it shares
+  OutputLanguage language;
 };
+
+std::string Tr(const Context& c, std::string_view text) { return std::string(Translate(c.language, text)); }
+
+std::string Fill(const Context& c, std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+  return FillArguments(Translate(c.language, pattern), arguments);
+}
+
+// A pattern with a count of teams or steps ("%n") and arguments: English
+// writes the count as `english_count` (a word for a few teams); other
+// languages take the form of the pattern that the count needs.
+std::string FillCounted(const Context& c, std::string_view pattern, std::int64_t count, std::string_view english_count,
+                        std::initializer_list<std::string_view> arguments) {
+  std::string counted;
+  if (c.language == OutputLanguage::kEnglish) {
+    const std::size_t at = pattern.find("%n");
+    counted = std::string(pattern);
+    if (at != std::string_view::npos) counted.replace(at, 2, english_count);
+  } else {
+    counted = TranslateCount(c.language, pattern, count);
+  }
+  return FillArguments(counted, arguments);
+}
 
 std::vector<std::string> PlaceTexts(const LeagueState& state) {
   const std::vector<bool> shared = SharedPlaces(state);
@@ -248,7 +348,7 @@ std::vector<std::string> SharedValues(const Context& c, const TieStep& step, int
   std::vector<std::string> values;
   for (int i = 0; i < count; ++i) {
     const Words words = CriterionWords(step.criteria[At(i)], c.rule);
-    values.push_back(ValuePhrase(words, PartText(c, step, i, position, false)));
+    values.push_back(ValuePhrase(c.language, words, PartText(c, step, i, position, false)));
   }
   return values;
 }
@@ -265,12 +365,14 @@ std::string LevelPhrase(const Context& c, const TieStep& step, int position, int
     const std::string below = PartText(c, step, i, position + 1, false);
     const Words words = CriterionWords(step.criteria[At(i)], c.rule);
     if (above == below) {
-      level.push_back(ValuePhrase(words, above));
+      level.push_back(ValuePhrase(c.language, words, above));
     } else {
-      unseparated.push_back(std::string(words.name) + " did not separate them (" + above + " and " + below + ")");
+      unseparated.push_back(Fill(c, RANKORA_TR("Output", "%1 did not separate them (%2 and %3)"),
+                                 {NameOf(c.language, words), above, below}));
     }
   }
-  std::string phrase = level.empty() ? std::string() : "level on " + Joined(level, ", ");
+  std::string phrase =
+      level.empty() ? std::string() : Fill(c, RANKORA_TR("Output", "level on %1"), {Joined(level, ", ")});
   if (!unseparated.empty()) phrase += (phrase.empty() ? "" : "; ") + Joined(unseparated, "; ");
   return phrase;
 }
@@ -291,10 +393,12 @@ struct Level {
 
 Level MakeLevel(const Context& c, const std::string& value, std::string_view remark) {
   Level level;
-  level.csv = ValuePhrase(BasicWords(c.rule), value);
-  level.txt = c.rule == Rule::kPointsRatio ? "a points ratio of " + value : level.csv;
-  level.txt += remark;
-  level.csv += remark;
+  level.csv = ValuePhrase(c.language, BasicWords(c.rule), value);
+  level.txt = c.rule == Rule::kPointsRatio ? Fill(c, RANKORA_TR("Output", "a points ratio of %1"), {value}) : level.csv;
+  if (!remark.empty()) {
+    level.txt += Tr(c, remark);
+    level.csv += Tr(c, remark);
+  }
   return level;
 }
 
@@ -313,16 +417,16 @@ Level PairLevel(const Context& c, int position) {
   if (row[0] == 0) {
     const std::vector<WideInt>& as_read = c.state.basic_values_as_read;
     if (as_read[At(TeamAt(c, position))] != as_read[At(TeamAt(c, position + 1))]) {
-      return KeyLevel(c, row[1], " with 100 points off for each move to the bottom");
+      return KeyLevel(c, row[1], RANKORA_TR("Output", " with 100 points off for each move to the bottom"));
     }
   }
   const std::string text = BasicTextAsRead(c, position, false);
   if (c.rule == Rule::kPoints || text == BasicTextAsRead(c, position + 1, false)) return MakeLevel(c, text, "");
-  return KeyLevel(c, row[1], " in whole thousandths");
+  return KeyLevel(c, row[1], RANKORA_TR("Output", " in whole thousandths"));
 }
 
-std::string PlacesText(const TieStep& step) {
-  return "places " + WholeText(step.start + 1) + " to " + WholeText(step.stop);
+std::string PlacesText(const Context& c, const TieStep& step) {
+  return Fill(c, RANKORA_TR("Output", "places %1 to %2"), {WholeText(step.start + 1), WholeText(step.stop)});
 }
 
 std::vector<std::string> GroupNames(const Context& c, const TieStep& step) {
@@ -333,40 +437,62 @@ std::vector<std::string> GroupNames(const Context& c, const TieStep& step) {
 
 bool NamedInFull(const TieStep& step) { return step.stop - step.start <= kNamedGroupLimit; }
 
+int TeamCount(const TieStep& step) { return step.stop - step.start; }
+
 // "A, B and C", or "the 12 teams in places 5 to 16".
 std::string GroupText(const Context& c, const TieStep& step) {
-  if (NamedInFull(step)) return NameList(GroupNames(c, step));
-  return "the " + CountWord(step.stop - step.start) + " teams in " + PlacesText(step);
+  if (NamedInFull(step)) return NameList(GroupNames(c, step), c.language);
+  return FillCounted(c, RANKORA_TR_N("Output", "the %n teams in places %1 to %2"), TeamCount(step),
+                     CountWord(TeamCount(step)), {WholeText(step.start + 1), WholeText(step.stop)});
 }
 
 std::string GroupCsv(const Context& c, const TieStep& step) {
-  return NamedInFull(step) ? Joined(GroupNames(c, step), ", ") : PlacesText(step);
+  return NamedInFull(step) ? Joined(GroupNames(c, step), ", ") : PlacesText(c, step);
 }
 
 // "A, B and C (the three teams on 49 points)", or "the 12 teams still
-// level, places 5 to 16".
-std::string GroupInContext(const Context& c, const TieStep& step, const std::string& context) {
-  const std::string teams = "the " + CountWord(step.stop - step.start) + " teams " + context;
-  if (NamedInFull(step)) return NameList(GroupNames(c, step)) + " (" + teams + ")";
-  return teams + ", " + PlacesText(step);
+// level, places 5 to 16": on the level of the group tied on the basic rule,
+// `level` empty for a smaller one inside it.
+std::string GroupInContext(const Context& c, const TieStep& step, const std::string& level) {
+  const int count = TeamCount(step);
+  const std::string word = CountWord(count);
+  if (NamedInFull(step)) {
+    const std::string names = NameList(GroupNames(c, step), c.language);
+    if (level.empty())
+      return FillCounted(c, RANKORA_TR_N("Output", "%1 (the %n teams still level)"), count, word, {names});
+    return FillCounted(c, RANKORA_TR_N("Output", "%1 (the %n teams on %2)"), count, word, {names, level});
+  }
+  const std::string first = WholeText(step.start + 1);
+  const std::string last = WholeText(step.stop);
+  if (level.empty()) {
+    return FillCounted(c, RANKORA_TR_N("Output", "the %n teams still level, places %1 to %2"), count, word,
+                       {first, last});
+  }
+  return FillCounted(c, RANKORA_TR_N("Output", "the %n teams on %1, places %2 to %3"), count, word,
+                     {level, first, last});
 }
 
 bool IsRepeatedHeadToHead(const TieStep& step) { return step.kind == TieStepKind::kHeadToHead && step.level > 0; }
 
-std::string HeadToHeadName(const TieStep& step) {
-  return IsRepeatedHeadToHead(step) ? "repeated head-to-head" : "head-to-head";
-}
-
 // A step the pair went through level, in running text.
 std::string LevelNote(const Context& c, const TieStep& step, int position) {
   const std::string group = GroupText(c, step);
+  const bool repeated = IsRepeatedHeadToHead(step);
   if (!step.applied) {
-    return HeadToHeadName(step) + " among " + group +
-           " not used, as not all their games against each other have been played";
+    return Fill(c,
+                repeated ? RANKORA_TR("Output",
+                                      "repeated head-to-head among %1 not used, as not all their games against "
+                                      "each other have been played")
+                         : RANKORA_TR("Output",
+                                      "head-to-head among %1 not used, as not all their games against each other "
+                                      "have been played"),
+                {group});
   }
   const int parts = static_cast<int>(step.criteria.size());
-  return "level on " + HeadToHeadName(step) + " among " + group + " (" +
-         Joined(SharedValues(c, step, position, parts), ", ") + ")";
+  return Fill(c,
+              repeated ? RANKORA_TR("Output", "level on repeated head-to-head among %1 (%2)")
+                       : RANKORA_TR("Output", "level on head-to-head among %1 (%2)"),
+              {group, Joined(SharedValues(c, step, position, parts), ", ")});
 }
 
 // A pair of neighbours the basic rule left level, as far as it has been
@@ -394,17 +520,19 @@ std::vector<std::string> LevelNotes(const Context& c, const Pair& pair) {
     return notes;
   }
   notes.push_back(note(steps.front()));
-  notes.push_back("level on " + WholeText(static_cast<std::int64_t>(steps.size()) - 2) +
-                  " further repeated head-to-heads among ever fewer teams");
+  const auto between = static_cast<std::int64_t>(steps.size()) - 2;
+  notes.push_back(
+      FillCounted(c, RANKORA_TR_N("Output", "level on %n further repeated head-to-heads among ever fewer teams"),
+                  between, WholeText(between), {}));
   notes.push_back(note(steps.back()));
   return notes;
 }
 
-// "on 49 points" for the group tied on the basic rule, "still level" for a
-// smaller one inside it.
-std::string GroupContext(const Pair& pair, const TieStep& step) {
-  if (step.start == pair.outer_start && step.stop == pair.outer_stop) return "on " + pair.level.txt;
-  return "still level";
+// The level of the group tied on the basic rule ("49 points"); empty for a
+// smaller one inside it, which is still level.
+std::string GroupLevel(const Pair& pair, const TieStep& step) {
+  if (step.start == pair.outer_start && step.stop == pair.outer_stop) return pair.level.txt;
+  return {};
 }
 
 TieExplanationRow StartRow(const Context& c, const Pair& pair, TieOutcome outcome, int step) {
@@ -417,7 +545,7 @@ TieExplanationRow StartRow(const Context& c, const Pair& pair, TieOutcome outcom
   row.cells[2] = c.places[At(pair.position + 1)];
   row.cells[3] = NameAt(c, pair.position + 1);
   row.cells[4] = pair.level.csv;
-  row.text = "level on " + pair.level.txt;
+  row.text = Fill(c, RANKORA_TR("Output", "level on %1"), {pair.level.txt});
   for (const std::string& note : LevelNotes(c, pair)) row.text += "; " + note;
   return row;
 }
@@ -430,33 +558,41 @@ TieExplanationRow SeparatedRow(const Context& c, const Pair& pair, int step_inde
   const bool head_to_head = step.kind == TieStepKind::kHeadToHead;
   TieExplanationRow row = StartRow(c, pair, TieOutcome::kSeparated, step_index);
   row.part = part;
-  row.cells[5] = (head_to_head ? HeadToHeadName(step) + " " : "") + std::string(words.name);
+  const bool repeated = IsRepeatedHeadToHead(step);
+  const std::string name = NameOf(c.language, words);
+  row.cells[5] = repeated       ? Fill(c, RANKORA_TR("Output", "repeated head-to-head %1"), {name})
+                 : head_to_head ? Fill(c, RANKORA_TR("Output", "head-to-head %1"), {name})
+                                : name;
   std::tie(row.cells[6], row.cells[7]) = DecidingTexts(c, step, part, p, true);
   row.cells[8] = GroupCsv(c, step);
 
   const auto [above_text, below_text] = DecidingTexts(c, step, part, p, false);
-  std::string decision = ComparisonPhrase(words, above_text, below_text);
-  if (part > 0) decision = LevelPhrase(c, step, p, part) + ", then " + decision;
-  const std::string where = IsRepeatedHeadToHead(step) ? "head-to-head repeated among "
-                            : head_to_head             ? "head-to-head among "
-                                                       : "among ";
-  row.text += "; " + where + GroupInContext(c, step, GroupContext(pair, step)) + ": " + decision;
+  std::string decision = ComparisonPhrase(c.language, words, above_text, below_text);
+  if (part > 0) decision = Fill(c, RANKORA_TR("Output", "%1, then %2"), {LevelPhrase(c, step, p, part), decision});
+  const std::string_view where = repeated       ? RANKORA_TR("Output", "; head-to-head repeated among %1: %2")
+                                 : head_to_head ? RANKORA_TR("Output", "; head-to-head among %1: %2")
+                                                : RANKORA_TR("Output", "; among %1: %2");
+  row.text += Fill(c, where, {GroupInContext(c, step, GroupLevel(pair, step)), decision});
   return row;
 }
 
 TieExplanationRow SharedRow(const Context& c, const Pair& pair, int step_index) {
   TieExplanationRow row = StartRow(c, pair, TieOutcome::kSharedPlace, step_index);
-  row.cells[5] = "level on every criterion in force";
+  row.cells[5] = Tr(c, RANKORA_TR("Output", "level on every criterion in force"));
   std::string values;
   if (step_index >= 0) {
     const TieStep& step = c.state.tie_steps[At(step_index)];
     row.cells[8] = GroupCsv(c, step);
     if (!step.criteria.empty()) {
       const int parts = static_cast<int>(step.criteria.size());
-      values = " (" + Joined(SharedValues(c, step, pair.position, parts), ", ") + ")";
+      values = Joined(SharedValues(c, step, pair.position, parts), ", ");
     }
   }
-  row.text += "; level on every criterion in force" + values + ": they share place " + c.places[At(pair.position)];
+  const std::string& place = c.places[At(pair.position)];
+  row.text += values.empty()
+                  ? Fill(c, RANKORA_TR("Output", "; level on every criterion in force: they share place %1"), {place})
+                  : Fill(c, RANKORA_TR("Output", "; level on every criterion in force (%1): they share place %2"),
+                         {values, place});
   return row;
 }
 
@@ -465,10 +601,10 @@ std::int64_t TimesMoved(const Context& c, int position) {
   return std::count(c.settings.moved_to_bottom.begin(), c.settings.moved_to_bottom.end(), number);
 }
 
-std::string TimesWord(std::int64_t times) {
-  if (times == 1) return "once";
-  if (times == 2) return "twice";
-  return WholeText(times) + " times";
+std::string TimesWord(const Context& c, std::int64_t times) {
+  if (times == 1) return Tr(c, RANKORA_TR("Output", "once"));
+  if (times == 2) return Tr(c, RANKORA_TR("Output", "twice"));
+  return FillCounted(c, RANKORA_TR_N("Output", "%n times"), times, WholeText(times), {});
 }
 
 // The last team above the teams moved to the bottom and the first of them:
@@ -485,19 +621,20 @@ std::optional<TieExplanationRow> MovedRow(const Context& c, int position) {
   if (below == above) pair.level = MakeLevel(c, text(position, false), "");
   TieExplanationRow row = StartRow(c, pair, TieOutcome::kMovedDown, -1);
   const std::string& moved = NameAt(c, position + 1);
-  row.cells[5] = "moved to the bottom";
+  row.cells[5] = Translate(c.language, "moved to the bottom", kNameNote);
   row.cells[6] = text(position, true);
   row.cells[7] = text(position + 1, true);
   if (below == above) {
-    row.text += "; " + moved + " was moved to the bottom of the table";
     const std::int64_t times_below = TimesMoved(c, position + 1);
     const std::int64_t times_above = TimesMoved(c, position);
-    if (times_above > 0)
-      row.text += " " + TimesWord(times_below) + ", " + NameAt(c, position) + " " + TimesWord(times_above);
+    row.text += times_above > 0
+                    ? Fill(c, RANKORA_TR("Output", "; %1 was moved to the bottom of the table %2, %3 %4"),
+                           {moved, TimesWord(c, times_below), NameAt(c, position), TimesWord(c, times_above)})
+                    : Fill(c, RANKORA_TR("Output", "; %1 was moved to the bottom of the table"), {moved});
   } else {
-    row.text = moved + " has " +
-               ComparisonPhrase(BasicWords(c.rule), text(position + 1, false), text(position, false)) +
-               " but was moved to the bottom of the table";
+    row.text = Fill(
+        c, RANKORA_TR("Output", "%1 has %2 but was moved to the bottom of the table"),
+        {moved, ComparisonPhrase(c.language, BasicWords(c.rule), text(position + 1, false), text(position, false))});
   }
   return row;
 }
@@ -566,11 +703,11 @@ bool RecordedBasicStep(const LeagueState& s) {
 
 }  // namespace
 
-TieExplanation ExplainTies(const Settings& settings, const LeagueState& state) {
+TieExplanation ExplainTies(const Settings& settings, const LeagueState& state, OutputLanguage language) {
   TieExplanation explanation;
-  explanation.rules = RulesSentence(settings);
+  explanation.rules = RulesSentence(settings, language);
   if (!RecordedBasicStep(state)) return explanation;
-  const Context c{settings, state, RuleInForce(settings), PlaceTexts(state)};
+  const Context c{settings, state, RuleInForce(settings), PlaceTexts(state), language};
   const PairSteps pairs = StepsOfPairs(state);
   for (int p = 0; p + 1 < state.n; ++p) {
     if (std::optional<TieExplanationRow> row = ExplainPair(c, pairs, p)) explanation.rows.push_back(std::move(*row));
@@ -578,12 +715,19 @@ TieExplanation ExplainTies(const Settings& settings, const LeagueState& state) {
   return explanation;
 }
 
-std::string TieExplanationLine(const ColumnWidths& widths, const TieExplanationRow& row) {
+std::string TieExplanationLine(const ColumnWidths& widths, const TieExplanationRow& row, OutputLanguage language) {
+  // Both words take the width of the longer, so the second team's column
+  // stays put.
+  const std::string_view level = Translate(language, RANKORA_TR("Output", "level with"));
+  const std::string_view ahead = Translate(language, RANKORA_TR("Output", "ahead of"));
+  const int width = std::max(DisplayWidth(level), DisplayWidth(ahead));
   std::string line;
   AppendPadLeft(line, row.cells[0], kPlaceWidth);
   line += ' ';
   AppendPadRight(line, ShownName(row.cells[1]), widths.name);
-  line += row.outcome == TieOutcome::kSharedPlace ? " level with " : " ahead of   ";
+  line += ' ';
+  AppendPadRight(line, row.outcome == TieOutcome::kSharedPlace ? level : ahead, width);
+  line += ' ';
   AppendPadLeft(line, row.cells[2], kPlaceWidth);
   line += ' ';
   AppendPadRight(line, ShownName(row.cells[3]), widths.name);
@@ -611,37 +755,55 @@ void AddValue(TableRow& row, const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::size_t kGroupCell = 8;
+constexpr CellKind kColumns[] = {CellKind::kWhole, CellKind::kName, CellKind::kWhole, CellKind::kName, CellKind::kText,
+                                 CellKind::kText,  CellKind::kText, CellKind::kText,  CellKind::kText};
+
+void AddCells(const TieExplanationRow& explained, TableRow& row) {
+  row.Clear();
+  for (std::size_t i = 0; i < explained.cells.size(); ++i) {
+    const std::string& cell = explained.cells[i];
+    std::int64_t place = 0;
+    if (kColumns[i] == CellKind::kWhole && ParseWholeNumber(cell, place)) {
+      row.AddWhole(place);
+    } else if (kColumns[i] == CellKind::kName || i == kGroupCell) {
+      // The group names teams: guarded against formulas as their cells are.
+      row.AddName(cell);
+    } else {
+      AddValue(row, cell);
+    }
+  }
+}
+
+}  // namespace
+
 void PrintTieExplanation(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
                          OutputPane& pane, OutputFiles& files, TableSink& published) {
+  // The files keep the English explanation; the pane, the page and the
+  // workbook read it in the output language.
+  const OutputLanguage language = OutputLanguageOf(settings);
   const TieExplanation explanation = ExplainTies(settings, state);
+  const bool english = language == OutputLanguage::kEnglish;
+  const TieExplanation translated = english ? TieExplanation() : ExplainTies(settings, state, language);
+  const TieExplanation& shown = english ? explanation : translated;
   StandingsSinks sinks(settings, TableKind::kExplanation, pane, files, published);
   TableRow row;
-  constexpr std::size_t kGroupCell = 8;
-  constexpr CellKind kColumns[] = {CellKind::kWhole, CellKind::kName, CellKind::kWhole,
-                                   CellKind::kName,  CellKind::kText, CellKind::kText,
-                                   CellKind::kText,  CellKind::kText, CellKind::kText};
   for (std::size_t i = 0; i < kTieExplanationHeads.size(); ++i) row.AddHead(kTieExplanationHeads[i], kColumns[i]);
-  // The sentence and the rows stay English in the files; the pane shows the
-  // sentence in the output language.
-  const OutputLanguage language = OutputLanguageOf(settings);
-  const std::string rules = language == OutputLanguage::kEnglish ? explanation.rules : RulesSentence(settings, language);
-  sinks.WriteHeading(rules, explanation.rules, row);
+  sinks.WriteHeading(shown.rules, explanation.rules, row);
   if (explanation.rows.empty()) sinks.WriteTxt(Translate(language, kNoTiesToBreak), kNoTiesToBreak);
-  for (const TieExplanationRow& explained : explanation.rows) {
-    row.Clear();
-    for (std::size_t i = 0; i < explained.cells.size(); ++i) {
-      const std::string& cell = explained.cells[i];
-      std::int64_t place = 0;
-      if (kColumns[i] == CellKind::kWhole && ParseWholeNumber(cell, place)) {
-        row.AddWhole(place);
-      } else if (kColumns[i] == CellKind::kName || i == kGroupCell) {
-        // The group names teams: guarded against formulas as their cells are.
-        row.AddName(cell);
-      } else {
-        AddValue(row, cell);
-      }
+  TableRow shown_row;
+  for (std::size_t i = 0; i < explanation.rows.size(); ++i) {
+    const TieExplanationRow& explained = explanation.rows[i];
+    AddCells(explained, row);
+    if (english || i >= shown.rows.size()) {
+      sinks.Write(TieExplanationLine(widths, explained), row);
+      continue;
     }
-    sinks.Write(TieExplanationLine(widths, explained), row);
+    AddCells(shown.rows[i], shown_row);
+    sinks.Write(TieExplanationLine(widths, shown.rows[i], language), TieExplanationLine(widths, explained), row,
+                shown_row);
   }
   // The values above include the adjustments; the notes say which.
   sinks.WriteAdjustmentNotes(state);

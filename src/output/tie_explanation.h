@@ -52,17 +52,21 @@ struct TieExplanation {
   std::vector<TieExplanationRow> rows;  ///< from the top of the table down; empty when no tie was broken
 };
 
-/// Explains the run's ties from its recorded tie steps; no rows when the run
-/// recorded none.
-TieExplanation ExplainTies(const Settings& settings, const LeagueState& state);
+/// Explains the run's ties from its recorded tie steps, in `language`; no
+/// rows when the run recorded none. The rows are the same in every language:
+/// only their words differ.
+TieExplanation ExplainTies(const Settings& settings, const LeagueState& state,
+                           OutputLanguage language = OutputLanguage::kEnglish);
 
 /// The TXT line of a row: both places and teams in fixed-pitch columns, then
-/// the row's text.
-std::string TieExplanationLine(const ColumnWidths& widths, const TieExplanationRow& row);
+/// the row's text; the words between the teams in `language`.
+std::string TieExplanationLine(const ColumnWidths& widths, const TieExplanationRow& row,
+                               OutputLanguage language = OutputLanguage::kEnglish);
 
 /// Prints the explanation to the pane and, as switched on, to the TXT and
 /// CSV files of the kind "explanation": the sentence, then a line per row,
-/// or kNoTiesToBreak. The CSV file holds the heads and the rows.
+/// or kNoTiesToBreak. The CSV file holds the heads and the rows. The files
+/// are English; the pane and the published table follow the output language.
 void PrintTieExplanation(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
                          OutputPane& pane, OutputFiles& files, TableSink& published);
 

@@ -10,6 +10,90 @@
             <numerusform>%n points</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n goals scored</source>
+        <translation>
+            <numerusform>%n goal scored</numerusform>
+            <numerusform>%n goals scored</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wins</source>
+        <translation>
+            <numerusform>%n win</numerusform>
+            <numerusform>%n wins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n away wins</source>
+        <translation>
+            <numerusform>%n away win</numerusform>
+            <numerusform>%n away wins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n away goals</source>
+        <translation>
+            <numerusform>%n away goal</numerusform>
+            <numerusform>%n away goals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points lost</source>
+        <translation>
+            <numerusform>%n point lost</numerusform>
+            <numerusform>%n points lost</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n teams in places %1 to %2</source>
+        <translation>
+            <numerusform>the %n team in places %1 to %2</numerusform>
+            <numerusform>the %n teams in places %1 to %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (the %n teams still level)</source>
+        <translation>
+            <numerusform>%1 (the %n team still level)</numerusform>
+            <numerusform>%1 (the %n teams still level)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (the %n teams on %2)</source>
+        <translation>
+            <numerusform>%1 (the %n team on %2)</numerusform>
+            <numerusform>%1 (the %n teams on %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n teams still level, places %1 to %2</source>
+        <translation>
+            <numerusform>the %n team still level, places %1 to %2</numerusform>
+            <numerusform>the %n teams still level, places %1 to %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n teams on %1, places %2 to %3</source>
+        <translation>
+            <numerusform>the %n team on %1, places %2 to %3</numerusform>
+            <numerusform>the %n teams on %1, places %2 to %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>level on %n further repeated head-to-heads among ever fewer teams</source>
+        <translation>
+            <numerusform>level on %n further repeated head-to-head among ever fewer teams</numerusform>
+            <numerusform>level on %n further repeated head-to-heads among ever fewer teams</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n time</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -967,6 +967,260 @@
         <source>Teams moved to the bottom of the table are not moved in a tournament with groups.</source>
         <translation>Drużyny przesunięte na koniec tabeli nie są przesuwane w turnieju z grupami.</translation>
     </message>
+    <message>
+        <source>ranking from the file</source>
+        <comment>rules sentence</comment>
+        <translation>ranking z pliku</translation>
+    </message>
+    <message>
+        <source>moved to the bottom</source>
+        <comment>rules sentence</comment>
+        <translation>przesunięcie na koniec tabeli</translation>
+    </message>
+    <message>
+        <source>%1 points per game</source>
+        <translation>%1 pkt na mecz</translation>
+    </message>
+    <message>
+        <source>points ratio %1</source>
+        <translation>iloraz punktów %1</translation>
+    </message>
+    <message>
+        <source>goal average %1</source>
+        <translation>iloraz bramek %1</translation>
+    </message>
+    <message>
+        <source>goal difference %1</source>
+        <translation>różnica bramek %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n goals scored</source>
+        <translation>
+            <numerusform>%n bramka zdobyta</numerusform>
+            <numerusform>%n bramki zdobyte</numerusform>
+            <numerusform>%n bramek zdobytych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wins</source>
+        <translation>
+            <numerusform>%n zwycięstwo</numerusform>
+            <numerusform>%n zwycięstwa</numerusform>
+            <numerusform>%n zwycięstw</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n away wins</source>
+        <translation>
+            <numerusform>%n zwycięstwo na wyjeździe</numerusform>
+            <numerusform>%n zwycięstwa na wyjeździe</numerusform>
+            <numerusform>%n zwycięstw na wyjeździe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ranking from the file %1</source>
+        <translation>ranking z pliku %1</translation>
+    </message>
+    <message>
+        <source>lots drawn %1</source>
+        <translation>los %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n away goals</source>
+        <translation>
+            <numerusform>%n bramka na wyjeździe</numerusform>
+            <numerusform>%n bramki na wyjeździe</numerusform>
+            <numerusform>%n bramek na wyjeździe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>opponents&apos; points %1</source>
+        <translation>punkty rywali %1</translation>
+    </message>
+    <message>
+        <source>opponents&apos; goal difference %1</source>
+        <translation>różnica bramek rywali %1</translation>
+    </message>
+    <message>
+        <source>opponents&apos; goals scored %1</source>
+        <translation>bramki zdobyte przez rywali %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points lost</source>
+        <translation>
+            <numerusform>%n punkt stracony</numerusform>
+            <numerusform>%n punkty stracone</numerusform>
+            <numerusform>%n punktów straconych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>name %1</source>
+        <translation>nazwa %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 do %2</translation>
+    </message>
+    <message>
+        <source>%1 did not separate them (%2 and %3)</source>
+        <translation>%1: bez rozstrzygnięcia (%2 i %3)</translation>
+    </message>
+    <message>
+        <source>level on %1</source>
+        <translation>równo: %1</translation>
+    </message>
+    <message>
+        <source>a points ratio of %1</source>
+        <translation>iloraz punktów %1</translation>
+    </message>
+    <message>
+        <source> with 100 points off for each move to the bottom</source>
+        <translation> po odjęciu 100 punktów za każde przesunięcie na koniec tabeli</translation>
+    </message>
+    <message>
+        <source> in whole thousandths</source>
+        <translation> w pełnych tysięcznych</translation>
+    </message>
+    <message>
+        <source>places %1 to %2</source>
+        <translation>miejsca od %1 do %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n teams in places %1 to %2</source>
+        <translation>
+            <numerusform>%n drużyną z miejsc od %1 do %2</numerusform>
+            <numerusform>%n drużynami z miejsc od %1 do %2</numerusform>
+            <numerusform>%n drużynami z miejsc od %1 do %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (the %n teams still level)</source>
+        <translation>
+            <numerusform>%1 (%n drużyna nadal na równi)</numerusform>
+            <numerusform>%1 (%n drużyny nadal na równi)</numerusform>
+            <numerusform>%1 (%n drużyn nadal na równi)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (the %n teams on %2)</source>
+        <translation>
+            <numerusform>%1 (%n drużyna, równo: %2)</numerusform>
+            <numerusform>%1 (%n drużyny, równo: %2)</numerusform>
+            <numerusform>%1 (%n drużyn, równo: %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n teams still level, places %1 to %2</source>
+        <translation>
+            <numerusform>%n drużyną nadal na równi, miejsca od %1 do %2</numerusform>
+            <numerusform>%n drużynami nadal na równi, miejsca od %1 do %2</numerusform>
+            <numerusform>%n drużynami nadal na równi, miejsca od %1 do %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n teams on %1, places %2 to %3</source>
+        <translation>
+            <numerusform>%n drużyną (równo: %1), miejsca od %2 do %3</numerusform>
+            <numerusform>%n drużynami (równo: %1), miejsca od %2 do %3</numerusform>
+            <numerusform>%n drużynami (równo: %1), miejsca od %2 do %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>repeated head-to-head among %1 not used, as not all their games against each other have been played</source>
+        <translation>powtórzonych meczów bezpośrednich między %1 nie uwzględniono, bo nie wszystkie ich wzajemne mecze zostały rozegrane</translation>
+    </message>
+    <message>
+        <source>head-to-head among %1 not used, as not all their games against each other have been played</source>
+        <translation>meczów bezpośrednich między %1 nie uwzględniono, bo nie wszystkie ich wzajemne mecze zostały rozegrane</translation>
+    </message>
+    <message>
+        <source>level on repeated head-to-head among %1 (%2)</source>
+        <translation>równo w powtórzonych meczach bezpośrednich między %1 (%2)</translation>
+    </message>
+    <message>
+        <source>level on head-to-head among %1 (%2)</source>
+        <translation>równo w meczach bezpośrednich między %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>level on %n further repeated head-to-heads among ever fewer teams</source>
+        <translation>
+            <numerusform>równo w %n kolejnym powtórzeniu meczów bezpośrednich w coraz mniejszych grupach</numerusform>
+            <numerusform>równo w %n kolejnych powtórzeniach meczów bezpośrednich w coraz mniejszych grupach</numerusform>
+            <numerusform>równo w %n kolejnych powtórzeniach meczów bezpośrednich w coraz mniejszych grupach</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>repeated head-to-head %1</source>
+        <translation>%1 w powtórzonych meczach bezpośrednich</translation>
+    </message>
+    <message>
+        <source>head-to-head %1</source>
+        <translation>%1 w meczach bezpośrednich</translation>
+    </message>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, następnie %2</translation>
+    </message>
+    <message>
+        <source>; head-to-head repeated among %1: %2</source>
+        <translation>; powtórzone mecze bezpośrednie między %1: %2</translation>
+    </message>
+    <message>
+        <source>; head-to-head among %1: %2</source>
+        <translation>; mecze bezpośrednie między %1: %2</translation>
+    </message>
+    <message>
+        <source>; among %1: %2</source>
+        <translation>; między %1: %2</translation>
+    </message>
+    <message>
+        <source>level on every criterion in force</source>
+        <translation>równo we wszystkich kryteriach</translation>
+    </message>
+    <message>
+        <source>; level on every criterion in force: they share place %1</source>
+        <translation>; równo we wszystkich kryteriach: dzielą miejsce %1</translation>
+    </message>
+    <message>
+        <source>; level on every criterion in force (%1): they share place %2</source>
+        <translation>; równo we wszystkich kryteriach (%1): dzielą miejsce %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>raz</translation>
+    </message>
+    <message>
+        <source>twice</source>
+        <translation>dwa razy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n raz</numerusform>
+            <numerusform>%n razy</numerusform>
+            <numerusform>%n razy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; %1 was moved to the bottom of the table %2, %3 %4</source>
+        <translation>; %1: przesunięcie na koniec tabeli %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>; %1 was moved to the bottom of the table</source>
+        <translation>; %1: przesunięcie na koniec tabeli</translation>
+    </message>
+    <message>
+        <source>%1 has %2 but was moved to the bottom of the table</source>
+        <translation>drużyna %1 ma %2, ale została przesunięta na koniec tabeli</translation>
+    </message>
+    <message>
+        <source>level with</source>
+        <translation>na równi z</translation>
+    </message>
+    <message>
+        <source>ahead of</source>
+        <translation>przed</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
