@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/season_point.h"
+
 namespace rankora {
 
 /// Goal value that stands for "no result" in the result matrices.
@@ -176,9 +178,9 @@ struct LeagueState {
   /// The competition's name as the league file gives it (a JSON match file
   /// may); empty when it gives none.
   std::string competition;
-  /// The point of the season the tables show, such as "after round 10
-  /// (2014-10-26)"; empty when every match counts.
-  std::string point;
+  /// The point of the season the tables show, such as after round 10
+  /// (2014-10-26); empty when every match counts.
+  SeasonPoint point;
   /// The last day the tables count, when a point of the season was chosen
   /// and the file gives dates; kNoDate otherwise.
   std::int32_t point_day = kNoDate;

@@ -48,7 +48,7 @@ void ClearReadingFields(LeagueState& state) {
   state.unplayed_matches.clear();
   state.stages.clear();
   state.form.clear();
-  state.point.clear();
+  state.point = {};
   state.point_day = kNoDate;
   state.competition.clear();
   for (TeamValues* values : BaseStatistics(state)) values->clear();

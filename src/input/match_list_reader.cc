@@ -320,7 +320,7 @@ struct Selection {
   std::vector<std::string> names;  // teams that play in them, in order of first appearance
   std::vector<std::size_t> team;   // listed team index -> index into names
   std::vector<std::int32_t> rounds;  // each match's round; empty when the file gives neither rounds nor dates
-  std::string point;                 // the point of the season chosen, in words; empty for the whole season
+  SeasonPoint point;                 // the point of the season chosen; empty for the whole season
   std::int32_t point_day = kNoDate;  // its last day; kNoDate for the whole season or without dates
 };
 
@@ -431,10 +431,9 @@ void KeepUpToPoint(const Settings& settings, Selection& selection) {
   selection.rounds = std::move(kept_rounds);
   selection.point_day = by_round ? last_day : *until_day;
   if (by_round) {
-    selection.point = "after round " + std::to_string(settings.until_round) +
-                      (last_day == kNoDate ? std::string() : " (" + IsoDate(last_day) + ")");
+    selection.point = {settings.until_round, last_day == kNoDate ? std::string() : IsoDate(last_day)};
   } else {
-    selection.point = "up to " + settings.until_date;
+    selection.point = {0, settings.until_date};
   }
 }
 

@@ -73,7 +73,7 @@ struct ListCrossTable {
   std::size_t outside_groups = 0;  ///< matches of the stage chosen without a group, when it has groups
   std::size_t listed = 0;          ///< listed matches of every stage
   std::string name;                ///< the competition's name as the file gives it; empty when it gives none
-  std::string point;               ///< the point of the season chosen, e.g. "after round 10 (2014-10-26)"; empty for all
+  SeasonPoint point;               ///< the point of the season chosen; empty for all
   std::int32_t point_day = kNoDate;  ///< the point's last day; kNoDate for the whole season or without dates
   std::vector<std::string> form;   ///< by team number: its last five results ("W", "D", "L"), oldest first
   /// The matches by round, in date order within a round; only when the

@@ -155,7 +155,7 @@ RunDescription DescribeRun(const Settings& settings, const LeagueState& state, s
   RunDescription run{LeagueTitle(settings, state.competition),
                      std::string(made_on),
                      RulesInForce(settings),
-                     state.point,
+                     SeasonPointText(state.point, OutputLanguageOf(settings)),
                      ZonesWithin(TableZonesOf(settings), state.n),
                      state.n};
   run.language = OutputLanguageOf(settings);

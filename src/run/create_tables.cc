@@ -67,7 +67,7 @@ void PrintEnabledTables(const Settings& settings, const LeagueState& state, cons
     if (!On(settings.*table.flag)) continue;
     pane.Print("");
     pane.Print(PrintableText(heading));
-    if (!state.point.empty()) pane.Print(state.point);
+    if (!state.point.empty()) pane.Print(SeasonPointText(state.point, OutputLanguageOf(settings)));
     table.print(settings, state, widths, pane, files, published);
   }
 }
@@ -231,11 +231,14 @@ bool CreateGroupTables(const Settings& settings, const ListCrossTable& grouped, 
 }
 
 // Once a run: the files themselves cannot say it.
-void PrintUnwritableNote(OutputFiles& files, OutputPane& pane) {
+void PrintUnwritableNote(OutputFiles& files, OutputPane& pane, OutputLanguage language) {
   if (const UnwritableCharacter unwritable = files.FirstUnwritable(); !unwritable.character.empty()) {
     pane.Print("");
-    pane.Print("Note: " + QuotedForMessage(unwritable.character) + " cannot be written in " +
-               PrintableText(unwritable.encoding) + ", so the TXT and CSV files show \"?\" in its place.");
+    pane.Print(FillArguments(
+        Translate(language, RANKORA_TR("Output",
+                                       "Note: %1 cannot be written in %2, so the TXT and CSV files show \"?\" in "
+                                       "its place.")),
+        {QuotedForMessage(unwritable.character), PrintableText(unwritable.encoding)}));
   }
 }
 
@@ -251,7 +254,7 @@ bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& wi
   files.StartRun();
   if (const std::optional<ListCrossTable> grouped = GroupedLeagueFile(settings)) {
     if (!CreateGroupTables(settings, *grouped, state, widths, pane, files, made_on)) return false;
-    PrintUnwritableNote(files, pane);
+    PrintUnwritableNote(files, pane, OutputLanguageOf(settings));
     return true;
   }
   int highlighted = -1;
@@ -262,7 +265,7 @@ bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& wi
                      LeagueTitle(settings, state.competition));
   PublishSeasonCharts(settings, state, pane, files, run_files.page(), run_files.workbook());
   run_files.Close();
-  PrintUnwritableNote(files, pane);
+  PrintUnwritableNote(files, pane, OutputLanguageOf(settings));
   return true;
 }
 

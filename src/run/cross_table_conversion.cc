@@ -23,7 +23,10 @@ std::optional<ListCrossTable> LayOutFile(const Settings& settings, OutputPane& p
   std::optional<ListCrossTable> list = LayOutMatchListFile(settings, text);
   if (!list) {
     pane.Print("");
-    pane.Print("The file is read as a cross-table, so there is no list of matches to save as one.");
+    pane.Print(Translate(OutputLanguageOf(settings),
+                         RANKORA_TR("Output",
+                                    "The file is read as a cross-table, so there is no list of matches to save as "
+                                    "one.")));
   }
   return list;
 }
@@ -46,10 +49,12 @@ std::optional<ListCrossTable> ReadListToConvert(const Settings& settings, Output
     return std::nullopt;
   }
   if (!list) return std::nullopt;
-  PrintListSummary(*list, pane);
+  PrintListSummary(*list, pane, OutputLanguageOf(settings));
   if (!list->repeated_pair.empty()) {
     pane.Print("");
-    pane.Print("The list cannot be saved as a cross-table. " + list->repeated_pair);
+    pane.Print(std::string(Translate(OutputLanguageOf(settings),
+                                     RANKORA_TR("Output", "The list cannot be saved as a cross-table. "))) +
+               list->repeated_pair);
     return std::nullopt;
   }
   return list;

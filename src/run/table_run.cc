@@ -60,7 +60,7 @@ bool ReadLeague(const Settings& settings, LeagueState& state, OutputPane& pane, 
   state.read_failed = 0;
   try {
     list = ReadLeagueFile(settings, state);
-    if (list) PrintListSummary(*list, pane);
+    if (list) PrintListSummary(*list, pane, OutputLanguageOf(settings));
     return true;
   } catch (const ReadError& error) {
     PrintReadError(settings, pane, error.location(), error.cause());
@@ -93,10 +93,6 @@ bool AdjustPoints(const Settings& settings, LeagueState& state, OutputPane& pane
   return false;
 }
 
-std::string Counted(std::size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 // Head-to-head levels: one per possible smaller tied group with repetition,
 // else just the first.
 int HeadToHeadLevels(const Settings& settings, int n) {
@@ -110,25 +106,33 @@ std::string QuotedList(const std::vector<std::string>& texts) {
   return list;
 }
 
+std::string Tr(OutputLanguage language, std::string_view text) { return std::string(Translate(language, text)); }
+
 // Which stages count, and how to pick one when every match does.
-void PrintStages(const ListCrossTable& list, OutputPane& pane) {
+void PrintStages(const ListCrossTable& list, OutputPane& pane, OutputLanguage language) {
   if (!list.stage.empty()) {
-    pane.Print("Only the matches of stages that begin with " + QuoteForMessage(list.stage) + " count: " +
-               std::to_string(list.matches) + " of the file's " + std::to_string(list.listed) + ".");
+    pane.Print(FillArguments(
+        Tr(language, RANKORA_TR("Output", "Only the matches of stages that begin with %1 count: %2 of the file's %3.")),
+        {QuoteForMessage(list.stage), std::to_string(list.matches), std::to_string(list.listed)}));
   } else if (list.stages.size() > 1) {
-    pane.Print("The file holds " + std::to_string(list.stages.size()) +
-               " stages, and every match counts. To count one, choose it under \"Stage\" or with --stage: " +
-               QuotedList(list.stages) + ".");
+    const auto count = static_cast<std::int64_t>(list.stages.size());
+    pane.Print(FillArguments(TranslateCount(language,
+                                            RANKORA_TR_N("Output",
+                                                         "The file holds %n stages, and every match counts. To "
+                                                         "count one, choose it under \"Stage\" or with --stage: %1."),
+                                            count),
+                             {QuotedList(list.stages)}));
   }
 }
 
 // What was read, before "as a list": the competition, and the group of a
 // group's run.
-std::string ReadWhat(const ListCrossTable& list) {
+std::string ReadWhat(const ListCrossTable& list, OutputLanguage language) {
   const std::string name = list.name.empty() ? std::string() : QuoteForMessage(list.name);
   if (list.group.empty()) return name.empty() ? std::string() : name + " ";
-  const std::string group = "group " + QuoteForMessage(list.group);
-  return name.empty() ? group + " " : name + ", " + group + ", ";
+  const std::string group = QuoteForMessage(list.group);
+  if (name.empty()) return FillArguments(Tr(language, RANKORA_TR("Output", "group %1 ")), {group});
+  return FillArguments(Tr(language, RANKORA_TR("Output", "%1, group %2, ")), {name, group});
 }
 
 }  // namespace
@@ -146,19 +150,25 @@ std::vector<std::string> LeagueFileStages(const Settings& settings) {
   }
 }
 
-void PrintListSummary(const ListCrossTable& list, OutputPane& pane) {
+void PrintListSummary(const ListCrossTable& list, OutputPane& pane, OutputLanguage language) {
   pane.Print("");
-  pane.Print("Read " + ReadWhat(list) + "as a list of " + Counted(list.matches, "match", "matches") + " between " +
-             Counted(list.teams.size(), "team", "teams") + ".");
+  pane.Print(FillArguments(Tr(language, RANKORA_TR("Output", "Read %1as %2 %3.")),
+                           {ReadWhat(list, language),
+                            TranslateCount(language, RANKORA_TR_N("Output", "a list of %n matches"),
+                                           static_cast<std::int64_t>(list.matches)),
+                            TranslateCount(language, RANKORA_TR_N("Output", "between %n teams"),
+                                           static_cast<std::int64_t>(list.teams.size()))}));
   // A group's run is one of several: the whole file's stages are told once.
-  if (list.group.empty()) PrintStages(list, pane);
+  if (list.group.empty()) PrintStages(list, pane, language);
   for (const auto& [earlier, later] : NamesDifferingOnlyByCase(list.teams)) {
-    pane.Print("Warning: " + QuoteForMessage(earlier) + " and " + QuoteForMessage(later) +
-               " differ only by case; they are read as two teams.");
+    pane.Print(FillArguments(
+        Tr(language, RANKORA_TR("Output", "Warning: %1 and %2 differ only by case; they are read as two teams.")),
+        {QuoteForMessage(earlier), QuoteForMessage(later)}));
   }
   // Team numbers serve moves to the bottom, which a group's run does not make.
   if (list.teams.empty() || !list.group.empty()) return;
-  pane.Print("Team numbers for \"Teams moved to the bottom of the table\":");
+  //: The quoted words are the window's label of the list of those teams.
+  pane.Print(Tr(language, RANKORA_TR("Output", "Team numbers for \"Teams moved to the bottom of the table\":")));
   const std::size_t width = std::to_string(list.teams.size()).size();
   for (std::size_t team = 0; team < list.teams.size(); ++team) {
     const std::string number = std::to_string(team + 1);

@@ -30,8 +30,9 @@ bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, st
 /// be read (the run says why).
 std::vector<std::string> LeagueFileStages(const Settings& settings);
 
-/// Which way a list of matches was read, and the numbers its teams got.
-void PrintListSummary(const ListCrossTable& list, OutputPane& pane);
+/// Which way a list of matches was read, and the numbers its teams got, in
+/// `language`.
+void PrintListSummary(const ListCrossTable& list, OutputPane& pane, OutputLanguage language = OutputLanguage::kEnglish);
 
 /// How the line of a failed reading's report that says where begins.
 inline constexpr std::string_view kErrorLocationLead = RANKORA_TR("Output", "Probable location of the error: ");

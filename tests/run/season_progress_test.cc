@@ -74,7 +74,7 @@ TEST(SeasonProgress, TableAfterARoundOrOnADayCountsTheMatchesUpToIt) {
     for (const std::int64_t g : run->state.games) games += g;
     EXPECT_EQ(games, c.games);
     EXPECT_EQ(run->state.n, 4);
-    EXPECT_EQ(run->state.point, c.point);
+    EXPECT_EQ(SeasonPointText(run->state.point), c.point);
   }
 }
 

@@ -94,6 +94,27 @@
             <numerusform>%n times</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %n stages, and every match counts. To count one, choose it under &quot;Stage&quot; or with --stage: %1.</source>
+        <translation>
+            <numerusform>The file holds %n stage, and every match counts. To count one, choose it under &quot;Stage&quot; or with --stage: %1.</numerusform>
+            <numerusform>The file holds %n stages, and every match counts. To count one, choose it under &quot;Stage&quot; or with --stage: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a list of %n matches</source>
+        <translation>
+            <numerusform>a list of %n match</numerusform>
+            <numerusform>a list of %n matches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>between %n teams</source>
+        <translation>
+            <numerusform>between %n team</numerusform>
+            <numerusform>between %n teams</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -1221,6 +1221,79 @@
         <source>ahead of</source>
         <translation>przed</translation>
     </message>
+    <message>
+        <source>up to %1</source>
+        <translation>do %1 włącznie</translation>
+    </message>
+    <message>
+        <source>after round %1</source>
+        <translation>po %1. kolejce</translation>
+    </message>
+    <message>
+        <source>after round %1 (%2)</source>
+        <translation>po %1. kolejce (%2)</translation>
+    </message>
+    <message>
+        <source>Note: %1 cannot be written in %2, so the TXT and CSV files show &quot;?&quot; in its place.</source>
+        <translation>Uwaga: znaku %1 nie da się zapisać w kodowaniu %2, więc pliki TXT i CSV mają w jego miejscu &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>The file is read as a cross-table, so there is no list of matches to save as one.</source>
+        <translation>Plik jest odczytywany jako tabela krzyżowa, więc nie ma listy meczów do zapisania jako tabela krzyżowa.</translation>
+    </message>
+    <message>
+        <source>The list cannot be saved as a cross-table. </source>
+        <translation>Listy nie można zapisać jako tabeli krzyżowej. </translation>
+    </message>
+    <message>
+        <source>Only the matches of stages that begin with %1 count: %2 of the file&apos;s %3.</source>
+        <translation>Liczą się tylko mecze etapów zaczynających się od %1: %2 z %3 w pliku.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n stages, and every match counts. To count one, choose it under &quot;Stage&quot; or with --stage: %1.</source>
+        <translation>
+            <numerusform>Plik zawiera %n etap i liczy się każdy mecz. Aby liczyć tylko jeden, wybierz go w polu &quot;etap&quot; albo opcją --stage: %1.</numerusform>
+            <numerusform>Plik zawiera %n etapy i liczy się każdy mecz. Aby liczyć tylko jeden, wybierz go w polu &quot;etap&quot; albo opcją --stage: %1.</numerusform>
+            <numerusform>Plik zawiera %n etapów i liczy się każdy mecz. Aby liczyć tylko jeden, wybierz go w polu &quot;etap&quot; albo opcją --stage: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>group %1 </source>
+        <translation>grupę %1 </translation>
+    </message>
+    <message>
+        <source>%1, group %2, </source>
+        <translation>%1, grupę %2, </translation>
+    </message>
+    <message>
+        <source>Read %1as %2 %3.</source>
+        <translation>Odczytano %1jako %2 %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>a list of %n matches</source>
+        <translation>
+            <numerusform>listę %n meczu</numerusform>
+            <numerusform>listę %n meczów</numerusform>
+            <numerusform>listę %n meczów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>between %n teams</source>
+        <translation>
+            <numerusform>między %n drużyną</numerusform>
+            <numerusform>między %n drużynami</numerusform>
+            <numerusform>między %n drużynami</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning: %1 and %2 differ only by case; they are read as two teams.</source>
+        <translation>Uwaga: %1 i %2 różnią się tylko wielkością liter; są odczytane jako dwie drużyny.</translation>
+    </message>
+    <message>
+        <source>Team numbers for &quot;Teams moved to the bottom of the table&quot;:</source>
+        <extracomment>The quoted words are the window&apos;s label of the list of those teams.</extracomment>
+        <translation>Numery drużyn do pola &quot;Drużyny przesunięte na koniec tabeli&quot;:</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
