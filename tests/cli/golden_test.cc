@@ -538,6 +538,48 @@ TEST(CliErrors, VersionNamesTheRelease) {
   EXPECT_EQ(result.err, "");
 }
 
+// With Polish output, standard output is what a person reads: none of its
+// English phrases is left. The TXT and CSV files, which other programs
+// read, keep the bytes of an English run.
+TEST(CliOutputLanguage, PolishStandardOutputAndEnglishFilesForPrograms) {
+  const std::string league =
+      ReadFileBytes(fs::path(RANKORA_CLI_CASES_DIR) / "season_after_a_round_and_progress" / "lakeside_league.csv");
+  const std::vector<std::string> args = {"--until-round",         "5",        "--set",
+                                         "show_progress_table=1", "--adjust", "Kettle Hill=-2:spóźnione zgłoszenie"};
+  ScratchDir english_dir, polish_dir;
+  english_dir.Write("lakeside_league.csv", league);
+  polish_dir.Write("lakeside_league.csv", league);
+  std::vector<std::string> english_args = args, polish_args = args;
+  english_args.insert(english_args.end(), {"--output-language", "en", "lakeside_league.csv"});
+  polish_args.insert(polish_args.end(), {"--output-language", "pl", "lakeside_league.csv"});
+  const RunResult english = RunCli(english_dir.path(), english_args);
+  const RunResult polish = RunCli(polish_dir.path(), polish_args);
+  ASSERT_EQ(english.exit_code, 0) << english.err;
+  ASSERT_EQ(polish.exit_code, 0) << polish.err;
+
+  for (const char* phrase : {"ahead of", "level on", "head-to-head", "Read ", "as a list", "matches", "after round",
+                             "Team numbers", " points", " to "}) {
+    SCOPED_TRACE(phrase);
+    EXPECT_NE(english.out.find(phrase), std::string::npos);
+    EXPECT_EQ(polish.out.find(phrase), std::string::npos) << polish.out;
+  }
+  for (const char* phrase :
+       {"Odczytano jako listę 10 meczów między 4 drużynami.",
+        "Numery drużyn do pola \"Drużyny przesunięte na koniec tabeli\":", "\npo 5. kolejce (2026-09-12)\n",
+        " 1 Harbour City przed       2 Ashby Town    równo: 8 punktów; mecze bezpośrednie między "
+        "Harbour City i Ashby Town (2 drużyny, równo: 8 punktów): 4 punkty do 1\n"}) {
+    EXPECT_NE(polish.out.find(phrase), std::string::npos) << phrase << "\n" << polish.out;
+  }
+
+  const std::set<std::string> names = FileNames(english_dir.path() / "Tables");
+  EXPECT_EQ(Joined(FileNames(polish_dir.path() / "Tables")), Joined(names));
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ReadFileBytes(polish_dir.path() / "Tables" / name), ReadFileBytes(english_dir.path() / "Tables" / name));
+  }
+  EXPECT_NE(names.count("lakeside_league_explanation.txt"), 0u);
+}
+
 // A flag stored as 2 shows as a ticked box in the window, and counts as on
 // there; the command line must make the same tables from the same file.
 TEST(CliSettings, FlagStoredAsTwoCountsAsTickedBox) {

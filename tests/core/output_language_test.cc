@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/season_point.h"
 #include "core/settings_file.h"
 
 namespace rankora {
@@ -145,6 +146,26 @@ TEST(OutputLanguage, StoredValueIsReadOrRefusedWithItsDefaultKept) {
       ASSERT_EQ(report.unreadable.size(), 1u);
       EXPECT_EQ(report.unreadable[0].reason, "it is not a language of the output (en or pl)");
     }
+  }
+}
+
+// The point of the season in each language: after a round with or without
+// its last day, or up to a day.
+TEST(SeasonPoint, WordedInEachLanguage) {
+  struct Case {
+    SeasonPoint point;
+    const char* english;
+    const char* polish;
+  } cases[] = {
+      {{5, "2026-09-12"}, "after round 5 (2026-09-12)", "po 5. kolejce (2026-09-12)"},
+      {{12, ""}, "after round 12", "po 12. kolejce"},
+      {{0, "2026-01-01"}, "up to 2026-01-01", "do 2026-01-01 włącznie"},
+      {{}, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.english);
+    EXPECT_EQ(SeasonPointText(c.point), c.english);
+    EXPECT_EQ(SeasonPointText(c.point, OutputLanguage::kPolish), c.polish);
   }
 }
 

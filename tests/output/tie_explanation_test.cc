@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -366,6 +367,154 @@ TEST(TieExplanation, ManyLevelsAreCountedNotListed) {
 TEST(TieExplanation, UnorderedLeagueHasNoRows) {
   LeagueState state = testing::NewLeague({"Ashby", "Brill"});
   EXPECT_TRUE(ExplainTies(PrintingSettings(), state).rows.empty());
+}
+
+// With Polish output the pane reads each line in Polish, in whole Polish
+// phrases with the plural forms their numbers take, while the TXT and CSV
+// files keep the bytes of an English run.
+TEST(TieExplanation, PolishLinesInThePaneEnglishInTheFiles) {
+  const std::map<std::string, Lines> polish = {
+      {"head-to-head points among three",
+       {" 1 Ashby przed       2 Brill  równo: 20 punktów; mecze bezpośrednie między Ashby, Brill i Cole (3 drużyny, "
+        "równo: 20 punktów): 8 punktów do 6",
+        " 2 Brill przed       3 Cole   równo: 20 punktów; mecze bezpośrednie między Ashby, Brill i Cole (3 drużyny, "
+        "równo: 20 punktów): 6 punktów do 2"}},
+      {"the completeness rule sets one game aside",
+       {" 1 Ashby przed       2 Brill  równo: 10 punktów; meczów bezpośrednich między Ashby i Brill nie "
+        "uwzględniono, bo nie wszystkie ich wzajemne mecze zostały rozegrane; między Ashby i Brill (2 drużyny, "
+        "równo: 10 punktów): różnica bramek +1 do -1"}},
+      {"level on head-to-head, then goals scored",
+       {" 1 Brill przed       2 Ashby  równo: 10 punktów; równo w meczach bezpośrednich między Brill i Ashby (2 "
+        "punkty, różnica bramek 0); między Brill i Ashby (2 drużyny, równo: 10 punktów): równo: różnica bramek +1, "
+        "następnie 5 bramek zdobytych do 4"}},
+      {"repetition among the two still level",
+       {" 1 Ashby przed       2 Cole   równo: 6 punktów; równo w meczach bezpośrednich między Ashby, Cole i Brill (6 "
+        "punktów, różnica bramek +1); powtórzone mecze bezpośrednie między Ashby i Cole (2 drużyny nadal na równi): "
+        "równo: 3 punkty, następnie różnica bramek +1 do -1",
+        " 2 Cole  przed       3 Brill  równo: 6 punktów; mecze bezpośrednie między Ashby, Cole i Brill (3 drużyny, "
+        "równo: 6 punktów): równo: 6 punktów, następnie różnica bramek +1 do -2"}},
+      {"a shared place",
+       {" 1 Ashby na równi z  1 Brill  równo: 5 punktów; równo we wszystkich kryteriach (0 zwycięstw): dzielą "
+        "miejsce 1"}},
+      {"the ranking from the file, as raised",
+       {" 1 Brill przed       2 Ashby  równo: 5 punktów; między Brill i Ashby (2 drużyny, równo: 5 punktów): "
+        "ranking z pliku 7 do 0"}},
+      {"a team moved below one it leads",
+       {" 2 Cole   przed       3 Brill*  drużyna Brill* ma 10 punktów do 4, ale została przesunięta na koniec "
+        "tabeli"}},
+      {"a team moved below one it is level with",
+       {" 2 Brill przed       3 Cole*  równo: 4 punkty; Cole*: przesunięcie na koniec tabeli"}},
+      {"a team moved that the points put there anyway", {"Nie było równych miejsc do rozstrzygnięcia."}},
+      {"two moved teams apart only by how often each was named",
+       {" 2 Cole*   przed       3 Brill**  równo: 150 punktów; Brill**: przesunięcie na koniec tabeli dwa razy, "
+        "Cole*: raz"}},
+      {"points per game as the tables round them",
+       {" 1 Ashby przed       2 Brill  równo: 0.667 pkt na mecz; między Ashby i Brill (2 drużyny, równo: 0.667 pkt "
+        "na mecz): różnica bramek +1 do -1"}},
+      {"goal averages three decimals cannot tell apart",
+       {" 1 Ashby przed       2 Brill  równo: 5 punktów; między Ashby i Brill (2 drużyny, równo: 5 punktów): iloraz "
+        "bramek 1.0004 do 1.0001"}},
+      {"goal averages the scaling beside +inf puts level",
+       {" 1 Ashby przed       2 Cole   równo: 5 punktów; między Ashby, Cole i Brill (3 drużyny, równo: 5 punktów): "
+        "iloraz bramek +inf do 1.050",
+        " 2 Cole  przed       3 Brill  równo: 5 punktów; między Ashby, Cole i Brill (3 drużyny, równo: 5 punktów): "
+        "iloraz bramek: bez rozstrzygnięcia (1.050 i 1.100), następnie 21 bramek zdobytych do 11"}},
+      {"a large group named by its places",
+       {" 1 Eske  przed       2 Dent   równo: 3 punkty; między 5 drużynami (równo: 3 punkty), miejsca od 1 do 5: "
+        "różnica bramek +4 do +3",
+        " 2 Dent  przed       3 Cole   równo: 3 punkty; między 5 drużynami (równo: 3 punkty), miejsca od 1 do 5: "
+        "różnica bramek +3 do +2",
+        " 3 Cole  przed       4 Brill  równo: 3 punkty; między 5 drużynami (równo: 3 punkty), miejsca od 1 do 5: "
+        "różnica bramek +2 do +1",
+        " 4 Brill przed       5 Ashby  równo: 3 punkty; między 5 drużynami (równo: 3 punkty), miejsca od 1 do 5: "
+        "różnica bramek +1 do 0"}},
+  };
+  for (const LineCase& c : LineCases()) {
+    const auto expected = polish.find(c.name);
+    if (expected == polish.end()) continue;
+    SCOPED_TRACE(c.name);
+    Settings settings = c.settings;
+    const LeagueState state = Ordered(settings, c.league, c.adjust);
+    const auto english = PrintExplanation(settings, state);
+    settings.output_language = "pl";
+    const auto printed = PrintExplanation(settings, state);
+    EXPECT_EQ(printed.txt, english.txt);
+    EXPECT_EQ(printed.csv, english.csv);
+    ASSERT_GE(printed.pane.size(), 1u);
+    EXPECT_EQ(Lines(printed.pane.begin() + 1, printed.pane.end()), expected->second);
+  }
+}
+
+// The page and the workbook get the Polish cells; the CSV file keeps the
+// English ones.
+TEST(TieExplanation, PolishCellsInThePublishedTable) {
+  Settings settings = PrintingSettings();
+  settings.repeat_head_to_head = 1;
+  settings.output_language = "pl";
+  const std::vector<Result> three_level = {{kAshby, kBrill, 1, 0}, {kBrill, kAshby, 1, 0}, {kAshby, kCole, 2, 0},
+                                           {kCole, kAshby, 1, 0},  {kBrill, kCole, 0, 3},  {kCole, kBrill, 0, 1}};
+  const auto printed = PrintExplanation(settings, Ordered(settings, {three_level, {6, 6, 6}}));
+  ASSERT_EQ(printed.published.size(), 1u);
+  const std::vector<std::vector<std::string>> rows = {
+      {"whole:1", "name:Ashby", "whole:2", "name:Cole", "text:6 punktów",
+       "text:różnica bramek w powtórzonych meczach bezpośrednich", "whole:1", "whole:-1", "name:Ashby, Cole"},
+      {"whole:2", "name:Cole", "whole:3", "name:Brill", "text:6 punktów", "text:różnica bramek w meczach bezpośrednich",
+       "whole:1", "whole:-2", "name:Ashby, Cole, Brill"}};
+  EXPECT_EQ(printed.published[0].rows, rows);
+  ASSERT_EQ(printed.csv.size(), 3u);
+  EXPECT_EQ(printed.csv[1], "1;Ashby;2;Cole;6 points;repeated head-to-head goal difference;1;-1;Ashby, Cole");
+}
+
+// A count takes the form Polish gives it: one, two to four (but not twelve
+// to fourteen), and the rest.
+TEST(TieExplanation, PolishCountsTakeTheirPluralForms) {
+  struct Case {
+    std::int64_t points;
+    const char* level;
+  } cases[] = {
+      {1, "równo: 1 punkt"},     {2, "równo: 2 punkty"},   {5, "równo: 5 punktów"},
+      {12, "równo: 12 punktów"}, {22, "równo: 22 punkty"}, {114, "równo: 114 punktów"},
+  };
+  Settings settings = OnlyCriteria([](Settings& s) { s.by_wins = 1; });
+  settings.output_language = "pl";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.points);
+    const TieExplanation explanation =
+        ExplainTies(settings, Ordered(settings, {{}, {c.points, c.points}}), OutputLanguage::kPolish);
+    ASSERT_EQ(explanation.rows.size(), 1u);
+    EXPECT_EQ(explanation.rows[0].text,
+              std::string(c.level) + "; równo we wszystkich kryteriach (0 zwycięstw): dzielą miejsce 1");
+    EXPECT_EQ(explanation.rows[0].cells[4], c.level + std::string_view("równo: ").size());
+  }
+}
+
+TEST(TieExplanation, PolishLotsAndManyLevels) {
+  const Settings lots = OnlyCriteria([](Settings& s) { s.by_lots = 1; });
+  const LeagueState drawn = Ordered(lots, {{}, {5, 5}});
+  const auto lot = [&](int position) { return std::to_string(drawn.lots[At(drawn.order[At(position)])]); };
+  const auto name = [&](int position) { return drawn.names[At(drawn.order[At(position)])]; };
+  const TieExplanation explanation = ExplainTies(lots, drawn, OutputLanguage::kPolish);
+  ASSERT_EQ(explanation.rows.size(), 1u);
+  EXPECT_EQ(explanation.rows[0].text, "równo: 5 punktów; między " + name(0) + " i " + name(1) +
+                                          " (2 drużyny, równo: 5 punktów): los " + lot(0) + " do " + lot(1));
+  EXPECT_EQ(explanation.rows[0].cells[5], "losowanie");
+
+  Settings repeat = PrintingSettings();
+  repeat.repeat_head_to_head = 1;
+  repeat.mini_by_goal_difference = {0, 0};
+  const std::vector<Result> results = {
+      {0, 1, 0, 0}, {1, 0, 1, 0}, {0, 2, 0, 1}, {2, 0, 1, 0}, {0, 3, 0, 1}, {3, 0, 1, 0}, {0, 4, 0, 1}, {4, 0, 1, 0},
+      {0, 5, 0, 1}, {5, 0, 1, 0}, {1, 2, 0, 1}, {2, 1, 1, 0}, {1, 3, 1, 0}, {3, 1, 0, 0}, {1, 4, 1, 0}, {4, 1, 0, 0},
+      {1, 5, 1, 0}, {5, 1, 0, 0}, {2, 3, 0, 1}, {3, 2, 1, 0}, {2, 4, 0, 0}, {4, 2, 0, 0}, {2, 5, 0, 0}, {5, 2, 0, 0},
+      {3, 4, 1, 0}, {4, 3, 1, 0}, {3, 5, 0, 1}, {5, 3, 1, 0}, {4, 5, 1, 0}, {5, 4, 0, 0}};
+  const TieExplanation levels =
+      ExplainTies(repeat, Ordered(repeat, {results, {10, 10, 10, 10, 10, 10}}), OutputLanguage::kPolish);
+  ASSERT_EQ(levels.rows.size(), 5u);
+  EXPECT_EQ(levels.rows[1].text,
+            "równo: 10 punktów; równo w meczach bezpośrednich między 6 drużynami z miejsc od 1 do 6 (16 punktów); "
+            "równo w 2 kolejnych powtórzeniach meczów bezpośrednich w coraz mniejszych grupach; równo w powtórzonych "
+            "meczach bezpośrednich między Eske, Fenn i Dent (7 punktów); powtórzone mecze bezpośrednie między Eske i "
+            "Fenn (2 drużyny nadal na równi): 4 punkty do 1");
 }
 
 // The rules read afresh, to check the explanation against: for two teams,

@@ -98,6 +98,80 @@ TEST(TableRun, BadFileReportInPolish) {
   EXPECT_EQ(pane.lines[4], "Prawdopodobne miejsce błędu: cell C1");
 }
 
+// The summary of a list read, in either language: Polish counts take the
+// plural form their number needs, the stages and the group are worded whole.
+TEST(TableRun, ListSummaryInTheOutputLanguage) {
+  struct Case {
+    const char* name;
+    std::size_t matches, teams;
+    std::vector<std::string> stages;
+    std::string stage, group;
+    OutputLanguage language;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"one match, two teams",
+       1,
+       2,
+       {},
+       "",
+       "",
+       OutputLanguage::kEnglish,
+       {"", "Read as a list of 1 match between 2 teams.",
+        "Team numbers for \"Teams moved to the bottom of the table\":", "1 T1", "2 T2"}},
+      {"one match in Polish",
+       1,
+       2,
+       {},
+       "",
+       "",
+       OutputLanguage::kPolish,
+       {"", "Odczytano jako listę 1 meczu między 2 drużynami.",
+        "Numery drużyn do pola \"Drużyny przesunięte na koniec tabeli\":", "1 T1", "2 T2"}},
+      {"three stages in Polish",
+       22,
+       5,
+       {"Liga", "Baraże", "Finał"},
+       "",
+       "",
+       OutputLanguage::kPolish,
+       {"", "Odczytano jako listę 22 meczów między 5 drużynami.",
+        "Plik zawiera 3 etapy i liczy się każdy mecz. Aby liczyć tylko jeden, wybierz go w polu \"etap\" albo opcją "
+        "--stage: \"Liga\", \"Baraże\", \"Finał\".",
+        "Numery drużyn do pola \"Drużyny przesunięte na koniec tabeli\":", "1 T1", "2 T2", "3 T3", "4 T4", "5 T5"}},
+      {"five stages in Polish",
+       12,
+       2,
+       {"A", "B", "C", "D", "E"},
+       "",
+       "",
+       OutputLanguage::kPolish,
+       {"", "Odczytano jako listę 12 meczów między 2 drużynami.",
+        "Plik zawiera 5 etapów i liczy się każdy mecz. Aby liczyć tylko jeden, wybierz go w polu \"etap\" albo opcją "
+        "--stage: \"A\", \"B\", \"C\", \"D\", \"E\".",
+        "Numery drużyn do pola \"Drużyny przesunięte na koniec tabeli\":", "1 T1", "2 T2"}},
+      {"a group's run in Polish",
+       6,
+       4,
+       {"Grupa A"},
+       "",
+       "A",
+       OutputLanguage::kPolish,
+       {"", "Odczytano grupę \"A\" jako listę 6 meczów między 4 drużynami."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListCrossTable list;
+    list.matches = c.matches;
+    for (std::size_t t = 1; t <= c.teams; ++t) list.teams.push_back("T" + std::to_string(t));
+    list.stages = c.stages;
+    list.stage = c.stage;
+    list.group = c.group;
+    RecordingPane pane;
+    PrintListSummary(list, pane, c.language);
+    EXPECT_EQ(pane.lines, c.lines);
+  }
+}
+
 // What a run leaves for the printers, to compare runs.
 struct RunRecord {
   std::vector<std::string> order;
