@@ -177,7 +177,7 @@ void AppendFormCell(std::string& line, std::string_view form, OutputLanguage lan
             "text-align:center;")
         .append(mark->colours)
         .append("\">")
-        .append(1, result)
+        .append(TranslatedForm(language, std::string_view(&result, 1)))
         .append("</span>");
   }
   line.append("<td class=\"t\"").append(extra);

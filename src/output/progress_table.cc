@@ -85,8 +85,12 @@ std::string TeamLine(const LeagueState& s, const Widths& w, int position) {
     AppendNumberPadLeft(line, points[At(team)], w.points);
   }
   line += " | ";
-  if (At(team) < s.form.size()) line += s.form[At(team)];
   return line;
+}
+
+std::string_view FormOf(const LeagueState& s, int position) {
+  const int team = s.order[At(position)];
+  return At(team) < s.form.size() ? std::string_view(s.form[At(team)]) : std::string_view();
 }
 
 TableRow Heads(const LeagueState& s) {
@@ -101,7 +105,8 @@ TableRow Heads(const LeagueState& s) {
   return row;
 }
 
-void FillRow(const LeagueState& s, const std::vector<bool>& moved, int position, TableRow& row) {
+void FillRow(const LeagueState& s, const std::vector<bool>& moved, int position, OutputLanguage language,
+             TableRow& row) {
   const int team = s.order[At(position)];
   row.Clear();
   row.set_moved(moved[At(team)]);
@@ -115,7 +120,7 @@ void FillRow(const LeagueState& s, const std::vector<bool>& moved, int position,
     }
   }
   for (const TeamValues& points : s.progress.points) row.AddWhole(points[At(team)]);
-  row.AddText(At(team) < s.form.size() ? s.form[At(team)] : std::string());
+  row.AddText(TranslatedForm(language, FormOf(s, position)));
 }
 
 // The CSV line of FillRow's cells, written straight from the numbers: the
@@ -151,14 +156,18 @@ void PrintProgressTable(const Settings& settings, const LeagueState& s, const Co
   if (On(settings.write_txt_files)) {
     txt_file.Open(files, OutputFilePath(settings, TableKind::kProgress, ".txt"), settings.output_encoding);
   }
-  const auto emit = [&](const std::string& line) {
-    pane.Print(line);
-    txt_file.Write(line);
-  };
+  // The form's letters follow the output language in the pane and the
+  // published table; the files keep W, D and L.
+  const OutputLanguage language = OutputLanguageOf(settings);
   const std::string heading = HeadingLine(s, w);
-  pane.Print(PaneHeading(OutputLanguageOf(settings), TableKind::kProgress, heading));
+  pane.Print(PaneHeading(language, TableKind::kProgress, heading));
   txt_file.Write(heading);
-  for (int position = 0; position < s.n; ++position) emit(TeamLine(s, w, position));
+  for (int position = 0; position < s.n; ++position) {
+    std::string line = TeamLine(s, w, position);
+    const std::string_view form = FormOf(s, position);
+    pane.Print(line + TranslatedForm(language, form));
+    txt_file.Write(line.append(form));
+  }
   txt_file.Close();
 
   const bool csv = On(settings.write_csv_files);
@@ -176,7 +185,7 @@ void PrintProgressTable(const Settings& settings, const LeagueState& s, const Co
       csv_file.Write(line.text());
     }
     if (published.Wanted()) {
-      FillRow(s, moved, position, row);
+      FillRow(s, moved, position, language, row);
       published.AddRow(row);
     }
   }

@@ -111,6 +111,19 @@ constexpr std::string_view kEssentialHeadingNote = "essential column head";
     RANKORA_TR3("Output", "gf", "essential column head"),
 };
 
+// The letters of a team's form, looked up with their own note: the "D" of
+// a draw is not the "D" of drawing lots.
+constexpr std::string_view kFormNote = "form letter";
+
+[[maybe_unused]] constexpr std::string_view kFormLetters[] = {
+    //: a won game in a team's form, such as WDLWW
+    RANKORA_TR3("Output", "W", "form letter"),
+    //: a drawn game in a team's form
+    RANKORA_TR3("Output", "D", "form letter"),
+    //: a lost game in a team's form
+    RANKORA_TR3("Output", "L", "form letter"),
+};
+
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // A run of characters other than blanks (such as "GF:GA"), its letters
@@ -175,6 +188,13 @@ std::string TranslatedHead(OutputLanguage language, std::string_view head) {
   const std::string_view translated = Translate(language, pattern);
   if (translated.data() == pattern.data()) return std::string(head);
   return FillArguments(translated, {head.substr(digits)});
+}
+
+std::string TranslatedForm(OutputLanguage language, std::string_view form) {
+  if (language == OutputLanguage::kEnglish) return std::string(form);
+  std::string out;
+  for (std::size_t i = 0; i < form.size(); ++i) out.append(Translate(language, form.substr(i, 1), kFormNote));
+  return out;
 }
 
 std::string PaneHeading(OutputLanguage language, TableKind kind, std::string_view line) {

@@ -18,6 +18,10 @@ namespace rankora {
 /// games %1"). Text that is not an output text (a team name) stays as it is.
 std::string TranslatedHead(OutputLanguage language, std::string_view head);
 
+/// A team's form ("WDL", oldest first) with each result's letter in
+/// `language`; a letter that is no result stays as it is.
+std::string TranslatedForm(OutputLanguage language, std::string_view form);
+
 /// The pane's version of a TXT heading line of a table of `kind`: every
 /// abbreviation translated in place, right-aligned where the English one
 /// ended, over the same numbers; a word over a group of columns ("home")

@@ -279,6 +279,28 @@ TEST(HtmlPage, FormMarksCarryLetterColourAndTitle) {
   EXPECT_NE(page.find("title=\"Form, oldest first: won, drawn, won, lost, won\""), std::string::npos);
 }
 
+// A Polish page marks the results with Polish letters (Z, R, P) on the same
+// colours, and says them in Polish words.
+TEST(HtmlPage, PolishFormMarksHavePolishLettersAndTitle) {
+  Settings settings = PrintingSettings();
+  settings.output_language = "pl";
+  const std::string page = PageOf(settings, WorkedExampleWithForm(), {&PrintStandardTable});
+  struct Case {
+    char letter;
+    std::string colours;
+  } cases[] = {{'Z', "color:#116329;background:#dafbe1"},
+               {'R', "color:#424a53;background:#eaeef2"},
+               {'P', "color:#a40e26;background:#ffebe9"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letter);
+    EXPECT_NE(page.find(c.colours + "\">" + c.letter + "</span>"), std::string::npos) << page;
+  }
+  for (const char english : {'W', 'D', 'L'}) {
+    EXPECT_EQ(page.find(std::string("\">") + english + "</span>"), std::string::npos) << english;
+  }
+  EXPECT_NE(page.find("title=\"Forma, od najdawniejszego: przegrany, przegrany, wygrany\""), std::string::npos);
+}
+
 // A cross-table has no order of matches, and a list without results no
 // form: their pages are as they always were, with no empty column.
 TEST(HtmlPage, NoFormColumnWithoutForm) {

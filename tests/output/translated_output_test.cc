@@ -59,5 +59,24 @@ TEST(TranslatedOutput, HeadsAreTranslatedWholeOrByTheirNumberedPattern) {
   }
 }
 
+// The letters of a team's form: Z, R and P in Polish, while English keeps
+// W, D and L; "D" is a draw here, never the lots of the essential table.
+TEST(TranslatedOutput, FormLettersInTheOutputLanguage) {
+  struct Case {
+    const char* form;
+    const char* polish;
+  } cases[] = {
+      {"WDLWW", "ZRPZZ"},
+      {"DDD", "RRR"},
+      {"L", "P"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    EXPECT_EQ(TranslatedForm(kPolish, c.form), c.polish);
+    EXPECT_EQ(TranslatedForm(OutputLanguage::kEnglish, c.form), c.form);
+  }
+}
+
 }  // namespace
 }  // namespace rankora

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/output_pane.h"
+#include "run/create_tables.h"
 #include "run/table_run.h"
+#include "support/recording_files.h"
 #include "support/test_support.h"
 
 namespace rankora {
@@ -126,6 +129,45 @@ TEST(SeasonProgress, DatesWithoutRoundsGiveRoundsByEachTeamsGames) {
   EXPECT_EQ(progress.points[0], (TeamValues{3, 0, 1, 1}));
   EXPECT_EQ(progress.points[2], (TeamValues{9, 1, 1, 2}));
   EXPECT_EQ(run->state.form, (Lines{"WWW", "LD", "DL", "DDL"}));
+}
+
+// In Polish the pane's and the published progress show the form in Polish
+// letters; the TXT and CSV files keep W, D and L.
+TEST(SeasonProgress, PolishFormLettersInThePaneEnglishInTheFiles) {
+  const std::string list =
+      "Date;home;away;hg;ag\n"
+      "2026-08-01;Alpha;Bravo;1;0\n"
+      "2026-08-02;Charlie;Delta;0;0\n"
+      "2026-08-08;Alpha;Charlie;2;0\n"
+      "2026-08-20;Bravo;Delta;1;1\n"
+      "2026-08-21;Delta;Alpha;0;3\n";
+  ScratchDir dir;
+  Settings settings;
+  settings.league = "season";
+  settings.league_file = dir.Write("season.csv", list);
+  settings.output_folder = (dir.path() / "Tables").string() + "/";
+  settings.show_progress_table = 1;
+  settings.show_essential_table = 0;
+  settings.show_tie_explanation = 0;
+  settings.show_standard_table = 0;
+  settings.show_full_table = 0;
+  settings.show_cross_table = 0;
+  settings.output_language = "pl";
+  LeagueState state;
+  ColumnWidths widths;
+  RecordingPane pane;
+  testing::RecordingFiles files;
+  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, "2026-09-01"));
+  const auto ends_with = [](const std::vector<std::string>& lines, const std::string& end) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.ends_with(end); });
+  };
+  EXPECT_TRUE(ends_with(pane.lines, "| ZZZ"));
+  EXPECT_TRUE(ends_with(pane.lines, "| RRP"));
+  EXPECT_FALSE(ends_with(pane.lines, "| WWW"));
+  const std::string stem = settings.output_folder + "season_progress";
+  EXPECT_TRUE(ends_with(files.Lines(stem + ".txt"), "| WWW"));
+  EXPECT_TRUE(ends_with(files.Lines(stem + ".txt"), "| DDL"));
+  EXPECT_TRUE(ends_with(files.Lines(stem + ".csv"), ";WWW"));
 }
 
 // A season with rounds, some results missing: random, but every team plays.

@@ -1294,6 +1294,24 @@
         <extracomment>The quoted words are the window&apos;s label of the list of those teams.</extracomment>
         <translation>Numery drużyn do pola &quot;Drużyny przesunięte na koniec tabeli&quot;:</translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>form letter</comment>
+        <extracomment>a won game in a team&apos;s form, such as WDLWW</extracomment>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>form letter</comment>
+        <extracomment>a drawn game in a team&apos;s form</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>form letter</comment>
+        <extracomment>a lost game in a team&apos;s form</extracomment>
+        <translation>P</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
