@@ -48,7 +48,7 @@ int RunManyLeagues(const rankora::Settings& settings, const std::vector<std::str
   ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO) == 1, ProgressLine::Clock::now());
   std::vector<LeagueOutcome> outcomes;
   const int exit_code = RunLeagues(settings, paths, jobs, std::cout, progress, outcomes);
-  std::cout << "\n" << SummaryLine(paths, outcomes) << "\n";
+  std::cout << "\n" << SummaryLine(paths, outcomes, OutputLanguageOf(settings)) << "\n";
   return exit_code;
 }
 

@@ -26,19 +26,33 @@ namespace {
 // How often the waiting printer looks at the clock for the progress line.
 constexpr std::chrono::milliseconds kProgressTick{100};
 
-constexpr std::string_view kNotWrittenLead = "Could not write ";
+std::string Tr(OutputLanguage language, std::string_view text) { return std::string(Translate(language, text)); }
+
+// What the pane's line of a file not written begins with: its pattern up
+// to the file's path.
+std::string NotWrittenLead(OutputLanguage language) {
+  const std::string pattern = Tr(language, RANKORA_TR("Output", "Could not write %1: %2."));
+  return pattern.substr(0, pattern.find("%1"));
+}
 
 // The pane's text kept for later, with the first place of failure it names.
+// The pane speaks the output language, so its leads are looked for in it.
 class KeptPane final : public OutputPane {
  public:
+  explicit KeptPane(OutputLanguage language)
+      : language_(language),
+        location_lead_(Translate(language, kErrorLocationLead)),
+        not_written_lead_(NotWrittenLead(language)) {}
+
   void Print(std::string_view line) override {
     text_.append(line);
     text_ += '\n';
-    if (location_.empty() && line.starts_with(kErrorLocationLead)) {
-      location_ = line.substr(kErrorLocationLead.size());
-    } else if (not_written_.empty() && line.starts_with(kNotWrittenLead)) {
+    if (location_.empty() && line.starts_with(location_lead_)) {
+      location_ = line.substr(location_lead_.size());
+    } else if (not_written_.empty() && line.starts_with(not_written_lead_)) {
       line.remove_suffix(line.ends_with('.') ? 1 : 0);
-      not_written_ = "could not write " + std::string(line.substr(kNotWrittenLead.size()));
+      not_written_ = FillArguments(Tr(language_, RANKORA_TR("Output", "could not write %1")),
+                                   {line.substr(not_written_lead_.size())});
     }
   }
 
@@ -47,19 +61,22 @@ class KeptPane final : public OutputPane {
   const std::string& not_written() const { return not_written_; }
 
  private:
+  OutputLanguage language_;
+  std::string location_lead_;
+  std::string not_written_lead_;
   std::string text_;
   std::string location_;     // where the reading failed; empty while it did not
   std::string not_written_;  // the first file not written; empty while none
 };
 
-std::string FailureOf(int exit_code, const KeptPane& pane) {
-  if (exit_code == kExitReadingFailed) return pane.location().empty() ? "not read" : pane.location();
-  if (exit_code == kExitFilesNotWritten) return pane.not_written().empty() ? "not written" : pane.not_written();
+std::string FailureOf(int exit_code, const KeptPane& pane, OutputLanguage language) {
+  if (exit_code == kExitReadingFailed) {
+    return pane.location().empty() ? Tr(language, RANKORA_TR("Output", "not read")) : pane.location();
+  }
+  if (exit_code == kExitFilesNotWritten) {
+    return pane.not_written().empty() ? Tr(language, RANKORA_TR("Output", "not written")) : pane.not_written();
+  }
   return {};
-}
-
-std::string Counted(std::size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 int Severity(int exit_code) {
@@ -79,16 +96,18 @@ int Severity(int exit_code) {
 
 LeagueOutcome RunLeague(const Settings& settings, const std::string& path) {
   LeagueOutcome outcome;
-  KeptPane pane;
+  const OutputLanguage language = OutputLanguageOf(settings);
+  KeptPane pane(language);
   try {
     outcome.exit_code = MakeLeagueTables(SettingsForLeague(settings, path), pane);
-    outcome.failure = FailureOf(outcome.exit_code, pane);
+    outcome.failure = FailureOf(outcome.exit_code, pane, language);
   } catch (const std::exception& failure) {
     outcome.exit_code = kExitUnexpected;
-    outcome.failure = "unexpected failure: " + PrintableText(failure.what());
+    outcome.failure =
+        FillArguments(Tr(language, RANKORA_TR("Output", "unexpected failure: %1")), {PrintableText(failure.what())});
   } catch (...) {
     outcome.exit_code = kExitUnexpected;
-    outcome.failure = "unexpected failure";
+    outcome.failure = Tr(language, RANKORA_TR("Output", "unexpected failure"));
   }
   outcome.text = std::move(pane.text());
   return outcome;
@@ -96,7 +115,8 @@ LeagueOutcome RunLeague(const Settings& settings, const std::string& path) {
 
 int WorseExitCode(int a, int b) { return Severity(b) > Severity(a) ? b : a; }
 
-std::string SummaryLine(const std::vector<std::string>& paths, const std::vector<LeagueOutcome>& outcomes) {
+std::string SummaryLine(const std::vector<std::string>& paths, const std::vector<LeagueOutcome>& outcomes,
+                        OutputLanguage language) {
   std::string failures;
   std::size_t made = 0;
   for (std::size_t i = 0; i < outcomes.size(); ++i) {
@@ -108,8 +128,9 @@ std::string SummaryLine(const std::vector<std::string>& paths, const std::vector
     failures += PrintableText(std::filesystem::path(paths[i]).filename().string()) + ": " + outcomes[i].failure;
   }
   if (!failures.empty()) failures += ")";
-  return Counted(outcomes.size(), "league", "leagues") + ": " + std::to_string(made) + " made, " +
-         std::to_string(outcomes.size() - made) + " failed" + failures;
+  return FillArguments(TranslateCount(language, RANKORA_TR_N("Output", "%n leagues: %1 made, %2 failed%3"),
+                                      static_cast<std::int64_t>(outcomes.size())),
+                       {std::to_string(made), std::to_string(outcomes.size() - made), failures});
 }
 
 int RunLeagues(const Settings& settings, const std::vector<std::string>& paths, unsigned jobs, std::ostream& out,

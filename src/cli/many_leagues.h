@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/progress_line.h"
+#include "core/output_language.h"
 #include "core/settings.h"
 
 namespace rankora {
@@ -30,8 +31,9 @@ LeagueOutcome RunLeague(const Settings& settings, const std::string& path);
 int WorseExitCode(int a, int b);
 
 /// "3 leagues: 2 made, 1 failed (b.csv: cell C4)", each failed file named
-/// by its file name with what its failure says.
-std::string SummaryLine(const std::vector<std::string>& paths, const std::vector<LeagueOutcome>& outcomes);
+/// by its file name with what its failure says, in `language`.
+std::string SummaryLine(const std::vector<std::string>& paths, const std::vector<LeagueOutcome>& outcomes,
+                        OutputLanguage language = OutputLanguage::kEnglish);
 
 /// Runs every league of `paths`, `jobs` at once, and writes each one's text
 /// to `out` once it and every league before it are done. `progress` is

@@ -1170,6 +1170,26 @@ TEST(CliManyLeagues, FailingLeaguesLeaveTheOthersWhole) {
   EXPECT_EQ(without.exit_code, 4);
 }
 
+// In Polish the summary is Polish, and still names where each league
+// failed: the pane's lines it reads that from are Polish too.
+TEST(CliManyLeagues, PolishSummaryNamesEachFailure) {
+  ScratchDir work;
+  work.Write("first.csv", LeagueOfFour(1));
+  work.Write("results_u17.csv", kBrokenAtC4);
+  work.Write("unwritten.csv", LeagueOfFour(2));
+  fs::create_directories(work.path() / "Tables" / "unwritten_standard.txt");
+
+  const RunResult result =
+      RunCli(work.path(), {"--output-language", "pl", "first.csv", "unwritten.csv", "results_u17.csv"});
+
+  EXPECT_EQ(result.exit_code, 1);
+  const std::string summary =
+      "\n3 ligi: utworzone 1, nieudane 2 (unwritten.csv: nie udało się zapisać Tables/unwritten_standard.txt: Is a "
+      "directory; results_u17.csv: cell C4)\n";
+  ASSERT_GE(result.out.size(), summary.size());
+  EXPECT_EQ(result.out.substr(result.out.size() - summary.size()), summary);
+}
+
 // Two files of one league name would write the same tables: refused before
 // anything is read or written.
 TEST(CliManyLeagues, OneLeagueNameTwiceIsRefusedBeforeAnythingRuns) {

@@ -48,6 +48,24 @@ TEST(SummaryLine, CountsTheLeaguesAndNamesEachFailedFile) {
   }
 }
 
+// In Polish the count of leagues takes its plural form.
+TEST(SummaryLine, PolishCountsTakeTheirPluralForms) {
+  struct Case {
+    std::size_t leagues;
+    const char* line;
+  } cases[] = {
+      {1, "1 liga: utworzone 1, nieudane 0"},    {2, "2 ligi: utworzone 2, nieudane 0"},
+      {5, "5 lig: utworzone 5, nieudane 0"},     {12, "12 lig: utworzone 12, nieudane 0"},
+      {22, "22 ligi: utworzone 22, nieudane 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leagues);
+    const std::vector<std::string> paths(c.leagues, "a.csv");
+    const std::vector<LeagueOutcome> outcomes(c.leagues, Made());
+    EXPECT_EQ(SummaryLine(paths, outcomes, OutputLanguage::kPolish), c.line);
+  }
+}
+
 // The status of a call tells of the league left most undone, whatever the
 // order of the leagues.
 TEST(WorseExitCode, RanksByWhatWasLeftUndone) {

@@ -115,6 +115,13 @@
             <numerusform>between %n teams</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n leagues: %1 made, %2 failed%3</source>
+        <translation>
+            <numerusform>%n league: %1 made, %2 failed%3</numerusform>
+            <numerusform>%n leagues: %1 made, %2 failed%3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -1312,6 +1312,34 @@
         <extracomment>a lost game in a team&apos;s form</extracomment>
         <translation>P</translation>
     </message>
+    <message>
+        <source>could not write %1</source>
+        <translation>nie udało się zapisać %1</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>nie odczytano</translation>
+    </message>
+    <message>
+        <source>not written</source>
+        <translation>nie zapisano</translation>
+    </message>
+    <message>
+        <source>unexpected failure: %1</source>
+        <translation>nieoczekiwany błąd: %1</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>nieoczekiwany błąd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leagues: %1 made, %2 failed%3</source>
+        <translation>
+            <numerusform>%n liga: utworzone %1, nieudane %2%3</numerusform>
+            <numerusform>%n ligi: utworzone %1, nieudane %2%3</numerusform>
+            <numerusform>%n lig: utworzone %1, nieudane %2%3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
