@@ -273,7 +273,7 @@ int RoundLabelEvery(const Frame& frame) {
   }
 }
 
-void WriteRoundAxis(std::string& out, const LeagueState& state, const Frame& frame) {
+void WriteRoundAxis(std::string& out, const LeagueState& state, const Frame& frame, OutputLanguage language) {
   const int every = RoundLabelEvery(frame);
   const int bottom = frame.top + frame.height;
   std::string grid = "<path stroke=\"" + std::string(kGrid) + "\" d=\"";
@@ -288,7 +288,8 @@ void WriteRoundAxis(std::string& out, const LeagueState& state, const Frame& fra
   Line(out, grid + "\"/>");
   Line(out, labels + "</g>");
   Line(out, "<text x=\"" + Number(frame.left + frame.width / 2) + "\" y=\"" + Number(bottom + 40) + "\" fill=\"" +
-                std::string(kGreyText) + "\" text-anchor=\"middle\">Round</text>");
+                std::string(kGreyText) + "\" text-anchor=\"middle\">" +
+                Escaped(Translate(language, RANKORA_TR("Output", "Round"))) + "</text>");
 }
 
 void WritePointsAxis(std::string& out, const Frame& frame, const ValueScale& scale) {
@@ -438,15 +439,16 @@ void WritePointsLabels(std::string& out, const LeagueState& state, const Frame& 
   Line(out, "</g>");
 }
 
-std::string ChartHeading(SeasonChart chart, std::string_view league) {
-  std::string heading(SeasonChartTitle(chart));
+std::string ChartHeading(SeasonChart chart, std::string_view league, OutputLanguage language) {
+  std::string heading(Translate(language, SeasonChartTitle(chart)));
   if (!league.empty()) heading = std::string(league) + " \xE2\x80\x94 " + heading;  // em dash
   return heading;
 }
 
-void WriteHead(std::string& out, const Frame& frame, SeasonChart chart, std::string_view league) {
+void WriteHead(std::string& out, const Frame& frame, SeasonChart chart, std::string_view league,
+               OutputLanguage language) {
   const std::string width = Number(frame.total_width), height = Number(frame.total_height);
-  const std::string heading = Escaped(ChartHeading(chart, league));
+  const std::string heading = Escaped(ChartHeading(chart, league, language));
   Line(out, "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 " + width + " " + height +
                 "\" width=\"" + width + "\" height=\"" + height + "\" role=\"img\" font-family=\"" +
                 "system-ui, -apple-system, 'Segoe UI', Roboto, Arial, sans-serif\" font-size=\"" + Number(kFontSize) +
@@ -492,7 +494,8 @@ void AppendXmlEscaped(std::string& out, std::string_view text) {
   }
 }
 
-std::string SeasonChartSvg(const LeagueState& state, SeasonChart chart, int highlighted, std::string_view league) {
+std::string SeasonChartSvg(const LeagueState& state, SeasonChart chart, int highlighted, std::string_view league,
+                           OutputLanguage language) {
   const std::vector<int> teams = TeamsInOrder(state);
   const ValueScale scale = chart == SeasonChart::kPoints ? PointsScale(state) : ValueScale{};
   // The frame's margins depend on the labels, and the points' heights on
@@ -504,8 +507,8 @@ std::string SeasonChartSvg(const LeagueState& state, SeasonChart chart, int high
   for (std::size_t i = 0; i < teams.size(); ++i) lines[i] = TeamSeries(state, frame, chart, scale, teams[i]);
 
   std::string out;
-  WriteHead(out, frame, chart, league);
-  WriteRoundAxis(out, state, frame);
+  WriteHead(out, frame, chart, league, language);
+  WriteRoundAxis(out, state, frame, language);
   if (chart == SeasonChart::kPoints) WritePointsAxis(out, frame, scale);
   WriteAllSeries(out, state, lines, highlighted);
   if (chart == SeasonChart::kPositions) {

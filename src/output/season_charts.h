@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/league_state.h"
+#include "core/output_language.h"
 
 namespace rankora {
 
@@ -35,9 +36,11 @@ std::string_view SeasonChartTitle(SeasonChart chart);
 /// The chart of `state.progress` as a standalone SVG document, lines ended
 /// by "\n". `highlighted` is the team number drawn in colour and bold with
 /// every other team grey, or -1 for every team in a colour of its own.
-/// `league` heads the chart after its title; it may be empty. A season
-/// without rounds gives the frame of the chart with no lines.
-std::string SeasonChartSvg(const LeagueState& state, SeasonChart chart, int highlighted, std::string_view league);
+/// `league` heads the chart after its title; it may be empty. The title and
+/// the axis are in `language`. A season without rounds gives the frame of
+/// the chart with no lines.
+std::string SeasonChartSvg(const LeagueState& state, SeasonChart chart, int highlighted, std::string_view league,
+                           OutputLanguage language = OutputLanguage::kEnglish);
 
 /// Appends `text` as XML text or attribute value: &, <, >, " and ' as
 /// references, tabs and line breaks as blanks, and every character that

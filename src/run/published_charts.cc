@@ -64,7 +64,10 @@ void PublishSeasonCharts(const Settings& settings, const LeagueState& state, Out
   // The run has already stopped on a name no team has.
   FindHighlightedTeam(settings, state, silent, highlighted);
   for (const SeasonChart chart : kCharts) {
-    const std::string svg = SeasonChartSvg(state, chart, highlighted, LeagueTitle(settings, state.competition));
+    // A chart is read by people, the page's and its file alike: both in the
+    // output language.
+    const std::string svg =
+        SeasonChartSvg(state, chart, highlighted, LeagueTitle(settings, state.competition), OutputLanguageOf(settings));
     WriteChartFile(settings, chart, svg, pane, files);
     if (page != nullptr) page->AddFigure(SeasonChartTitle(chart), svg);
   }

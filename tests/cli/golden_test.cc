@@ -573,11 +573,17 @@ TEST(CliOutputLanguage, PolishStandardOutputAndEnglishFilesForPrograms) {
 
   const std::set<std::string> names = FileNames(english_dir.path() / "Tables");
   EXPECT_EQ(Joined(FileNames(polish_dir.path() / "Tables")), Joined(names));
+  std::set<std::string> compared;
   for (const std::string& name : names) {
+    if (!name.ends_with(".txt") && !name.ends_with(".csv")) continue;
     SCOPED_TRACE(name);
     EXPECT_EQ(ReadFileBytes(polish_dir.path() / "Tables" / name), ReadFileBytes(english_dir.path() / "Tables" / name));
+    compared.insert(name.substr(0, name.rfind('.')));
   }
-  EXPECT_NE(names.count("lakeside_league_explanation.txt"), 0u);
+  // Each of the five tables, in both files.
+  EXPECT_EQ(Joined(compared),
+            "lakeside_league_essential, lakeside_league_explanation, lakeside_league_full, lakeside_league_progress, "
+            "lakeside_league_standard");
 }
 
 // A flag stored as 2 shows as a ticked box in the window, and counts as on

@@ -86,6 +86,32 @@ TEST(SeasonCharts, EveryTeamInItsOwnColourAndNamedAtBothEnds) {
   EXPECT_EQ(Matching(read, "label bold"), (Lines{R"(label bold "Made-up League — Positions by round")"}));
 }
 
+// A Polish chart differs from the English one only in its title and the
+// name of its axis.
+TEST(SeasonCharts, PolishTitleAndAxis) {
+  const LeagueState state = testing::MadeUpSeason();
+  struct Case {
+    SeasonChart chart;
+    std::string english_title, polish_title;
+  } cases[] = {
+      {SeasonChart::kPositions, "Made-up League — Positions by round", "Made-up League — Miejsca po kolejkach"},
+      {SeasonChart::kPoints, "Made-up League — Points by round", "Made-up League — Punkty po kolejkach"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.english_title);
+    std::string english = SeasonChartSvg(state, c.chart, -1, "Made-up League");
+    const std::string polish = SeasonChartSvg(state, c.chart, -1, "Made-up League", OutputLanguage::kPolish);
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{c.english_title, c.polish_title},
+                                   {c.english_title, c.polish_title},
+                                   {">Round</text>", ">Kolejka</text>"}}) {
+      const std::size_t at = english.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      english.replace(at, from.size(), to);
+    }
+    EXPECT_EQ(polish, english);
+  }
+}
+
 TEST(SeasonCharts, HighlightedTeamInColourAndBoldTheOthersGrey) {
   const LeagueState state = testing::MadeUpSeason();
   for (const SeasonChart chart : {SeasonChart::kPositions, SeasonChart::kPoints}) {
