@@ -297,8 +297,7 @@ void WriteRoundAxis(std::string& out, const LeagueState& state, const Frame& fra
   for (std::size_t round = 0; round < frame.x.size(); ++round) {
     if (every > 1 && (round + 1) % static_cast<std::size_t>(every) != 0) continue;
     Put(out, "M", frame.x[round], " ", frame.top - 6, "V", bottom + 6);
-    Put(labels, "<text x=\"", frame.x[round], "\" y=\"", bottom + 20, "\">", state.progress.rounds[round],
-        "</text>");
+    Put(labels, "<text x=\"", frame.x[round], "\" y=\"", bottom + 20, "\">", state.progress.rounds[round], "</text>");
   }
   Line(out, "\"/>");
   Put(out, labels, "</g>\n");
