@@ -835,6 +835,12 @@ std::optional<ListCrossTable> LayOutMatchListFile(const Settings& settings, std:
   return std::nullopt;
 }
 
+bool MayListGroups(std::string_view text) {
+  if (LooksLikeFootballJson(text)) return text.find("\"group\"") != std::string_view::npos;
+  const std::optional<MatchListHeading> heading = FindMatchListHeading(text);
+  return heading && heading->group != kNoColumn;
+}
+
 ListCrossTable ReadMatchList(const Settings& settings, std::string_view text, const MatchListHeading& heading,
                              LeagueState& state) {
   const ListedMatches listed = ParseList(settings, text, heading);

@@ -117,4 +117,10 @@ std::optional<ListCrossTable> ReadMatchListFile(const Settings& settings, std::s
 /// The same, laying the list out without reading it into a league.
 std::optional<ListCrossTable> LayOutMatchListFile(const Settings& settings, std::string_view text);
 
+/// Whether a league file's text may list matches with groups: a list whose
+/// heading names a group column, or a JSON match file that names a group
+/// anywhere. Looks at the heading or the text only, so that a file without
+/// groups is not laid out twice; true does not promise a group.
+bool MayListGroups(std::string_view text);
+
 }  // namespace rankora

@@ -10,6 +10,7 @@
 // other.
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -257,9 +258,23 @@ void Line(std::string& out, std::string_view text) { out.append(text).append("\n
 std::string Number(int value) { return std::to_string(value); }
 
 // Without a temporary string: a chart of a long season writes thousands.
-void AppendNumber(std::string& out, int value) {
-  char text[16];
+void AppendNumber(std::string& out, std::int64_t value) {
+  char text[24];
   out.append(text, std::to_chars(std::begin(text), std::end(text), value).ptr);
+}
+
+// Appends each of `parts`, text or whole numbers, in turn.
+void Put(std::string& out, std::string_view text) { out.append(text); }
+template <std::size_t N>
+void Put(std::string& out, const char (&text)[N]) {
+  out.append(text, N - 1);
+}
+void Put(std::string& out, int value) { AppendNumber(out, value); }
+template <typename... Parts>
+void Put(std::string& out, const Parts&... parts)
+  requires(sizeof...(Parts) > 1)
+{
+  (Put(out, parts), ...);
 }
 
 // Every k-th round is named, k chosen so the names do not run together.
@@ -276,17 +291,16 @@ int RoundLabelEvery(const Frame& frame) {
 void WriteRoundAxis(std::string& out, const LeagueState& state, const Frame& frame, OutputLanguage language) {
   const int every = RoundLabelEvery(frame);
   const int bottom = frame.top + frame.height;
-  std::string grid = "<path stroke=\"" + std::string(kGrid) + "\" d=\"";
-  std::string labels = "<g fill=\"" + std::string(kGreyText) + "\" text-anchor=\"middle\">";
+  std::string labels;
+  Put(out, "<path stroke=\"", kGrid, "\" d=\"");
+  Put(labels, "<g fill=\"", kGreyText, "\" text-anchor=\"middle\">");
   for (std::size_t round = 0; round < frame.x.size(); ++round) {
     if (every > 1 && (round + 1) % static_cast<std::size_t>(every) != 0) continue;
-    const std::string x = Number(frame.x[round]);
-    grid += "M" + x + " " + Number(frame.top - 6) + "V" + Number(bottom + 6);
-    labels += "<text x=\"" + x + "\" y=\"" + Number(bottom + 20) + "\">" +
-              std::to_string(state.progress.rounds[round]) + "</text>";
+    Put(out, "M", frame.x[round], " ", frame.top - 6, "V", bottom + 6);
+    Put(labels, "<text x=\"", frame.x[round], "\" y=\"", bottom + 20, "\">", state.progress.rounds[round], "</text>");
   }
-  Line(out, grid + "\"/>");
-  Line(out, labels + "</g>");
+  Line(out, "\"/>");
+  Put(out, labels, "</g>\n");
   Line(out, "<text x=\"" + Number(frame.left + frame.width / 2) + "\" y=\"" + Number(bottom + 40) + "\" fill=\"" +
                 std::string(kGreyText) + "\" text-anchor=\"middle\">" +
                 Escaped(Translate(language, RANKORA_TR("Output", "Round"))) + "</text>");
@@ -324,35 +338,31 @@ void AppendPath(std::string& out, const Series& series) {
   }
 }
 
-std::string ColourText(std::uint32_t colour) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour & 0xFFFFFF));
+// "#RRGGBB".
+std::array<char, 7> ColourText(std::uint32_t colour) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::array<char, 7> text{'#'};
+  for (int i = 6; i >= 1; --i, colour >>= 4) text[At(i)] = kDigits[colour & 0xF];
   return text;
 }
 
 void WriteSeries(std::string& out, const LeagueState& state, const Series& series, const SeasonLineStyle& style) {
   if (series.pieces.empty()) return;
-  const std::string colour = ColourText(style.colour);
-  std::string line = "<g stroke=\"" + colour + "\" fill=\"" + colour + "\"><title>";
-  AppendXmlEscaped(line, TeamName(state, series.team));
-  line += "</title><path fill=\"none\" stroke-width=\"" + Number(style.width) + "\"";
-  if (style.dashes > 0) line += " stroke-dasharray=\"" + std::string(kDashes[At(style.dashes)]) + "\"";
-  line += " d=\"";
-  AppendPath(line, series);
-  line += "\"/>";
+  const std::array<char, 7> colour_text = ColourText(style.colour);
+  const std::string_view colour(colour_text.data(), colour_text.size());
+  Put(out, "<g stroke=\"", colour, "\" fill=\"", colour, "\"><title>");
+  AppendXmlEscaped(out, TeamName(state, series.team));
+  Put(out, "</title><path fill=\"none\" stroke-width=\"", style.width, "\"");
+  if (style.dashes > 0) Put(out, " stroke-dasharray=\"", kDashes[At(style.dashes)], "\"");
+  out += " d=\"";
+  AppendPath(out, series);
+  out += "\"/>";
   const Point first = series.pieces.front().front();
   const Point last = series.pieces.back().back();
   for (const Point point : {first, last}) {
-    line += "<circle cx=\"";
-    AppendNumber(line, point.x);
-    line += "\" cy=\"";
-    AppendNumber(line, point.y);
-    line += "\" r=\"";
-    AppendNumber(line, style.width / 2 + 2);
-    line += "\"/>";
+    Put(out, "<circle cx=\"", point.x, "\" cy=\"", point.y, "\" r=\"", style.width / 2 + 2, "\"/>");
   }
-  line += "</g>";
-  Line(out, line);
+  out += "</g>\n";
 }
 
 // Highlighted last, so its line lies on top.
@@ -372,10 +382,10 @@ void WriteAllSeries(std::string& out, const LeagueState& state, const std::vecto
 
 void AppendLabel(std::string& out, int x, int y, std::string_view anchor, std::string_view text, bool emphasised,
                  bool muted) {
-  out += "<text x=\"" + Number(x) + "\" y=\"" + Number(y + 4) + "\"";
-  if (!anchor.empty()) out += " text-anchor=\"" + std::string(anchor) + "\"";
+  Put(out, "<text x=\"", x, "\" y=\"", y + 4, "\"");
+  if (!anchor.empty()) Put(out, " text-anchor=\"", anchor, "\"");
   if (emphasised) out += " font-weight=\"bold\"";
-  if (muted) out += " fill=\"" + std::string(kGreyText) + "\"";
+  if (muted) Put(out, " fill=\"", kGreyText, "\"");
   out += ">";
   AppendXmlEscaped(out, text);
   out += "</text>";
@@ -383,22 +393,21 @@ void AppendLabel(std::string& out, int x, int y, std::string_view anchor, std::s
 
 void WritePositionLabels(std::string& out, const LeagueState& state, const Frame& frame,
                          const std::vector<Series>& lines, int highlighted) {
-  Line(out, "<g fill=\"" + std::string(kInk) + "\">");
+  Put(out, "<g fill=\"", kInk, "\">\n");
   for (const Series& series : lines) {
     if (series.pieces.empty()) continue;
     const bool emphasised = series.team == highlighted;
     const bool muted = highlighted >= 0 && !emphasised;
-    std::string labels;
     // A team that joins later is named just above the start of its line,
     // between two places' rows, so that its name cannot fall on the name
     // of a team that held the same place from the first round.
     const Point start = series.pieces.front().front();
     const bool from_first_round = start.x == frame.x.front();
-    AppendLabel(labels, from_first_round ? start.x - kLabelPad : start.x, from_first_round ? start.y : start.y - 10,
+    AppendLabel(out, from_first_round ? start.x - kLabelPad : start.x, from_first_round ? start.y : start.y - 10,
                 from_first_round ? "end" : "", ShortLabel(TeamName(state, series.team)), emphasised, muted);
-    AppendLabel(labels, frame.left + frame.width + kLabelPad, series.pieces.back().back().y, "",
+    AppendLabel(out, frame.left + frame.width + kLabelPad, series.pieces.back().back().y, "",
                 PositionEndLabel(state, series), emphasised, muted);
-    Line(out, labels);
+    out += '\n';
   }
   Line(out, "</g>");
 }
@@ -425,16 +434,15 @@ void WritePointsLabels(std::string& out, const LeagueState& state, const Frame& 
     ys[i] = std::min(ys[i], i + 1 < labelled.size() ? ys[i + 1] - kLabelGap : bottom);
   }
   const int end_x = frame.left + frame.width;
-  Line(out, "<g fill=\"" + std::string(kInk) + "\">");
+  Put(out, "<g fill=\"", kInk, "\">\n");
   for (std::size_t i = 0; i < labelled.size(); ++i) {
     const Series& series = *labelled[i];
     const bool emphasised = series.team == highlighted;
     const bool muted = highlighted >= 0 && !emphasised;
-    std::string label = "<path stroke=\"" + std::string(emphasised ? kInk : kGreyLine) + "\" d=\"M" +
-                        Number(end_x + 4) + " " + Number(series.pieces.back().back().y) + "L" +
-                        Number(end_x + kLeaderWidth) + " " + Number(ys[i]) + "\"/>";
-    AppendLabel(label, end_x + kLeaderWidth + kLabelPad, ys[i], "", PointsEndLabel(state, series), emphasised, muted);
-    Line(out, label);
+    Put(out, "<path stroke=\"", emphasised ? kInk : kGreyLine, "\" d=\"M", end_x + 4, " ",
+        series.pieces.back().back().y, "L", end_x + kLeaderWidth, " ", ys[i], "\"/>");
+    AppendLabel(out, end_x + kLeaderWidth + kLabelPad, ys[i], "", PointsEndLabel(state, series), emphasised, muted);
+    out += '\n';
   }
   Line(out, "</g>");
 }
@@ -473,6 +481,13 @@ std::string_view SeasonChartTitle(SeasonChart chart) {
 }
 
 void AppendXmlEscaped(std::string& out, std::string_view text) {
+  // Most names are plain ASCII that needs nothing done: taken whole.
+  const auto plain = std::find_if(text.begin(), text.end(), [](const char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte >= 0x7F || !MarkupReference(c).empty();
+  });
+  out.append(text.begin(), plain);
+  text.remove_prefix(static_cast<std::size_t>(plain - text.begin()));
   while (!text.empty()) {
     std::uint32_t code_point = 0;
     const std::size_t length = DecodeUtf8(text, code_point);
@@ -507,6 +522,8 @@ std::string SeasonChartSvg(const LeagueState& state, SeasonChart chart, int high
   for (std::size_t i = 0; i < teams.size(); ++i) lines[i] = TeamSeries(state, frame, chart, scale, teams[i]);
 
   std::string out;
+  // A point takes a step of about eight characters; a team its labels and title.
+  out.reserve(4096 + teams.size() * (state.progress.rounds.size() * 8 + 400));
   WriteHead(out, frame, chart, league, language);
   WriteRoundAxis(out, state, frame, language);
   if (chart == SeasonChart::kPoints) WritePointsAxis(out, frame, scale);

@@ -116,6 +116,7 @@ std::optional<ListCrossTable> GroupedLeagueFile(const Settings& settings) {
   if (settings.league_file.empty() || !std::filesystem::is_regular_file(settings.league_file, ignored)) return {};
   try {
     const CrossTableText league_text = LoadLeagueText(settings);
+    if (!MayListGroups(league_text.text())) return std::nullopt;
     Settings every_group = settings;
     every_group.group.clear();
     std::optional<ListCrossTable> list = LayOutMatchListFile(every_group, league_text.text());

@@ -1,5 +1,7 @@
 #include "standings/tie_key.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace rankora {
@@ -14,6 +16,15 @@ bool Greater(const TieKey& a, const TieKey& b) {
 
 namespace {
 
+// Exchanges two keys of one step part by part: a key has room for every
+// criterion but uses only a few, and the selection exchanges keys often.
+void SwapKeys(TieKey& a, TieKey& b) {
+  const auto used = static_cast<std::size_t>(std::max(a.size, b.size));
+  std::swap_ranges(a.parts.begin(), a.parts.begin() + static_cast<std::ptrdiff_t>(used), b.parts.begin());
+  std::swap_ranges(a.criteria.begin(), a.criteria.begin() + static_cast<std::ptrdiff_t>(used), b.criteria.begin());
+  std::swap(a.size, b.size);
+}
+
 // Below this many positions the plain selection is as quick as any.
 constexpr int kTournamentFrom = 32;
 
@@ -26,7 +37,7 @@ void PlainSelection(TeamList& order, std::vector<TieKey>& keys, int start, int c
     }
     if (best != p) {
       std::swap(order[static_cast<std::size_t>(start + p)], order[static_cast<std::size_t>(start + best)]);
-      std::swap(keys[static_cast<std::size_t>(p)], keys[static_cast<std::size_t>(best)]);
+      SwapKeys(keys[static_cast<std::size_t>(p)], keys[static_cast<std::size_t>(best)]);
     }
   }
 }
@@ -88,7 +99,7 @@ void SelectionOrder(TeamList& order, std::vector<TieKey>& keys, int start, int s
     tournament.Remove(p);
     if (best != p) {
       std::swap(order[static_cast<std::size_t>(start + p)], order[static_cast<std::size_t>(start + best)]);
-      std::swap(keys[static_cast<std::size_t>(p)], keys[static_cast<std::size_t>(best)]);
+      SwapKeys(keys[static_cast<std::size_t>(p)], keys[static_cast<std::size_t>(best)]);
       // The key that stood at p now stands at best, still in the game.
       tournament.Update(best);
     }

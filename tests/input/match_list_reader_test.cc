@@ -392,6 +392,25 @@ TEST(MatchListReader, StageChoiceKeepsTheStagesThatBeginWithIt) {
   }
 }
 
+// Only a file that may list groups is laid out a second time to find them.
+TEST(MatchListReader, OnlyAGroupColumnOrAJsonGroupMayListGroups) {
+  const struct {
+    std::string_view text;
+    bool may;
+  } cases[] = {
+      {"Group;home;away;hg;ag\nA;Alpha;Bravo;1;0\n", true},
+      {"home;away;hg;ag;Group\nAlpha;Bravo;1;0;\n", true},
+      {"Round;home;away;hg;ag\n1;Alpha;Bravo;1;0\n", false},
+      {"Alpha;-;1-0\nBravo;0-1;-\n", false},
+      {R"({"name": "Cup", "matches": [{"team1": "A", "team2": "B", "group": "Group A"}]})", true},
+      {R"({"name": "Cup", "matches": [{"team1": "A", "team2": "B", "round": "Matchday 1"}]})", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(MayListGroups(c.text), c.may);
+  }
+}
+
 TEST(MatchListReader, FirstPairMetTwiceAtOneGroundIsNamedForTheCrossTable) {
   const ListCrossTable table = LayOut(kFourMeetings);
   EXPECT_EQ(table.repeated_pair,
