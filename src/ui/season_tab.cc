@@ -19,6 +19,8 @@
 #include <array>
 #include <vector>
 
+#include "core/output_language.h"
+#include "core/table_zones.h"
 #include "output/season_charts.h"
 #include "run/point_adjustments.h"
 #include "ui/qt_text.h"
@@ -239,7 +241,8 @@ void ShowSeason(const QWidget& tabs, const Settings& settings, const LeagueState
 void DrawSeasonCharts(const QWidget& tabs, const Settings& settings, const LeagueState& state) {
   const int team = Find<QComboBox>(tabs, kHighlightKey).currentData().toInt();
   for (const ChartPlace& place : kChartPlaces) {
-    const std::string svg = SeasonChartSvg(state, place.chart, team, settings.league);
+    const std::string svg = SeasonChartSvg(state, place.chart, team, LeagueTitle(settings, state.competition),
+                                           OutputLanguageOf(settings));
     ChartOf(tabs, place.name).SetSvg(QByteArray::fromStdString(svg));
   }
   // The charts' shapes may have changed with the league.

@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "core/output_language.h"
+#include "core/table_zones.h"
 #include "output/season_charts.h"
 #include "ui/season_tab.h"
 #include "ui_test_support.h"
@@ -35,7 +37,9 @@ QString PositionsSvg(const WindowHarness& harness) {
 
 // The chart the engine draws of the last run with `team` highlighted.
 QString EngineSvg(const WindowHarness& harness, SeasonChart chart, int team) {
-  return QString::fromStdString(SeasonChartSvg(harness.state, chart, team, harness.settings.league));
+  return QString::fromStdString(SeasonChartSvg(harness.state, chart, team,
+                                               rankora::LeagueTitle(harness.settings, harness.state.competition),
+                                               rankora::OutputLanguageOf(harness.settings)));
 }
 
 QStringList Items(const QComboBox& box) {
@@ -115,6 +119,7 @@ class WindowSeasonTest : public QObject {
   void failedRunEmptiesTheTab();
   void ctrlPOnTheSeasonTabPrintsTheCharts();
   void chartsGrowWithTheWindow();
+  void chartsTakeTheTitleAndTheOutputLanguage();
 };
 
 void WindowSeasonTest::chartsOfTheRunAfterARun() {
@@ -261,6 +266,20 @@ void WindowSeasonTest::chartsGrowWithTheWindow() {
   harness.window().resize(1600, 1100);
   QTRY_VERIFY(chart.width() > small.width() && chart.height() > small.height());
   QVERIFY(chart.ChartSize().isValid());
+}
+
+
+// The tab's charts are the published ones: headed by the league's title, in
+// the language of the output.
+void WindowSeasonTest::chartsTakeTheTitleAndTheOutputLanguage() {
+  WindowHarness harness;
+  QVERIFY(harness.Start("[Tabele]\nwynik_jako_postep_sezonu = 1\ntytul_ligi = Lakeside Cup 2026\njezyk_wynikow = pl\n"));
+  RunSeason(harness);
+  const QString svg = PositionsSvg(harness);
+  QVERIFY2(svg.contains(QStringLiteral("Lakeside Cup 2026 \u2014 Miejsca po kolejkach")), qPrintable(svg.left(800)));
+  QVERIFY(svg.contains(QStringLiteral(">Kolejka</text>")));
+  QVERIFY(!svg.contains(QStringLiteral("season_with_rounds")));
+  QCOMPARE(svg, EngineSvg(harness, SeasonChart::kPositions, -1));
 }
 
 QTEST_MAIN(WindowSeasonTest)
