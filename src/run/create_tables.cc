@@ -13,6 +13,7 @@
 #include "core/output_language.h"
 #include "core/printable_text.h"
 #include "core/system_random.h"
+#include "input/cross_table_text.h"
 #include "input/message_text.h"
 #include "core/table_zones.h"
 #include "output/cross_table.h"
@@ -242,6 +243,18 @@ void PrintUnwritableNote(OutputFiles& files, OutputPane& pane, OutputLanguage la
   }
 }
 
+// The league file's decoded text; nothing when there is no such regular
+// file or it cannot be read or decoded.
+std::optional<CrossTableText> LoadedLeagueText(const Settings& settings) {
+  std::error_code ignored;
+  if (settings.league_file.empty() || !std::filesystem::is_regular_file(settings.league_file, ignored)) return {};
+  try {
+    return LoadLeagueText(settings);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
@@ -252,13 +265,20 @@ bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& wi
 bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
                   OutputFiles& files, std::string_view made_on) {
   files.StartRun();
-  if (const std::optional<ListCrossTable> grouped = GroupedLeagueFile(settings)) {
-    if (!CreateGroupTables(settings, *grouped, state, widths, pane, files, made_on)) return false;
-    PrintUnwritableNote(files, pane, OutputLanguageOf(settings));
-    return true;
+  // Loaded once, to look for groups and then to read; a file that cannot be
+  // loaded is left to the run, which says why.
+  std::optional<CrossTableText> text = LoadedLeagueText(settings);
+  if (text) {
+    if (const std::optional<ListCrossTable> grouped = GroupedLeagueFile(settings, text->text())) {
+      if (!CreateGroupTables(settings, *grouped, state, widths, pane, files, made_on)) return false;
+      PrintUnwritableNote(files, pane, OutputLanguageOf(settings));
+      return true;
+    }
   }
   int highlighted = -1;
-  if (!RunTable(settings, state, pane) || !FindHighlightedTeam(settings, state, pane, highlighted)) return false;
+  const bool read = text ? RunTable(settings, state, pane, *text) : RunTable(settings, state, pane);
+  text.reset();  // not held while the tables are printed
+  if (!read || !FindHighlightedTeam(settings, state, pane, highlighted)) return false;
   MeasureColumnWidths(settings, state, widths);
   RunFiles run_files(settings, pane, files, DescribeRun(settings, state, made_on));
   PrintEnabledTables(settings, state, widths, pane, files, run_files.tables(),

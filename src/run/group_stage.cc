@@ -10,14 +10,11 @@
 
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
 #include "core/settings_registry.h"
 #include "core/tie_criteria.h"
-#include "input/cross_table_text.h"
 #include "input/match_counter.h"
 #include "output/table_files.h"
 #include "run/season_progress.h"
@@ -111,15 +108,12 @@ void CopyTotals(const LeagueState& league, int team, LeagueState& ranked, int at
 
 }  // namespace
 
-std::optional<ListCrossTable> GroupedLeagueFile(const Settings& settings) {
-  std::error_code ignored;
-  if (settings.league_file.empty() || !std::filesystem::is_regular_file(settings.league_file, ignored)) return {};
+std::optional<ListCrossTable> GroupedLeagueFile(const Settings& settings, std::string_view text) {
+  if (!MayListGroups(text)) return std::nullopt;
   try {
-    const CrossTableText league_text = LoadLeagueText(settings);
-    if (!MayListGroups(league_text.text())) return std::nullopt;
     Settings every_group = settings;
     every_group.group.clear();
-    std::optional<ListCrossTable> list = LayOutMatchListFile(every_group, league_text.text());
+    std::optional<ListCrossTable> list = LayOutMatchListFile(every_group, text);
     if (list && !list->groups.empty()) return list;
   } catch (const std::exception&) {
   }

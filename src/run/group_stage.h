@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/league_state.h"
@@ -16,10 +17,11 @@
 
 namespace rankora {
 
-/// The league file laid out whole, when it is a list of matches whose
-/// stage chosen has groups; nothing for any other file, and nothing when it
-/// cannot be laid out (the ordinary run then reads it and says why).
-std::optional<ListCrossTable> GroupedLeagueFile(const Settings& settings);
+/// The league file, whose decoded text is `text`, laid out whole when it is
+/// a list of matches whose stage chosen has groups; nothing for any other
+/// file, and nothing when it cannot be laid out (the ordinary run then
+/// reads it and says why).
+std::optional<ListCrossTable> GroupedLeagueFile(const Settings& settings, std::string_view text);
 
 /// The settings of one group's run: its matches alone, its files named
 /// after the league and the group, the highlighted team kept only when the

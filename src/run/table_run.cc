@@ -36,11 +36,16 @@ bool IsExistingFile(const std::string& path) {
 // A file whose first row names the columns of a list of matches is read as
 // one; any other file is a cross-table, read as it always was. Returns the
 // list when the file was one.
-std::optional<ListCrossTable> ReadLeagueFile(const Settings& settings, LeagueState& state) {
+std::optional<ListCrossTable> ReadLeagueFile(const Settings& settings, LeagueState& state,
+                                             const CrossTableText* loaded) {
   state.reading_team = -1;
   state.reading_cell = -1;
-  const CrossTableText league_text = LoadLeagueText(settings);
-  const std::string_view text = league_text.text();
+  CrossTableText own_text;
+  if (loaded == nullptr) {
+    own_text = LoadLeagueText(settings);
+    loaded = &own_text;
+  }
+  const std::string_view text = loaded->text();
   if (std::optional<ListCrossTable> list = ReadMatchListFile(settings, text, state)) return list;
   if (!settings.stage.empty()) {
     throw ReadError::AtPlace("the stage chosen", "The stage " + QuoteForMessage(settings.stage) +
@@ -56,10 +61,11 @@ std::optional<ListCrossTable> ReadLeagueFile(const Settings& settings, LeagueSta
 
 // Reads the file; on failure prints the report and returns false. A list's
 // layout is kept in `list`.
-bool ReadLeague(const Settings& settings, LeagueState& state, OutputPane& pane, std::optional<ListCrossTable>& list) {
+bool ReadLeague(const Settings& settings, LeagueState& state, OutputPane& pane, const CrossTableText* text,
+                std::optional<ListCrossTable>& list) {
   state.read_failed = 0;
   try {
-    list = ReadLeagueFile(settings, state);
+    list = ReadLeagueFile(settings, state, text);
     if (list) PrintListSummary(*list, pane, OutputLanguageOf(settings));
     return true;
   } catch (const ReadError& error) {
@@ -212,7 +218,11 @@ void PrepareRunFields(const Settings& settings, LeagueState& state) {
   state.lots.clear();
 }
 
-bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random) {
+namespace {
+
+// The run; reads the file itself when `text` is null.
+bool RunTableOn(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random,
+                const CrossTableText* text) {
   if (!IsExistingFile(settings.league_file)) return false;
   if (const std::string contradiction = ContradictingMarks(settings); !contradiction.empty()) {
     pane.Print("");
@@ -229,7 +239,7 @@ bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, st
   state.place_ranking.clear();
   state.place_team_groups.clear();
   std::optional<ListCrossTable> list;
-  if (!ReadLeague(settings, state, pane, list)) return false;
+  if (!ReadLeague(settings, state, pane, text, list)) return false;
   if (!AdjustPoints(settings, state, pane)) return false;
   PrepareRunFields(settings, state);
   if (On(settings.by_lots)) {
@@ -242,12 +252,27 @@ bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, st
   return true;
 }
 
-bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane) {
-  // Seeded afresh for every run, so that a tie the lots decide is drawn anew.
+// Seeded afresh for every run, so that a tie the lots decide is drawn anew.
+std::mt19937_64 FreshlySeeded() {
   const std::array<std::uint32_t, 8> words = SystemRandomWords();
   std::seed_seq seed(words.begin(), words.end());
-  std::mt19937_64 random(seed);
-  return RunTable(settings, state, pane, random);
+  return std::mt19937_64(seed);
+}
+
+}  // namespace
+
+bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random) {
+  return RunTableOn(settings, state, pane, random, nullptr);
+}
+
+bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane) {
+  std::mt19937_64 random = FreshlySeeded();
+  return RunTableOn(settings, state, pane, random, nullptr);
+}
+
+bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, const CrossTableText& text) {
+  std::mt19937_64 random = FreshlySeeded();
+  return RunTableOn(settings, state, pane, random, &text);
 }
 
 }  // namespace rankora

@@ -9,6 +9,7 @@
 #include "core/output_language.h"
 #include "core/output_pane.h"
 #include "core/settings.h"
+#include "input/cross_table_text.h"
 #include "input/match_list_reader.h"
 
 namespace rankora {
@@ -24,6 +25,10 @@ bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane);
 
 /// The same with the lots drawn from `random` (tests fix its seed).
 bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random);
+
+/// The same with the league file's text as the caller loaded it, so that a
+/// caller that looked into the file first does not read it again.
+bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, const CrossTableText& text);
 
 /// The stages of the league file settings.league_file names, in file order:
 /// empty for a cross-table, a list without stages, or a file that cannot
