@@ -15,6 +15,8 @@ namespace {
 // C0 controls, DEL and the C1 controls (U+0080 to U+009F).
 bool IsControl(UChar32 character) { return character < 0x20 || (character >= 0x7F && character <= 0x9F); }
 
+bool IsPrintableAscii(char c) { return c >= 0x20 && c < 0x7F; }
+
 // The length of the character at the start of `text`, and whether it may be
 // shown as it is; an invalid byte counts as a character of one byte.
 std::size_t NextCharacter(std::string_view text, bool& shown) {
@@ -46,6 +48,12 @@ std::string PrintableText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
+    // Runs of printable ASCII, most of any line, are taken whole.
+    std::size_t plain = 0;
+    while (plain < text.size() && IsPrintableAscii(text[plain])) ++plain;
+    out.append(text.substr(0, plain));
+    text.remove_prefix(plain);
+    if (text.empty()) break;
     bool shown = false;
     const std::size_t length = NextCharacter(text, shown);
     if (shown) {

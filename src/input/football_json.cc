@@ -27,12 +27,23 @@ namespace {
 using nlohmann::json;
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-constexpr std::string_view kJsonBlanks = " \t\r\n";
+
+// The first byte at or after `from` that is not JSON white space. Every
+// file is asked whether it is JSON, so a long run of blank lines must not
+// cost more than a glance at each byte (find_first_not_of looks each one up
+// in the set).
+std::size_t FirstNotBlank(std::string_view text, std::size_t from) {
+  for (; from < text.size(); ++from) {
+    const char c = text[from];
+    if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return from;
+  }
+  return std::string_view::npos;
+}
 
 // Whether `"key"` stands in the text followed by a colon, as an object's key.
 bool HoldsKey(std::string_view text, std::string_view quoted_key) {
   for (std::size_t at = text.find(quoted_key); at != std::string_view::npos; at = text.find(quoted_key, at + 1)) {
-    const std::size_t after = text.find_first_not_of(kJsonBlanks, at + quoted_key.size());
+    const std::size_t after = FirstNotBlank(text, at + quoted_key.size());
     if (after != std::string_view::npos && text[after] == ':') return true;
   }
   return false;
@@ -309,9 +320,9 @@ class FootballReader {
 
 bool LooksLikeFootballJson(std::string_view text) {
   if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
-  const std::size_t brace = text.find_first_not_of(kJsonBlanks);
+  const std::size_t brace = FirstNotBlank(text, 0);
   if (brace == std::string_view::npos || text[brace] != '{') return false;
-  const std::size_t key = text.find_first_not_of(kJsonBlanks, brace + 1);
+  const std::size_t key = FirstNotBlank(text, brace + 1);
   if (key == std::string_view::npos || text[key] != '"') return false;
   return HoldsKey(text, "\"matches\"") || HoldsKey(text, "\"rounds\"");
 }
