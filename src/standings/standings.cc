@@ -1,5 +1,6 @@
 #include "standings/standings.h"
 
+#include <utility>
 #include <vector>
 
 #include "standings/standings_order.h"
@@ -37,11 +38,11 @@ void OrderStandings(const Settings& settings, LeagueState& state) {
       state.original_points[static_cast<std::size_t>(w - 1)] = state.points[static_cast<std::size_t>(w - 1)];
     }
   }
-  const std::vector<TieKey> basic_keys = BasicKeys(settings, state);
+  std::vector<TieKey> basic_keys = BasicKeys(settings, state);
   state.tie_steps.clear();
-  RecordBasicValuesAsRead(settings, state, basic_keys);
-  OrderByBasicKey(state, basic_keys);
-  ResolveTiedGroups(settings, state, basic_keys);
+  // Only the printed explanation reads them; an ordering for the order alone skips them.
+  if (!state.order_only) RecordBasicValuesAsRead(settings, state, basic_keys);
+  ResolveTiedGroups(settings, state, OrderByBasicKey(state, std::move(basic_keys)));
 }
 
 }  // namespace rankora

@@ -35,12 +35,16 @@ WideInt LoweredBasicValue(const Settings& settings, const LeagueState& state, st
 
 std::vector<TieKey> BasicKeys(const Settings& settings, const LeagueState& state) {
   const std::vector<std::int64_t> moved = TimesMovedDown(settings, state.n);
-  std::vector<TieKey> keys(At(state.n));
-  for (std::size_t t = 0; t < keys.size(); ++t) {
+  std::vector<TieKey> keys;
+  // Made one by one: a key has room for every criterion, and the progress
+  // of a season makes these keys once a round.
+  keys.reserve(At(state.n));
+  for (std::size_t t = 0; t < At(state.n); ++t) {
+    TieKey& key = keys.emplace_back();
     // The lowering orders the moved teams among themselves; the first part
     // of the key keeps all of them below every other team.
-    keys[t].Add(TieCriterion::kNotMovedDown, moved[t] == 0 ? 1 : 0);
-    keys[t].Add(TieCriterion::kBasicValue, LoweredBasicValue(settings, state, t, moved[t]));
+    key.Add(TieCriterion::kNotMovedDown, moved[t] == 0 ? 1 : 0);
+    key.Add(TieCriterion::kBasicValue, LoweredBasicValue(settings, state, t, moved[t]));
   }
   return keys;
 }
@@ -53,22 +57,19 @@ void RecordBasicValuesAsRead(const Settings& settings, LeagueState& state, const
   }
 }
 
-void OrderByBasicKey(LeagueState& state, const std::vector<TieKey>& basic_keys) {
+std::vector<TieKey> OrderByBasicKey(LeagueState& state, std::vector<TieKey> basic_keys) {
   state.order.resize(At(state.n));
   for (int p = 0; p < state.n; ++p) state.order[At(p)] = p;
-  std::vector<TieKey> keys = basic_keys;
-  SelectionOrder(state.order, keys, 0, state.n);
-  RecordTieStep(state, TieStepKind::kBasicRule, 0, 0, state.n, keys);
+  SelectionOrder(state.order, basic_keys, 0, state.n);
+  RecordTieStep(state, TieStepKind::kBasicRule, 0, 0, state.n, basic_keys);
+  return basic_keys;
 }
 
-void ResolveTiedGroups(const Settings& settings, LeagueState& state, const std::vector<TieKey>& basic_keys) {
+void ResolveTiedGroups(const Settings& settings, LeagueState& state, const std::vector<TieKey>& by_position) {
   // The same settings order every round of a season's progress.
   if (!state.order_only || state.tie_order.empty()) state.tie_order = TieOrderOf(settings);
   // The tie-breakers reorder only within a group of equal keys, so the keys
   // by position taken now stay valid for the whole walk.
-  std::vector<TieKey> by_position;
-  by_position.reserve(At(state.n));
-  for (int p = 0; p < state.n; ++p) by_position.push_back(basic_keys[At(state.order[At(p)])]);
   int p = 0;
   while (p < state.n - 1) {
     const int c = EqualRun(by_position, p);

@@ -20,12 +20,12 @@ void RecordBasicValuesAsRead(const Settings& settings, LeagueState& state, const
 
 /// Fills `order` with all teams in descending order of `basic_keys`
 /// (indexed by team number), starting from file order, and records that
-/// step as the first of `tie_steps`.
-void OrderByBasicKey(LeagueState& state, const std::vector<TieKey>& basic_keys);
+/// step as the first of `tie_steps`. Returns the keys by position.
+std::vector<TieKey> OrderByBasicKey(LeagueState& state, std::vector<TieKey> basic_keys);
 
 /// Walks the standings from the top and hands every stretch of teams sharing
-/// a key of `basic_keys` to the tie-breakers of the order in force, which it
-/// records in `tie_order`.
-void ResolveTiedGroups(const Settings& settings, LeagueState& state, const std::vector<TieKey>& basic_keys);
+/// a basic key (`by_position`, as OrderByBasicKey returns them) to the
+/// tie-breakers of the order in force, which it records in `tie_order`.
+void ResolveTiedGroups(const Settings& settings, LeagueState& state, const std::vector<TieKey>& by_position);
 
 }  // namespace rankora

@@ -67,10 +67,10 @@ TEST(StandingsOrder, EqualPointsLeaveTheFileOrderUnstable) {
   LeagueState s = MakeLeague(settings, 3, {});
   s.points = {5, 5, 7};
   const std::vector<TieKey> keys = BasicKeys(settings, s);
-  OrderByBasicKey(s, keys);
+  const std::vector<TieKey> by_position = OrderByBasicKey(s, keys);
   EXPECT_EQ(s.order, (std::vector<int>{2, 1, 0}));
 
-  ResolveTiedGroups(settings, s, keys);
+  ResolveTiedGroups(settings, s, by_position);
   EXPECT_EQ(s.order, (std::vector<int>{2, 1, 0}));
   EXPECT_EQ(s.tied_teams[0], (std::vector<int>{1, 0}));
   EXPECT_EQ(s.shared_positions, std::vector<int>{2});
