@@ -69,6 +69,12 @@ std::string WholeText(std::int64_t value) {
 }
 
 void AppendWholeText(std::string& line, std::int64_t value) {
+  // Table figures are mostly one or two digits: written without a buffer.
+  if (value >= 0 && value < 100) {
+    if (value >= 10) line += static_cast<char>('0' + value / 10);
+    line += static_cast<char>('0' + value % 10);
+    return;
+  }
   char buffer[24];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   line.append(buffer, result.ptr);

@@ -68,11 +68,15 @@ TEST(NumberText, DifferenceIsExactAcrossTheWholeRange) {
 
 TEST(NumberText, WholeTextAndItsLength) {
   for (const std::int64_t value :
-       {std::int64_t{0}, std::int64_t{7}, std::int64_t{-7}, std::int64_t{10}, std::int64_t{-999}, std::int64_t{1000000},
+       {std::int64_t{0}, std::int64_t{7}, std::int64_t{-7}, std::int64_t{9}, std::int64_t{10}, std::int64_t{-1},
+        std::int64_t{99}, std::int64_t{100}, std::int64_t{-999}, std::int64_t{1000000},
         std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}) {
     SCOPED_TRACE(value);
     EXPECT_EQ(WholeText(value), std::to_string(value));
     EXPECT_EQ(WholeTextLength(value), static_cast<int>(std::to_string(value).size()));
+    std::string appended = "x";
+    AppendWholeText(appended, value);
+    EXPECT_EQ(appended, "x" + std::to_string(value));
   }
 }
 
