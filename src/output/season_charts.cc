@@ -321,20 +321,25 @@ void WritePointsAxis(std::string& out, const Frame& frame, const ValueScale& sca
 
 // "M" to each piece's start, then relative steps: "l28 -20 28 0 ...".
 void AppendPath(std::string& out, const Series& series) {
+  // An int takes at most 11 characters: a piece's text is written straight
+  // into room made for its longest, then cut to what it took, since a line
+  // has a step a round.
+  constexpr std::size_t kStep = 2 + 2 * 11;
   for (const std::vector<Point>& piece : series.pieces) {
-    out += 'M';
-    AppendNumber(out, piece.front().x);
-    out += ' ';
-    AppendNumber(out, piece.front().y);
+    const std::size_t start = out.size();
+    out.resize(start + piece.size() * kStep);
+    char* at = out.data() + start;
+    *at++ = 'M';
+    at = std::to_chars(at, at + 11, piece.front().x).ptr;
+    *at++ = ' ';
+    at = std::to_chars(at, at + 11, piece.front().y).ptr;
     for (std::size_t i = 1; i < piece.size(); ++i) {
-      // A step's text goes in at once: a line has one a round. An int
-      // takes at most 11 characters.
-      char step[32] = {i == 1 ? 'l' : ' '};
-      char* at = std::to_chars(step + 1, step + 12, piece[i].x - piece[i - 1].x).ptr;
+      *at++ = i == 1 ? 'l' : ' ';
+      at = std::to_chars(at, at + 11, piece[i].x - piece[i - 1].x).ptr;
       *at++ = ' ';
       at = std::to_chars(at, at + 11, piece[i].y - piece[i - 1].y).ptr;
-      out.append(step, at);
     }
+    out.resize(static_cast<std::size_t>(at - out.data()));
   }
 }
 
