@@ -172,8 +172,12 @@ using Printer = void (*)(const rankora::Settings&, const rankora::LeagueState&, 
                          rankora::OutputPane&, rankora::OutputFiles&, rankora::TableSink&);
 
 // Prints each table again, keeping its cells, and reads its CSV file back.
-void CheckCsvFiles(const rankora::Settings& settings, const rankora::LeagueState& state,
+// The CSV files are English whatever the output language, so the cells they
+// must hold are those an English run publishes.
+void CheckCsvFiles(const rankora::Settings& run_settings, const rankora::LeagueState& state,
                    const rankora::ColumnWidths& widths, const rankora::CountingFiles& written) {
+  rankora::Settings settings = run_settings;
+  settings.output_language = "en";
   for (const Printer print :
        {&rankora::PrintEssentialTable, &rankora::PrintTieExplanation, &rankora::PrintStandardTable,
         &rankora::PrintFullTable, &rankora::PrintCrossTable, &rankora::PrintProgressTable}) {
