@@ -255,8 +255,6 @@ Frame MakeFrame(const LeagueState& state, SeasonChart chart, const std::vector<S
 
 void Line(std::string& out, std::string_view text) { out.append(text).append("\n"); }
 
-std::string Number(int value) { return std::to_string(value); }
-
 // Without a temporary string: a chart of a long season writes thousands.
 void AppendNumber(std::string& out, std::int64_t value) {
   char text[24];
@@ -301,22 +299,23 @@ void WriteRoundAxis(std::string& out, const LeagueState& state, const Frame& fra
   }
   Line(out, "\"/>");
   Put(out, labels, "</g>\n");
-  Line(out, "<text x=\"" + Number(frame.left + frame.width / 2) + "\" y=\"" + Number(bottom + 40) + "\" fill=\"" +
-                std::string(kGreyText) + "\" text-anchor=\"middle\">" +
-                Escaped(Translate(language, RANKORA_TR("Output", "Round"))) + "</text>");
+  Put(out, "<text x=\"", frame.left + frame.width / 2, "\" y=\"", bottom + 40, "\" fill=\"", kGreyText,
+      "\" text-anchor=\"middle\">");
+  AppendXmlEscaped(out, Translate(language, RANKORA_TR("Output", "Round")));
+  out += "</text>\n";
 }
 
 void WritePointsAxis(std::string& out, const Frame& frame, const ValueScale& scale) {
-  std::string grid = "<path stroke=\"" + std::string(kGrid) + "\" d=\"";
-  std::string labels = "<g fill=\"" + std::string(kGreyText) + "\" text-anchor=\"end\">";
+  std::string labels;
+  Put(out, "<path stroke=\"", kGrid, "\" d=\"");
+  Put(labels, "<g fill=\"", kGreyText, "\" text-anchor=\"end\">");
   for (double value = scale.low; value <= scale.high + scale.step / 2; value += scale.step) {
     const int y = ValueY(frame, scale, value);
-    grid += "M" + Number(frame.left) + " " + Number(y) + "h" + Number(frame.width);
-    labels +=
-        "<text x=\"" + Number(frame.left - kLabelPad) + "\" y=\"" + Number(y + 4) + "\">" + TickText(value) + "</text>";
+    Put(out, "M", frame.left, " ", y, "h", frame.width);
+    Put(labels, "<text x=\"", frame.left - kLabelPad, "\" y=\"", y + 4, "\">", TickText(value), "</text>");
   }
-  Line(out, grid + "\"/>");
-  Line(out, labels + "</g>");
+  Line(out, "\"/>");
+  Put(out, labels, "</g>\n");
 }
 
 // "M" to each piece's start, then relative steps: "l28 -20 28 0 ...".
@@ -460,16 +459,15 @@ std::string ChartHeading(SeasonChart chart, std::string_view league, OutputLangu
 
 void WriteHead(std::string& out, const Frame& frame, SeasonChart chart, std::string_view league,
                OutputLanguage language) {
-  const std::string width = Number(frame.total_width), height = Number(frame.total_height);
+  const int width = frame.total_width, height = frame.total_height;
   const std::string heading = Escaped(ChartHeading(chart, league, language));
-  Line(out, "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 " + width + " " + height +
-                "\" width=\"" + width + "\" height=\"" + height + "\" role=\"img\" font-family=\"" +
-                "system-ui, -apple-system, 'Segoe UI', Roboto, Arial, sans-serif\" font-size=\"" + Number(kFontSize) +
-                "\">");
-  Line(out, "<title>" + heading + "</title>");
-  Line(out, "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"#FFFFFF\"/>");
-  Line(out, "<text x=\"" + Number(kEdge) + "\" y=\"26\" font-size=\"16\" font-weight=\"bold\" fill=\"" +
-                std::string(kInk) + "\">" + heading + "</text>");
+  Put(out, "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 ", width, " ", height,
+      "\" width=\"", width, "\" height=\"", height, "\" role=\"img\" font-family=\"",
+      "system-ui, -apple-system, 'Segoe UI', Roboto, Arial, sans-serif\" font-size=\"", kFontSize, "\">\n");
+  Put(out, "<title>", heading, "</title>\n");
+  Put(out, "<rect width=\"", width, "\" height=\"", height, "\" fill=\"#FFFFFF\"/>\n");
+  Put(out, "<text x=\"", kEdge, "\" y=\"26\" font-size=\"16\" font-weight=\"bold\" fill=\"", kInk, "\">", heading,
+      "</text>\n");
 }
 
 }  // namespace
