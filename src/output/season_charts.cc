@@ -269,9 +269,7 @@ void Put(std::string& out, const char (&text)[N]) {
 }
 void Put(std::string& out, int value) { AppendNumber(out, value); }
 template <typename... Parts>
-void Put(std::string& out, const Parts&... parts)
-  requires(sizeof...(Parts) > 1)
-{
+void Put(std::string& out, const Parts&... parts) requires(sizeof...(Parts) > 1) {
   (Put(out, parts), ...);
 }
 
