@@ -140,7 +140,7 @@ void BM_ListToCrossTable(benchmark::State& state) {
   SilentPane pane;
   DiscardedFiles files;
   for (auto _ : state) {
-    const std::optional<ListCrossTable> list = ReadListToConvert(settings, pane);
+    const std::optional<ListCrossTable> list = ReadListToConvert(settings, RunRequest(), pane);
     std::string error;
     if (!list || !WriteCrossTable(*list, "bench.csv", files, error)) state.SkipWithError("the list was not converted");
   }
@@ -177,7 +177,7 @@ void BM_SeasonTables(benchmark::State& state) {
   SilentPane pane;
   DiscardedFiles files;
   for (auto _ : state) {
-    if (!CreateTables(settings, league, widths, pane, files)) state.SkipWithError("the season was not read");
+    if (!CreateTables(settings, RunRequest(), league, widths, pane, files).made) state.SkipWithError("the season was not read");
   }
   ReportPeakMemory(state);
 }

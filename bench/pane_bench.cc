@@ -88,7 +88,7 @@ void BM_RunOnly(benchmark::State& state) {
   RecordingPane pane;
   for (auto _ : state) {
     pane.lines.clear();
-    if (!CreateTables(settings, league, widths, pane, files)) state.SkipWithError("the league was not read");
+    if (!CreateTables(settings, RunRequest(), league, widths, pane, files).made) state.SkipWithError("the league was not read");
   }
   std::size_t bytes = 0;
   for (const std::string& line : pane.lines) bytes += line.size() + 1;
@@ -105,7 +105,7 @@ void BM_RunIntoPane(benchmark::State& state) {
     state.PauseTiming();
     auto shown = std::make_unique<ShownPane>();
     state.ResumeTiming();
-    if (!CreateTables(settings, league, widths, shown->pane, files)) state.SkipWithError("the league was not read");
+    if (!CreateTables(settings, RunRequest(), league, widths, shown->pane, files).made) state.SkipWithError("the league was not read");
     shown->pane.Flush();
     shown->Show();
     state.PauseTiming();
@@ -123,7 +123,7 @@ void BM_PaneOnly(benchmark::State& state) {
   ColumnWidths widths;
   DiscardedFiles files;
   RecordingPane recorded;
-  CreateTables(settings, league, widths, recorded, files);
+  CreateTables(settings, RunRequest(), league, widths, recorded, files);
   const bool second_run = state.range(1) != 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -129,7 +129,7 @@ void RunCreateTables(benchmark::State& state, Settings& settings, OutputFiles& f
   ColumnWidths widths;
   NullPane pane;
   for (auto _ : state) {
-    if (!CreateTables(settings, league, widths, pane, files)) state.SkipWithError("the league was not read");
+    if (!CreateTables(settings, RunRequest(), league, widths, pane, files).made) state.SkipWithError("the league was not read");
   }
   state.counters["pane_MiB"] = static_cast<double>(pane.bytes) / (1024.0 * 1024.0 * state.iterations());
   ReportPeakMemory(state);

@@ -200,16 +200,22 @@ bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImag
     error = "--exclude: " + Quoted(*options.excluded) + " is not a list of team numbers such as 5,18";
     return false;
   }
-  settings.stage = options.stage;
-  settings.until_round = options.until_round;
-  settings.until_date = options.until_date;
-  settings.highlight = options.highlight;
   settings.front_end = FrontEnd::kCommandLine;
   return true;
 }
 
-int ConvertList(const Settings& settings, const std::string& out_path, OutputPane& pane, std::ostream& errors) {
-  const std::optional<ListCrossTable> list = ReadListToConvert(settings, pane);
+RunRequest RequestOf(const CliOptions& options) {
+  RunRequest request;
+  request.stage = options.stage;
+  request.until_round = options.until_round;
+  request.until_date = options.until_date;
+  request.highlight = options.highlight;
+  return request;
+}
+
+int ConvertList(const Settings& settings, const RunRequest& request, const std::string& out_path, OutputPane& pane,
+                std::ostream& errors) {
+  const std::optional<ListCrossTable> list = ReadListToConvert(settings, request, pane);
   if (!list) return kExitReadingFailed;
   DiskOutputFiles files;
   std::string error;
@@ -239,19 +245,22 @@ void MakeTablesFolder(const Settings& settings, std::ostream& errors) {
   if (!EnsureOutputFolder(settings, error)) errors << "rankora-cli: " << error << "\n";
 }
 
-int MakeTables(const Settings& settings, OutputPane& pane, std::ostream& errors) {
-  MakeTablesFolder(settings, errors);
-  return MakeLeagueTables(settings, pane);
+int ExitCodeOf(const RunReport& report) {
+  if (!report.made) return kExitReadingFailed;
+  // Each failure is already in the pane; scripts need to see it in the status.
+  return report.files.failed.empty() ? kExitSuccess : kExitFilesNotWritten;
 }
 
-int MakeLeagueTables(const Settings& settings, OutputPane& pane) {
+int MakeTables(const Settings& settings, const RunRequest& request, OutputPane& pane, std::ostream& errors) {
+  MakeTablesFolder(settings, errors);
+  return ExitCodeOf(MakeLeagueTables(settings, request, pane));
+}
+
+RunReport MakeLeagueTables(const Settings& settings, const RunRequest& request, OutputPane& pane) {
   LeagueState state;
   ColumnWidths widths;
   DiskOutputFiles disk;
-  CountingFiles files(disk);
-  if (!CreateTables(settings, state, widths, pane, files)) return kExitReadingFailed;
-  // Each failure is already in the pane; scripts need to see it in the status.
-  return files.failed() > 0 ? kExitFilesNotWritten : kExitSuccess;
+  return CreateTables(settings, request, state, widths, pane, disk);
 }
 
 }  // namespace rankora

@@ -10,8 +10,10 @@
 
 #include "cli/cli_options.h"
 #include "core/output_pane.h"
+#include "core/run_request.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
+#include "run/run_report.h"
 
 namespace rankora {
 
@@ -42,6 +44,10 @@ class StreamPane : public OutputPane {
 bool PrepareSettings(const CliOptions& options, Settings& settings, SettingsImage& image, std::ostream& warnings,
                      std::string& error);
 
+/// What the options ask of each run: the stage, the point of the season and
+/// the team to highlight.
+RunRequest RequestOf(const CliOptions& options);
+
 /// Returns false with a one-line message when `path` is no regular file.
 bool CheckLeagueFile(const std::string& path, std::string& error);
 
@@ -53,17 +59,23 @@ Settings SettingsForLeague(const Settings& settings, const std::string& path);
 void MakeTablesFolder(const Settings& settings, std::ostream& errors);
 
 /// Writes the cross-table of the list of matches settings.league_file to
-/// `out_path`, printing to `pane` what the window prints. Returns the exit
-/// code; a failure to write goes to `errors`.
-int ConvertList(const Settings& settings, const std::string& out_path, OutputPane& pane, std::ostream& errors);
+/// `out_path`, keeping the matches `request` chooses, printing to `pane`
+/// what the window prints. Returns the exit code; a failure to write goes
+/// to `errors`.
+int ConvertList(const Settings& settings, const RunRequest& request, const std::string& out_path, OutputPane& pane,
+                std::ostream& errors);
+
+/// The exit code of a run that made `report`: success, some file not
+/// written, or nothing made.
+int ExitCodeOf(const RunReport& report);
 
 /// Makes sure of the output folder and runs the tables into `pane`. Returns
 /// the exit code; problems other than the reading go to `errors`. Every file
 /// that can be written is, even when others cannot.
-int MakeTables(const Settings& settings, OutputPane& pane, std::ostream& errors);
+int MakeTables(const Settings& settings, const RunRequest& request, OutputPane& pane, std::ostream& errors);
 
-/// The same without making sure of the folder, which a call of many leagues
+/// The run without making sure of the folder, which a call of many leagues
 /// does once for all of them. Safe to run for several leagues at once.
-int MakeLeagueTables(const Settings& settings, OutputPane& pane);
+RunReport MakeLeagueTables(const Settings& settings, const RunRequest& request, OutputPane& pane);
 
 }  // namespace rankora

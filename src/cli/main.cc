@@ -41,13 +41,14 @@ class OutputThrough {
 };
 
 // Every league's text in the order of `paths`, then a line that sums them up.
-int RunManyLeagues(const rankora::Settings& settings, const std::vector<std::string>& paths, unsigned jobs) {
+int RunManyLeagues(const rankora::Settings& settings, const rankora::RunRequest& request,
+                   const std::vector<std::string>& paths, unsigned jobs) {
   using namespace rankora;
   MakeTablesFolder(settings, std::cerr);
   if (jobs == 0) jobs = std::max(std::thread::hardware_concurrency(), 1u);
   ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO) == 1, ProgressLine::Clock::now());
   std::vector<LeagueOutcome> outcomes;
-  const int exit_code = RunLeagues(settings, paths, jobs, std::cout, progress, outcomes);
+  const int exit_code = RunLeagues(settings, request, paths, jobs, std::cout, progress, outcomes);
   std::cout << "\n" << SummaryLine(paths, outcomes, OutputLanguageOf(settings)) << "\n";
   return exit_code;
 }
@@ -85,14 +86,15 @@ int RealMain(int argc, char** argv) {
   for (const std::string& path : leagues.paths) {
     if (!CheckLeagueFile(path, error)) return Fail(error, kExitBadArguments);
   }
+  const RunRequest request = RequestOf(options);
   int exit_code = kExitSuccess;
   if (leagues.many) {
-    exit_code = RunManyLeagues(settings, leagues.paths, options.jobs);
+    exit_code = RunManyLeagues(settings, request, leagues.paths, options.jobs);
   } else {
     const Settings league = SettingsForLeague(settings, leagues.paths.front());
     StreamPane pane(std::cout);
-    exit_code = options.cross_table_out ? ConvertList(league, *options.cross_table_out, pane, std::cerr)
-                                        : MakeTables(league, pane, std::cerr);
+    exit_code = options.cross_table_out ? ConvertList(league, request, *options.cross_table_out, pane, std::cerr)
+                                        : MakeTables(league, request, pane, std::cerr);
   }
   // Tables that never reached standard output must not count as made.
   if (!std::cout.flush()) return Fail("could not write to standard output", kExitUnexpected);

@@ -17,7 +17,7 @@
 
 #include "cli/cli_run.h"
 #include "core/printable_text.h"
-#include "run/table_run.h"
+#include "run/run_report.h"
 
 namespace rankora {
 
@@ -28,53 +28,28 @@ constexpr std::chrono::milliseconds kProgressTick{100};
 
 std::string Tr(OutputLanguage language, std::string_view text) { return std::string(Translate(language, text)); }
 
-// What the pane's line of a file not written begins with: its pattern up
-// to the file's path.
-std::string NotWrittenLead(OutputLanguage language) {
-  const std::string pattern = Tr(language, RANKORA_TR("Output", "Could not write %1: %2."));
-  return pattern.substr(0, pattern.find("%1"));
-}
-
-// The pane's text kept for later, with the first place of failure it names.
-// The pane speaks the output language, so its leads are looked for in it.
+// The pane's text kept for later.
 class KeptPane final : public OutputPane {
  public:
-  explicit KeptPane(OutputLanguage language)
-      : language_(language),
-        location_lead_(Translate(language, kErrorLocationLead)),
-        not_written_lead_(NotWrittenLead(language)) {}
-
   void Print(std::string_view line) override {
     text_.append(line);
     text_ += '\n';
-    if (location_.empty() && line.starts_with(location_lead_)) {
-      location_ = line.substr(location_lead_.size());
-    } else if (not_written_.empty() && line.starts_with(not_written_lead_)) {
-      line.remove_suffix(line.ends_with('.') ? 1 : 0);
-      not_written_ = FillArguments(Tr(language_, RANKORA_TR("Output", "could not write %1")),
-                                   {line.substr(not_written_lead_.size())});
-    }
   }
-
   std::string& text() { return text_; }
-  const std::string& location() const { return location_; }
-  const std::string& not_written() const { return not_written_; }
 
  private:
-  OutputLanguage language_;
-  std::string location_lead_;
-  std::string not_written_lead_;
   std::string text_;
-  std::string location_;     // where the reading failed; empty while it did not
-  std::string not_written_;  // the first file not written; empty while none
 };
 
-std::string FailureOf(int exit_code, const KeptPane& pane, OutputLanguage language) {
+// Where the run failed, or the first file it could not write, for the summary.
+std::string FailureOf(int exit_code, const RunReport& report, OutputLanguage language) {
   if (exit_code == kExitReadingFailed) {
-    return pane.location().empty() ? Tr(language, RANKORA_TR("Output", "not read")) : pane.location();
+    if (report.failure && !report.failure->location.empty()) return report.failure->location;
+    return Tr(language, RANKORA_TR("Output", "not read"));
   }
   if (exit_code == kExitFilesNotWritten) {
-    return pane.not_written().empty() ? Tr(language, RANKORA_TR("Output", "not written")) : pane.not_written();
+    const FileFailure& first = report.files.failed.front();
+    return FillArguments(Tr(language, RANKORA_TR("Output", "could not write %1")), {first.path + ": " + first.why});
   }
   return {};
 }
@@ -94,13 +69,14 @@ int Severity(int exit_code) {
 
 }  // namespace
 
-LeagueOutcome RunLeague(const Settings& settings, const std::string& path) {
+LeagueOutcome RunLeague(const Settings& settings, const RunRequest& request, const std::string& path) {
   LeagueOutcome outcome;
   const OutputLanguage language = OutputLanguageOf(settings);
-  KeptPane pane(language);
+  KeptPane pane;
   try {
-    outcome.exit_code = MakeLeagueTables(SettingsForLeague(settings, path), pane);
-    outcome.failure = FailureOf(outcome.exit_code, pane, language);
+    const RunReport report = MakeLeagueTables(SettingsForLeague(settings, path), request, pane);
+    outcome.exit_code = ExitCodeOf(report);
+    outcome.failure = FailureOf(outcome.exit_code, report, language);
   } catch (const std::exception& failure) {
     outcome.exit_code = kExitUnexpected;
     outcome.failure =
@@ -133,8 +109,8 @@ std::string SummaryLine(const std::vector<std::string>& paths, const std::vector
                        {std::to_string(made), std::to_string(outcomes.size() - made), failures});
 }
 
-int RunLeagues(const Settings& settings, const std::vector<std::string>& paths, unsigned jobs, std::ostream& out,
-               ProgressLine& progress, std::vector<LeagueOutcome>& outcomes) {
+int RunLeagues(const Settings& settings, const RunRequest& request, const std::vector<std::string>& paths,
+               unsigned jobs, std::ostream& out, ProgressLine& progress, std::vector<LeagueOutcome>& outcomes) {
   const std::size_t total = paths.size();
   outcomes.assign(total, LeagueOutcome{});
   std::vector<char> done(total, 0);
@@ -144,7 +120,7 @@ int RunLeagues(const Settings& settings, const std::vector<std::string>& paths, 
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t i = next++; i < total; i = next++) {
-      LeagueOutcome outcome = RunLeague(settings, paths[i]);
+      LeagueOutcome outcome = RunLeague(settings, request, paths[i]);
       {
         const std::lock_guard lock(mutex);
         outcomes[i] = std::move(outcome);

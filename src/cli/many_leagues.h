@@ -9,6 +9,7 @@
 
 #include "cli/progress_line.h"
 #include "core/output_language.h"
+#include "core/run_request.h"
 #include "core/settings.h"
 
 namespace rankora {
@@ -21,9 +22,9 @@ struct LeagueOutcome {
 };
 
 /// Runs the league file at `path` with `settings` (the league's own fields
-/// are set from the path). Never throws: an unexpected failure is an
-/// outcome too.
-LeagueOutcome RunLeague(const Settings& settings, const std::string& path);
+/// are set from the path) as `request` asks. Never throws: an unexpected
+/// failure is an outcome too.
+LeagueOutcome RunLeague(const Settings& settings, const RunRequest& request, const std::string& path);
 
 /// Of two exit codes of leagues, the one that tells of more left undone:
 /// success, then some file not written (the tables were made), then a
@@ -39,7 +40,7 @@ std::string SummaryLine(const std::vector<std::string>& paths, const std::vector
 /// to `out` once it and every league before it are done. `progress` is
 /// told how many are done as they end. Returns the worst exit code, and
 /// leaves each league's outcome, its text then emptied, in `outcomes`.
-int RunLeagues(const Settings& settings, const std::vector<std::string>& paths, unsigned jobs, std::ostream& out,
-               ProgressLine& progress, std::vector<LeagueOutcome>& outcomes);
+int RunLeagues(const Settings& settings, const RunRequest& request, const std::vector<std::string>& paths,
+               unsigned jobs, std::ostream& out, ProgressLine& progress, std::vector<LeagueOutcome>& outcomes);
 
 }  // namespace rankora

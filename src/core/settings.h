@@ -123,20 +123,6 @@ struct Settings {
   std::string league;                         ///< the league name: the file name without ".csv", ".txt" or ".json"
   std::string league_file;                    ///< the chosen file; empty for none
   std::vector<std::int64_t> moved_to_bottom;  ///< team numbers + 1, as typed; may name a team twice
-  /// Of a list of matches, only those of the stages that begin with this
-  /// text count (a match without a stage is of its group); empty for all.
-  std::string stage;
-  /// Of a list of matches with groups, only those of this group count (set
-  /// by the run for each group in turn); empty for all.
-  std::string group;
-  /// Of a list of matches, only those up to this round count; 0 for all.
-  std::int64_t until_round = 0;
-  /// Of a list of matches, only those up to this day count ("YYYY-MM-DD");
-  /// empty for all.
-  std::string until_date;
-  /// The team drawn in colour in the season's charts, the others grey; empty
-  /// for every team in a colour of its own.
-  std::string highlight;
   /// The program the user works in, whose own words a message uses to say
   /// where a setting is changed.
   FrontEnd front_end = FrontEnd::kWindow;

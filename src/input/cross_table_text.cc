@@ -8,6 +8,7 @@
 #include <ios>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "core/printable_text.h"
 #include "core/text_encoding.h"
@@ -81,8 +82,12 @@ CrossTableText LoadCrossTableText(const Settings& settings) {
 }
 
 CrossTableText LoadLeagueText(const Settings& settings) {
+  return DecodeLeagueText(settings, ReadFileBytes(settings.league_file));
+}
+
+CrossTableText DecodeLeagueText(const Settings& settings, std::string bytes) {
   CrossTableText text;
-  text.buffer = ReadFileBytes(settings.league_file);
+  text.buffer = std::move(bytes);
   std::string cause;
   if (!DecodeTextInPlace(text.buffer, settings.input_encoding, text.start, cause)) {
     throw ReadError(kWholeFileCell, AsSentence(cause) + " " + EncodingAdvice(settings.front_end));

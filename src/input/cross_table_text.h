@@ -28,6 +28,9 @@ CrossTableText LoadCrossTableText(const Settings& settings);
 /// file of either form, before its form is known.
 CrossTableText LoadLeagueText(const Settings& settings);
 
+/// The same for the file's bytes, read already.
+CrossTableText DecodeLeagueText(const Settings& settings, std::string bytes);
+
 /// Throws ReadError naming cell A1 unless settings.data_separator is exactly
 /// one character.
 void CheckCellSeparator(const Settings& settings);

@@ -393,34 +393,34 @@ std::vector<std::int32_t> RoundsOf(const std::vector<const ListedMatch*>& matche
   return rounds;
 }
 
-// Keeps the matches up to the point of the season `settings` choose, and
+// Keeps the matches up to the point of the season `request` chooses, and
 // names it.
-void KeepUpToPoint(const Settings& settings, Selection& selection) {
-  if (settings.until_round == 0 && settings.until_date.empty()) return;
-  const bool by_round = settings.until_round != 0;
+void KeepUpToPoint(const RunRequest& request, Selection& selection) {
+  if (request.WholeSeason()) return;
+  const bool by_round = request.until_round != 0;
   std::int32_t last_day = kNoDate;
   if (by_round && selection.rounds.empty()) {
     throw ReadError::AtPlace("the round chosen", "The file gives neither rounds nor dates, so there is no round " +
-                                                     std::to_string(settings.until_round) + " to make the table after.");
+                                                     std::to_string(request.until_round) + " to make the table after.");
   }
   std::optional<std::int32_t> until_day;
   if (!by_round) {
-    until_day = ParseDate(settings.until_date, DateLayout::kIso);
+    until_day = ParseDate(request.until_date, DateLayout::kIso);
     if (!until_day) {
-      throw ReadError::AtPlace("the date chosen", "The date " + QuoteForMessage(settings.until_date) +
+      throw ReadError::AtPlace("the date chosen", "The date " + QuoteForMessage(request.until_date) +
                                                       " is not a day written as 2014-10-26.");
     }
     if (!std::any_of(selection.matches.begin(), selection.matches.end(),
                      [](const ListedMatch* match) { return match->date != kNoDate; })) {
       throw ReadError::AtPlace("the date chosen", "The file gives no dates, so there is no table on " +
-                                                      settings.until_date + " to make.");
+                                                      request.until_date + " to make.");
     }
   }
   std::vector<const ListedMatch*> kept;
   std::vector<std::int32_t> kept_rounds;
   for (std::size_t i = 0; i < selection.matches.size(); ++i) {
     const ListedMatch* match = selection.matches[i];
-    const bool keep = by_round ? selection.rounds[i] <= settings.until_round
+    const bool keep = by_round ? selection.rounds[i] <= request.until_round
                                : match->date != kNoDate && match->date <= *until_day;
     if (!keep) continue;
     kept.push_back(match);
@@ -431,9 +431,9 @@ void KeepUpToPoint(const Settings& settings, Selection& selection) {
   selection.rounds = std::move(kept_rounds);
   selection.point_day = by_round ? last_day : *until_day;
   if (by_round) {
-    selection.point = {settings.until_round, last_day == kNoDate ? std::string() : IsoDate(last_day)};
+    selection.point = {request.until_round, last_day == kNoDate ? std::string() : IsoDate(last_day)};
   } else {
-    selection.point = {0, settings.until_date};
+    selection.point = {0, request.until_date};
   }
 }
 
@@ -452,16 +452,17 @@ std::string CsvCell(std::string_view text) {
 class ListLayout {
  public:
   // `heading` names the columns of a CSV list in messages; null for a file without columns.
-  ListLayout(const ListedMatches& listed, const Settings& settings, const MatchListHeading* heading)
+  ListLayout(const ListedMatches& listed, const Settings& settings, const RunRequest& request,
+             const MatchListHeading* heading, bool timeline)
       : listed_(listed), mark_(settings.forfeit_mark), heading_(heading) {
     table_.stages = StagesOf(listed);
     table_.name = listed.name;
-    table_.stage = settings.stage;
+    table_.stage = request.stage;
     table_.listed = listed.matches.size();
-    NoteGroups(settings.stage);
-    table_.group = settings.group;
-    selection_ = Select(listed, settings.stage, settings.group, table_.stages);
-    KeepUpToPoint(settings, selection_);
+    NoteGroups(request.stage);
+    table_.group = request.group;
+    selection_ = Select(listed, request.stage, request.group, table_.stages);
+    KeepUpToPoint(request, selection_);
     table_.point = selection_.point;
     table_.point_day = selection_.point_day;
     if (selection_.names.size() > kMaxListTeams) {
@@ -479,7 +480,7 @@ class ListLayout {
     Arrange();
     NoteFirstRepeat();
     NoteForm();
-    if (On(settings.show_progress_table)) NoteTimeline();
+    if (timeline) NoteTimeline();
     for (std::size_t host = 0; host < rows_.size(); ++host) table_.lines.push_back(RowLine(host));
   }
 
@@ -805,46 +806,17 @@ ListedMatches ReadListedMatches(const Settings& settings, std::string_view text,
   return ParseList(settings, text, heading);
 }
 
-ListCrossTable LayOutMatchList(const Settings& settings, const ListedMatches& listed) {
-  return ListLayout(listed, settings, nullptr).table();
+std::vector<std::string> ListedStages(const ListedMatches& listed) { return StagesOf(listed); }
+
+ListCrossTable LayOutMatchList(const Settings& settings, const RunRequest& request, const ListedMatches& listed,
+                               const MatchListHeading* heading, bool timeline) {
+  return ListLayout(listed, settings, request, heading, timeline).table();
 }
 
-ListCrossTable LayOutMatchList(const Settings& settings, std::string_view text, const MatchListHeading& heading) {
-  const ListedMatches listed = ParseList(settings, text, heading);
-  return ListLayout(listed, settings, &heading).table();
-}
-
-ListCrossTable ReadMatchList(const Settings& settings, const ListedMatches& listed, LeagueState& state) {
-  return ReadLaidOut(settings, ListLayout(listed, settings, nullptr), state);
-}
-
-std::optional<ListCrossTable> ReadMatchListFile(const Settings& settings, std::string_view text,
-                                                LeagueState& state) {
-  if (LooksLikeFootballJson(text)) return ReadMatchList(settings, ReadFootballJson(text), state);
-  if (const std::optional<MatchListHeading> heading = FindMatchListHeading(text)) {
-    return ReadMatchList(settings, text, *heading, state);
-  }
-  return std::nullopt;
-}
-
-std::optional<ListCrossTable> LayOutMatchListFile(const Settings& settings, std::string_view text) {
-  if (LooksLikeFootballJson(text)) return LayOutMatchList(settings, ReadFootballJson(text));
-  if (const std::optional<MatchListHeading> heading = FindMatchListHeading(text)) {
-    return LayOutMatchList(settings, text, *heading);
-  }
-  return std::nullopt;
-}
-
-bool MayListGroups(std::string_view text) {
-  if (LooksLikeFootballJson(text)) return text.find("\"group\"") != std::string_view::npos;
-  const std::optional<MatchListHeading> heading = FindMatchListHeading(text);
-  return heading && heading->group != kNoColumn;
-}
-
-ListCrossTable ReadMatchList(const Settings& settings, std::string_view text, const MatchListHeading& heading,
-                             LeagueState& state) {
-  const ListedMatches listed = ParseList(settings, text, heading);
-  return ReadLaidOut(settings, ListLayout(listed, settings, &heading), state);
+ListCrossTable ReadMatchList(const Settings& settings, const RunRequest& request, const ListedMatches& listed,
+                             const MatchListHeading* heading, LeagueState& state) {
+  return ReadLaidOut(settings, ListLayout(listed, settings, request, heading, On(settings.show_progress_table)),
+                     state);
 }
 
 }  // namespace rankora

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "core/league_state.h"
+#include "core/run_request.h"
 #include "core/settings.h"
 #include "input/listed_matches.h"
 #include "input/match_list_heading.h"
@@ -89,38 +90,23 @@ struct ListCrossTable {
 /// cells are all blank are skipped. Throws ReadError on the first fault.
 ListedMatches ReadListedMatches(const Settings& settings, std::string_view text, const MatchListHeading& heading);
 
-/// Lays out the list in `text` as a cross-table, keeping the matches of
-/// settings.stage. Throws ReadError on the first fault (see above).
-ListCrossTable LayOutMatchList(const Settings& settings, std::string_view text, const MatchListHeading& heading);
+/// Every stage of the list (a group where a match has no stage), in file order.
+std::vector<std::string> ListedStages(const ListedMatches& listed);
 
-/// The same for matches already read.
-ListCrossTable LayOutMatchList(const Settings& settings, const ListedMatches& listed);
+/// Lays out the listed matches as a cross-table, keeping those `request`
+/// chooses; the matches by round only with `timeline`. `heading` names the
+/// columns of a CSV list in messages; null for a file without columns.
+/// Throws ReadError on the first fault (see above).
+ListCrossTable LayOutMatchList(const Settings& settings, const RunRequest& request, const ListedMatches& listed,
+                               const MatchListHeading* heading, bool timeline);
 
-/// Reads the list into the reading fields of `state` as the cross-table
-/// reader reads the list's cross-table, under the point system, forfeit
-/// mark and teams moved to the bottom of `settings`; the layout settings of
-/// a cross-table file are not used. Returns the laid-out list. Throws
-/// ReadError located in the list.
-ListCrossTable ReadMatchList(const Settings& settings, std::string_view text, const MatchListHeading& heading,
-                             LeagueState& state);
-
-/// The same for matches already read (from a JSON file).
-ListCrossTable ReadMatchList(const Settings& settings, const ListedMatches& listed, LeagueState& state);
-
-/// A league file's text read as a list of matches, when it is one (a JSON
-/// match file, or CSV whose first row is a list's heading): the list read
-/// into `state`. Nothing, with `state` untouched, for a cross-table. Throws
-/// ReadError as above.
-std::optional<ListCrossTable> ReadMatchListFile(const Settings& settings, std::string_view text,
-                                                LeagueState& state);
-
-/// The same, laying the list out without reading it into a league.
-std::optional<ListCrossTable> LayOutMatchListFile(const Settings& settings, std::string_view text);
-
-/// Whether a league file's text may list matches with groups: a list whose
-/// heading names a group column, or a JSON match file that names a group
-/// anywhere. Looks at the heading or the text only, so that a file without
-/// groups is not laid out twice; true does not promise a group.
-bool MayListGroups(std::string_view text);
+/// Reads the matches `request` chooses into the reading fields of `state`
+/// as the cross-table reader reads the list's cross-table, under the point
+/// system, forfeit mark and teams moved to the bottom of `settings`; the
+/// layout settings of a cross-table file are not used. Returns the
+/// laid-out list, with its timeline when the progress table is wanted.
+/// Throws ReadError located in the list.
+ListCrossTable ReadMatchList(const Settings& settings, const RunRequest& request, const ListedMatches& listed,
+                             const MatchListHeading* heading, LeagueState& state);
 
 }  // namespace rankora

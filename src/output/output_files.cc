@@ -133,62 +133,68 @@ class DiskOutputFile : public OutputFile {
   bool failed_ = false;  // a write failed: the file must not replace the old one
 };
 
-// Counts its file once: as failed at its first failure, or as written
-// when it closes whole.
+// Counts its file once: as failed at its first failure, with why, or as
+// written when it closes whole.
 class CountedFile : public OutputFile {
  public:
-  CountedFile(std::unique_ptr<OutputFile> file, std::size_t& written, std::size_t& failed)
-      : file_(std::move(file)), written_(written), failed_(failed) {}
+  CountedFile(std::unique_ptr<OutputFile> file, std::string path, FileTally& tally)
+      : file_(std::move(file)), path_(std::move(path)), tally_(tally) {}
 
-  bool WriteLine(std::string_view line, std::string& error) override { return Counted(file_->WriteLine(line, error)); }
+  bool WriteLine(std::string_view line, std::string& error) override {
+    return Counted(file_->WriteLine(line, error), error);
+  }
   bool Close(std::string& error) override {
-    const bool closed = Counted(file_->Close(error));
-    if (closed && !counted_) ++written_;
+    const bool closed = Counted(file_->Close(error), error);
+    if (closed && !counted_) tally_.written.push_back(path_);
     counted_ = true;
     return closed;
   }
 
  private:
-  bool Counted(bool succeeded) {
+  bool Counted(bool succeeded, const std::string& error) {
     if (!succeeded && !counted_) {
-      ++failed_;
+      tally_.failed.push_back({path_, error});
       counted_ = true;
     }
     return succeeded;
   }
 
   std::unique_ptr<OutputFile> file_;
-  std::size_t& written_;
-  std::size_t& failed_;
+  std::string path_;
+  FileTally& tally_;
   bool counted_ = false;
 };
 
 class CountedNamedFile : public NamedOutputFile {
  public:
-  CountedNamedFile(std::unique_ptr<NamedOutputFile> file, std::size_t& written, std::size_t& failed)
-      : file_(std::move(file)), written_(written), failed_(failed) {}
+  CountedNamedFile(std::unique_ptr<NamedOutputFile> file, std::string target, FileTally& tally)
+      : file_(std::move(file)), target_(std::move(target)), tally_(tally) {}
 
   const std::string& path() const override { return file_->path(); }
   bool Close(std::string& error) override {
     const bool closed = file_->Close(error);
-    Count(closed);
+    Count(closed, error);
     return closed;
   }
-  void Drop() override {
-    file_->Drop();
-    Count(false);
+  void Drop(std::string_view why) override {
+    file_->Drop(why);
+    Count(false, why);
   }
 
  private:
-  void Count(bool written) {
+  void Count(bool written, std::string_view why) {
     if (counted_) return;
-    ++(written ? written_ : failed_);
+    if (written) {
+      tally_.written.push_back(target_);
+    } else {
+      tally_.failed.push_back({target_, std::string(why)});
+    }
     counted_ = true;
   }
 
   std::unique_ptr<NamedOutputFile> file_;
-  std::size_t& written_;
-  std::size_t& failed_;
+  std::string target_;
+  FileTally& tally_;
   bool counted_ = false;
 };
 
@@ -206,7 +212,7 @@ class NamedDiskFile : public NamedOutputFile {
     }
     return true;
   }
-  void Drop() override { file_.reset(); }
+  void Drop(std::string_view) override { file_.reset(); }
 
  private:
   std::unique_ptr<NamedAtomicFile> file_;
@@ -239,10 +245,10 @@ std::unique_ptr<NamedOutputFile> CreateNamedDiskFile(const std::string& path, Te
 std::unique_ptr<NamedOutputFile> CountingFiles::CreateNamed(const std::string& path, std::string& error) {
   std::unique_ptr<NamedOutputFile> file = files_.CreateNamed(path, error);
   if (!file) {
-    ++failed_;
+    tally_.failed.push_back({path, error});
     return nullptr;
   }
-  return std::make_unique<CountedNamedFile>(std::move(file), written_, failed_);
+  return std::make_unique<CountedNamedFile>(std::move(file), path, tally_);
 }
 
 std::unique_ptr<NamedOutputFile> DiskOutputFiles::CreateNamed(const std::string& path, std::string& error) {
@@ -253,10 +259,10 @@ std::unique_ptr<OutputFile> CountingFiles::Create(const std::string& path, std::
                                                   std::string& error) {
   std::unique_ptr<OutputFile> file = files_.Create(path, encoding, error);
   if (!file) {
-    ++failed_;
+    tally_.failed.push_back({path, error});
     return nullptr;
   }
-  return std::make_unique<CountedFile>(std::move(file), written_, failed_);
+  return std::make_unique<CountedFile>(std::move(file), path, tally_);
 }
 
 std::unique_ptr<OutputFile> DiskOutputFiles::Create(const std::string& path, std::string_view encoding,

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/atomic_file.h"
 
@@ -35,9 +36,9 @@ class NamedOutputFile {
   /// Puts the file written at path() in the place of its target. Returns
   /// false and says why when it could not.
   virtual bool Close(std::string& error) = 0;
-  /// The file could not be made: what stood at the target stays, and the
-  /// file counts as failed.
-  virtual void Drop() = 0;
+  /// The file could not be made, for the reason `why`: what stood at the
+  /// target stays, and the file counts as failed.
+  virtual void Drop(std::string_view why) = 0;
 };
 
 /// A NamedOutputFile on disk, for `path`: its stale temporaries are removed
@@ -105,9 +106,23 @@ class DiskOutputFiles : public OutputFiles {
   UnwritableCharacter unwritable_;
 };
 
-/// Passes every file on to `files` and counts those written whole and those
-/// that failed (each once, whether it could not be created, written or
-/// closed); the printers report each failure in the pane.
+/// A file that could not be written whole, and why.
+struct FileFailure {
+  std::string path;
+  std::string why;
+  bool operator==(const FileFailure&) const = default;
+};
+
+/// The files of a run: those written whole and those that failed, each in
+/// the order it ended.
+struct FileTally {
+  std::vector<std::string> written;
+  std::vector<FileFailure> failed;
+};
+
+/// Passes every file on to `files` and tallies those written whole and
+/// those that failed (each once, whether it could not be created, written
+/// or closed); the printers report each failure in the pane.
 class CountingFiles final : public OutputFiles {
  public:
   explicit CountingFiles(OutputFiles& files) : files_(files) {}
@@ -115,13 +130,13 @@ class CountingFiles final : public OutputFiles {
   std::unique_ptr<OutputFile> Create(const std::string& path, std::string_view encoding, std::string& error) override;
   std::unique_ptr<NamedOutputFile> CreateNamed(const std::string& path, std::string& error) override;
   UnwritableCharacter FirstUnwritable() const override { return files_.FirstUnwritable(); }
-  std::size_t written() const { return written_; }
-  std::size_t failed() const { return failed_; }
+  std::size_t written() const { return tally_.written.size(); }
+  std::size_t failed() const { return tally_.failed.size(); }
+  const FileTally& tally() const { return tally_; }
 
  private:
   OutputFiles& files_;
-  std::size_t written_ = 0;
-  std::size_t failed_ = 0;
+  FileTally tally_;
 };
 
 }  // namespace rankora

@@ -512,7 +512,7 @@ void Workbook::AddSeasonCharts(const LeagueState& state, int highlighted) {
 bool Workbook::Close(std::string& error) {
   if (book_->workbook == nullptr) {
     error = error_.empty() ? "the workbook was already written" : error_;
-    if (file_) file_->Drop();
+    if (file_) file_->Drop(error);
     return false;
   }
   EndTable();
@@ -541,7 +541,7 @@ bool Workbook::Close(std::string& error) {
   std::string why;
   if (error_.empty() && !file_->Close(why)) Fail(why);
   if (!error_.empty()) {
-    file_->Drop();
+    file_->Drop(error_);
     error = error_;
     return false;
   }

@@ -134,14 +134,12 @@ class NoFiles final : public OutputFiles {
   }
 };
 
-// The group's settings for its tables: the highlighted team only when the
-// group holds it, since every other group's charts have none.
-Settings GroupTableSettings(const Settings& settings, const LeagueState& state, std::size_t group) {
-  Settings own = GroupSettings(settings, state.groups[group]);
+// The highlighted team of a group's tables: only when the group holds it,
+// since every other group's charts have none.
+std::string GroupHighlight(const Settings& settings, const RunRequest& request, const LeagueState& league) {
   SilentPane silent;
   int team = -1;
-  if (!FindHighlightedTeam(own, state.group_leagues[group], silent, team)) own.highlight.clear();
-  return own;
+  return FindHighlightedTeam(settings, request.highlight, league, silent, team) ? std::string() : request.highlight;
 }
 
 void PrintPlaceRanking(const Settings& settings, const LeagueState& state, OutputPane& pane, OutputFiles& files,
@@ -164,11 +162,11 @@ void PrintPlaceRanking(const Settings& settings, const LeagueState& state, Outpu
 
 // Every group's tables under its heading, after the report of its reading
 // when there is one, then the ranking across groups.
-void PrintGroupStage(const Settings& settings, const LeagueState& state, const std::vector<GroupReport>& reports,
-                     OutputPane& pane, OutputFiles& files, TableSink& published, HtmlPage* page = nullptr,
-                     Workbook* workbook = nullptr) {
+void PrintGroupStage(const Settings& settings, const RunRequest& request, const LeagueState& state,
+                     const std::vector<GroupReport>& reports, OutputPane& pane, OutputFiles& files,
+                     TableSink& published, HtmlPage* page = nullptr, Workbook* workbook = nullptr) {
   for (std::size_t group = 0; group < state.groups.size(); ++group) {
-    const Settings own = GroupTableSettings(settings, state, group);
+    const Settings own = GroupSettings(settings, state.groups[group]);
     const LeagueState& league = state.group_leagues[group];
     if (group < reports.size()) {
       for (const std::string& line : reports[group]) pane.Print(line);
@@ -178,7 +176,7 @@ void PrintGroupStage(const Settings& settings, const LeagueState& state, const s
     published.StartSection(state.groups[group]);
     PrintEnabledTables(own, league, widths, pane, files, published,
                        LeagueTitle(settings, state.competition) + ", " + state.groups[group]);
-    PublishSeasonCharts(own, league, pane, files, page, workbook);
+    PublishSeasonCharts(own, GroupHighlight(own, request, league), league, pane, files, page, workbook);
   }
   PrintPlaceRanking(settings, state, pane, files, published);
 }
@@ -204,19 +202,19 @@ void PrintGroupSummary(const ListCrossTable& grouped, OutputLanguage language, O
   }
 }
 
-bool CreateGroupTables(const Settings& settings, const ListCrossTable& grouped, LeagueState& state,
-                       ColumnWidths& widths, OutputPane& pane, OutputFiles& files, std::string_view made_on) {
-  // Seeded afresh for every run, so that a tie the lots decide is drawn anew.
-  const std::array<std::uint32_t, 8> words = SystemRandomWords();
-  std::seed_seq seed(words.begin(), words.end());
-  std::mt19937_64 random(seed);
+void CreateGroupTables(const Settings& settings, const RunRequest& request, const LeagueFile& file,
+                       const ListCrossTable& grouped, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
+                       OutputFiles& files, std::string_view made_on, RunReport& report) {
+  std::mt19937_64 random = FreshlySeeded();
   std::vector<GroupReport> reports;
-  if (!RunGroupStage(settings, grouped, state, reports, random)) {
+  report.failure = RunGroupStage(settings, request, file, grouped, state, reports, random);
+  report.read = state.read_failed == 0;
+  if (report.failure) {
     for (const std::string& line : reports.back()) pane.Print(line);
-    return false;
+    return;
   }
   int highlighted = -1;
-  if (!FindHighlightedTeam(settings, state, pane, highlighted)) return false;
+  if ((report.failure = FindHighlightedTeam(settings, request.highlight, state, pane, highlighted))) return;
   const OutputLanguage language = OutputLanguageOf(settings);
   PrintGroupSummary(grouped, language, pane);
   if (!settings.moved_to_bottom.empty()) {
@@ -226,9 +224,10 @@ bool CreateGroupTables(const Settings& settings, const ListCrossTable& grouped, 
   }
   MeasureColumnWidths(settings, state.group_leagues.front(), widths);
   RunFiles run_files(settings, pane, files, DescribeRun(settings, state, made_on));
-  PrintGroupStage(settings, state, reports, pane, files, run_files.tables(), run_files.page(), run_files.workbook());
+  PrintGroupStage(settings, request, state, reports, pane, files, run_files.tables(), run_files.page(),
+                  run_files.workbook());
   run_files.Close();
-  return true;
+  report.made = true;
 }
 
 // Once a run: the files themselves cannot say it.
@@ -243,54 +242,74 @@ void PrintUnwritableNote(OutputFiles& files, OutputPane& pane, OutputLanguage la
   }
 }
 
-// The league file's decoded text; nothing when there is no such regular
-// file or it cannot be read or decoded.
-std::optional<CrossTableText> LoadedLeagueText(const Settings& settings) {
+bool IsExistingFile(const std::string& path) {
   std::error_code ignored;
-  if (settings.league_file.empty() || !std::filesystem::is_regular_file(settings.league_file, ignored)) return {};
-  try {
-    return LoadLeagueText(settings);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  return !path.empty() && std::filesystem::is_regular_file(path, ignored);
 }
 
-}  // namespace
-
-bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
-                  OutputFiles& files) {
-  return CreateTables(settings, state, widths, pane, files, TodayText());
-}
-
-bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
-                  OutputFiles& files, std::string_view made_on) {
-  files.StartRun();
-  // Loaded once, to look for groups and then to read; a file that cannot be
-  // loaded is left to the run, which says why.
-  std::optional<CrossTableText> text = LoadedLeagueText(settings);
-  if (text) {
-    if (const std::optional<ListCrossTable> grouped = GroupedLeagueFile(settings, text->text())) {
-      if (!CreateGroupTables(settings, *grouped, state, widths, pane, files, made_on)) return false;
-      PrintUnwritableNote(files, pane, OutputLanguageOf(settings));
-      return true;
-    }
-  }
+// One league's tables, after its run. A file the run loaded itself (`own`)
+// is let go once read, so a large league's text is not held while its
+// tables are printed.
+void CreateLeagueTables(const Settings& settings, const RunRequest& request, const LeagueFile& file,
+                        std::optional<LeagueFile>& own, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
+                        OutputFiles& files, std::string_view made_on, RunReport& report) {
+  std::mt19937_64 random = FreshlySeeded();
+  report.failure = RunTableOn(settings, request, file, state, pane, random);
+  own.reset();
+  report.read = state.read_failed == 0;
+  if (report.failure) return;
   int highlighted = -1;
-  const bool read = text ? RunTable(settings, state, pane, *text) : RunTable(settings, state, pane);
-  text.reset();  // not held while the tables are printed
-  if (!read || !FindHighlightedTeam(settings, state, pane, highlighted)) return false;
+  if ((report.failure = FindHighlightedTeam(settings, request.highlight, state, pane, highlighted))) return;
   MeasureColumnWidths(settings, state, widths);
   RunFiles run_files(settings, pane, files, DescribeRun(settings, state, made_on));
   PrintEnabledTables(settings, state, widths, pane, files, run_files.tables(),
                      LeagueTitle(settings, state.competition));
-  PublishSeasonCharts(settings, state, pane, files, run_files.page(), run_files.workbook());
+  PublishSeasonCharts(settings, request.highlight, state, pane, files, run_files.page(), run_files.workbook());
   run_files.Close();
-  PrintUnwritableNote(files, pane, OutputLanguageOf(settings));
-  return true;
+  report.made = true;
 }
 
-std::string TablesPage(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
-                       std::string_view made_on, PageStyle style) {
+}  // namespace
+
+RunReport CreateTables(const Settings& settings, const RunRequest& request, LeagueState& state,
+                       ColumnWidths& widths, OutputPane& pane, OutputFiles& files) {
+  return CreateTables(settings, request, state, widths, pane, files, TodayText());
+}
+
+RunReport CreateTables(const Settings& settings, const RunRequest& request, LeagueState& state,
+                       ColumnWidths& widths, OutputPane& pane, OutputFiles& files, std::string_view made_on,
+                       const LeagueFile* loaded) {
+  RunReport report;
+  CountingFiles counted(files);
+  counted.StartRun();
+  if (loaded == nullptr && !IsExistingFile(settings.league_file)) return report;
+  if (MarksContradict(settings, pane)) {
+    report.failure = RunFailure{};
+    return report;
+  }
+  std::optional<LeagueFile> own;
+  if (loaded == nullptr) {
+    own = LoadLeagueFile(settings, pane, report.failure);
+    if (!own) return report;
+    loaded = &*own;
+  }
+  report.stages = LeagueFileStages(*loaded);
+  if (const std::optional<ListCrossTable> grouped = LeagueFileGroups(settings, request, *loaded)) {
+    CreateGroupTables(settings, request, *loaded, *grouped, state, widths, pane, counted, made_on, report);
+  } else {
+    CreateLeagueTables(settings, request, *loaded, own, state, widths, pane, counted, made_on, report);
+  }
+  if (report.made) {
+    report.tables = EnabledTableCount(settings);
+    report.point = state.groups.empty() ? state.point : state.group_leagues.front().point;
+    PrintUnwritableNote(counted, pane, OutputLanguageOf(settings));
+  }
+  report.files = counted.tally();
+  return report;
+}
+
+std::string TablesPage(const Settings& settings, const RunRequest& request, const LeagueState& state,
+                       const ColumnWidths& widths, std::string_view made_on, PageStyle style) {
   Settings without_files = settings;
   without_files.write_txt_files = 0;
   without_files.write_csv_files = 0;
@@ -302,7 +321,7 @@ std::string TablesPage(const Settings& settings, const LeagueState& state, const
   if (state.groups.empty()) {
     PrintEnabledTables(without_files, state, widths, pane, files, html, settings.league);
   } else {
-    PrintGroupStage(without_files, state, {}, pane, files, html);
+    PrintGroupStage(without_files, request, state, {}, pane, files, html);
   }
   html.Finish();
   return page;

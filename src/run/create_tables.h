@@ -11,29 +11,37 @@
 
 #include "core/league_state.h"
 #include "core/output_pane.h"
+#include "core/run_request.h"
 #include "core/settings.h"
+#include "input/league_file.h"
 #include "output/column_widths.h"
 #include "output/html_page.h"
 #include "output/output_files.h"
+#include "run/run_report.h"
 
 namespace rankora {
 
-/// Runs the tables. Returns true when the standings were made (whether or
-/// not any table is enabled), false when there was no file or reading failed.
-/// The HTML page and the workbook say they were made today.
-bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
-                  OutputFiles& files);
+/// Runs the tables of the league file settings.league_file names, as
+/// `request` asks, loading the file once. The report says whether the
+/// standings were made (whether or not any table is enabled) or why not,
+/// and which files were written and which failed. Nothing is made, and
+/// nothing said, when there is no such file. The HTML page and the workbook
+/// say they were made today.
+RunReport CreateTables(const Settings& settings, const RunRequest& request, LeagueState& state,
+                       ColumnWidths& widths, OutputPane& pane, OutputFiles& files);
 
-/// The same, with the day the HTML page and the workbook name (YYYY-MM-DD).
-bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
-                  OutputFiles& files, std::string_view made_on);
+/// The same, with the day the HTML page and the workbook name (YYYY-MM-DD),
+/// on the file `loaded` when the caller keeps it loaded (null: loaded here).
+RunReport CreateTables(const Settings& settings, const RunRequest& request, LeagueState& state,
+                       ColumnWidths& widths, OutputPane& pane, OutputFiles& files, std::string_view made_on,
+                       const LeagueFile* loaded = nullptr);
 
 /// The HTML page of the tables `settings` enable, for the standings of a
 /// successful run left in `state` and `widths`, made without printing to
 /// any pane or writing any file: the page the run writes, or (`style`
 /// kPrinted) the same page styled for paper alone, which the window prints.
-std::string TablesPage(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
-                       std::string_view made_on, PageStyle style = PageStyle::kWebPage);
+std::string TablesPage(const Settings& settings, const RunRequest& request, const LeagueState& state,
+                       const ColumnWidths& widths, std::string_view made_on, PageStyle style = PageStyle::kWebPage);
 
 /// Today's date in the local time zone, as YYYY-MM-DD.
 std::string TodayText();

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "input/cross_table_reader.h"
-#include "input/cross_table_text.h"
+#include "input/league_file.h"
 #include "run/table_run.h"
 
 namespace rankora {
@@ -17,38 +17,36 @@ namespace {
 // layout a cross-table file has when the settings are left at their defaults.
 constexpr char kCrossTableEncoding[] = "utf-8";
 
-std::optional<ListCrossTable> LayOutFile(const Settings& settings, OutputPane& pane) {
-  const CrossTableText league_text = LoadLeagueText(settings);
-  const std::string_view text = league_text.text();
-  std::optional<ListCrossTable> list = LayOutMatchListFile(settings, text);
+}  // namespace
+
+std::optional<ListCrossTable> ReadListToConvert(const Settings& settings, const RunRequest& request,
+                                                OutputPane& pane, const LeagueFile* loaded) {
+  std::optional<LeagueFile> own;
+  if (loaded == nullptr) {
+    std::optional<RunFailure> failure;
+    own = LoadLeagueFile(settings, pane, failure);
+    if (!own) return std::nullopt;
+    loaded = &*own;
+  }
+  const LeagueFile* file = loaded;
+  std::optional<ListCrossTable> list;
+  try {
+    list = LayOutLeagueFile(settings, request, *file, false);
+  } catch (const ReadError& error) {
+    ReportFailure(settings, pane, {error.location(), error.cause()});
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    ReportFailure(settings, pane, {"cell A1", std::string("The file could not be read: ") + error.what() + "."});
+    return std::nullopt;
+  }
   if (!list) {
     pane.Print("");
     pane.Print(Translate(OutputLanguageOf(settings),
                          RANKORA_TR("Output",
                                     "The file is read as a cross-table, so there is no list of matches to save as "
                                     "one.")));
-  }
-  return list;
-}
-
-}  // namespace
-
-std::optional<ListCrossTable> ReadListToConvert(const Settings& settings, OutputPane& pane) {
-  std::error_code ignored;
-  if (settings.league_file.empty() || !std::filesystem::is_regular_file(settings.league_file, ignored)) {
     return std::nullopt;
   }
-  std::optional<ListCrossTable> list;
-  try {
-    list = LayOutFile(settings, pane);
-  } catch (const ReadError& error) {
-    PrintReadError(settings, pane, error.location(), error.cause());
-    return std::nullopt;
-  } catch (const std::exception& error) {
-    PrintReadError(settings, pane, "cell A1", std::string("The file could not be read: ") + error.what() + ".");
-    return std::nullopt;
-  }
-  if (!list) return std::nullopt;
   PrintListSummary(*list, pane, OutputLanguageOf(settings));
   if (!list->repeated_pair.empty()) {
     pane.Print("");

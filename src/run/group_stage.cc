@@ -1,7 +1,7 @@
 #include "run/group_stage.h"
 
-// Each group is run as the ordinary table run runs a league, on the file
-// read again with the group chosen: the reader keeps the group's matches
+// Each group is run as the ordinary table run runs a league, on the file as
+// loaded once, with the group chosen: the layout keeps the group's matches
 // alone, so every rule in force (presets, points, dates, stages) applies to
 // it as to any league. The ranking across groups is then a league of its
 // own, whose teams never met: ordering it is the basic rule followed by the
@@ -108,27 +108,21 @@ void CopyTotals(const LeagueState& league, int team, LeagueState& ranked, int at
 
 }  // namespace
 
-std::optional<ListCrossTable> GroupedLeagueFile(const Settings& settings, std::string_view text) {
-  if (!MayListGroups(text)) return std::nullopt;
-  try {
-    Settings every_group = settings;
-    every_group.group.clear();
-    std::optional<ListCrossTable> list = LayOutMatchListFile(every_group, text);
-    if (list && !list->groups.empty()) return list;
-  } catch (const std::exception&) {
-  }
-  return std::nullopt;
-}
-
 Settings GroupSettings(const Settings& settings, const std::string& group) {
   Settings own = settings;
-  own.group = group;
   own.league = settings.league + "_" + FileNamePart(group);
   return own;
 }
 
-bool RunGroupStage(const Settings& settings, const ListCrossTable& grouped, LeagueState& state,
-                   std::vector<GroupReport>& reports, std::mt19937_64& random) {
+RunRequest GroupRequest(const RunRequest& request, const std::string& group) {
+  RunRequest own = request;
+  own.group = group;
+  return own;
+}
+
+std::optional<RunFailure> RunGroupStage(const Settings& settings, const RunRequest& request, const LeagueFile& file,
+                                        const ListCrossTable& grouped, LeagueState& state,
+                                        std::vector<GroupReport>& reports, std::mt19937_64& random) {
   state = LeagueState();
   state.names = grouped.teams;
   state.stages = grouped.stages;
@@ -141,15 +135,16 @@ bool RunGroupStage(const Settings& settings, const ListCrossTable& grouped, Leag
     // Team numbers name the teams of one league; a group's are not the file's.
     own.moved_to_bottom.clear();
     RecordingPane report;
-    const bool read = RunTable(own, state.group_leagues[group], report, random);
+    std::optional<RunFailure> failure = RunTableOn(own, GroupRequest(request, grouped.groups[group]), file,
+                                                   state.group_leagues[group], report, random);
     reports.push_back(std::move(report.lines));
-    if (!read) {
-      state.read_failed = 1;
-      return false;
+    if (failure) {
+      state.read_failed = state.group_leagues[group].read_failed;
+      return failure;
     }
   }
   RankPlaceAcrossGroups(settings, state, random);
-  return true;
+  return std::nullopt;
 }
 
 Settings PlaceRankingSettings(const Settings& settings) {
@@ -171,7 +166,6 @@ Settings PlaceRankingSettings(const Settings& settings) {
   ranking.moved_to_bottom.clear();
   ranking.adjustments.clear();
   ranking.show_progress_table = 0;
-  ranking.highlight.clear();
   return ranking;
 }
 

@@ -13,31 +13,32 @@
 #include "core/league_state.h"
 #include "core/output_pane.h"
 #include "core/settings.h"
+#include "core/run_request.h"
+#include "input/league_file.h"
 #include "input/match_list_reader.h"
+#include "run/run_report.h"
 
 namespace rankora {
 
-/// The league file, whose decoded text is `text`, laid out whole when it is
-/// a list of matches whose stage chosen has groups; nothing for any other
-/// file, and nothing when it cannot be laid out (the ordinary run then
-/// reads it and says why).
-std::optional<ListCrossTable> GroupedLeagueFile(const Settings& settings, std::string_view text);
-
-/// The settings of one group's run: its matches alone, its files named
-/// after the league and the group, the highlighted team kept only when the
-/// group holds it.
+/// The settings of one group's tables: its files named after the league
+/// and the group.
 Settings GroupSettings(const Settings& settings, const std::string& group);
+
+/// The request of one group's run: the league's, with its matches alone.
+RunRequest GroupRequest(const RunRequest& request, const std::string& group);
 
 /// What one group's run printed while it read the group.
 using GroupReport = std::vector<std::string>;
 
-/// Reads and orders every group of `grouped` into state.group_leagues, and
-/// the ranking across groups when it is wanted; state.groups then names the
-/// groups, and the names and stages of `state` are the whole file's. Each
-/// group's reading report goes to `reports`, in group order. Returns false
-/// when a group could not be read: the last report says why.
-bool RunGroupStage(const Settings& settings, const ListCrossTable& grouped, LeagueState& state,
-                   std::vector<GroupReport>& reports, std::mt19937_64& random);
+/// Reads and orders every group of `grouped` (the file's list laid out
+/// whole) from `file` into state.group_leagues, and the ranking across
+/// groups when it is wanted; state.groups then names the groups, and the
+/// names and stages of `state` are the whole file's. Each group's reading
+/// report goes to `reports`, in group order. Returns the failure of a
+/// group that could not be read, whose report is the last.
+std::optional<RunFailure> RunGroupStage(const Settings& settings, const RunRequest& request, const LeagueFile& file,
+                                        const ListCrossTable& grouped, LeagueState& state,
+                                        std::vector<GroupReport>& reports, std::mt19937_64& random);
 
 /// The settings the ranking across groups is ordered, explained and
 /// written with: the basic rule in force, then the criteria of

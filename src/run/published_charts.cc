@@ -35,34 +35,31 @@ void WriteChartFile(const Settings& settings, SeasonChart chart, std::string_vie
 
 }  // namespace
 
-bool FindHighlightedTeam(const Settings& settings, const LeagueState& state, OutputPane& pane, int& team) {
+std::optional<RunFailure> FindHighlightedTeam(const Settings& settings, std::string_view highlight,
+                                              const LeagueState& state, OutputPane& pane, int& team) {
   team = -1;
-  const std::string_view wanted = TrimBlanks(settings.highlight);
-  if (wanted.empty()) return true;
+  const std::string_view wanted = TrimBlanks(highlight);
+  if (wanted.empty()) return std::nullopt;
   const std::vector<std::string> names = PlainTeamNames(settings, state);
   const auto found = std::find(names.begin(), names.end(), wanted);
   const std::string location = "the team to highlight (" + QuotedForMessage(wanted, 80) + ")";
-  if (found == names.end()) {
-    PrintReadError(settings, pane, location, UnknownTeamCause(wanted, names));
-    return false;
-  }
+  if (found == names.end()) return ReportFailure(settings, pane, {location, UnknownTeamCause(wanted, names)});
   if (std::find(found + 1, names.end(), wanted) != names.end()) {
-    PrintReadError(settings, pane, location,
-                   "More than one team of the file is named " + QuotedForMessage(wanted, 80) +
-                       ", so the charts cannot tell which to highlight.");
-    return false;
+    return ReportFailure(settings, pane,
+                         {location, "More than one team of the file is named " + QuotedForMessage(wanted, 80) +
+                                        ", so the charts cannot tell which to highlight."});
   }
   team = static_cast<int>(found - names.begin());
-  return true;
+  return std::nullopt;
 }
 
-void PublishSeasonCharts(const Settings& settings, const LeagueState& state, OutputPane& pane, OutputFiles& files,
-                         HtmlPage* page, Workbook* workbook) {
+void PublishSeasonCharts(const Settings& settings, std::string_view highlight, const LeagueState& state,
+                         OutputPane& pane, OutputFiles& files, HtmlPage* page, Workbook* workbook) {
   if (!On(settings.show_progress_table) || state.progress.rounds.empty()) return;
   SilentPane silent;
   int highlighted = -1;
   // The run has already stopped on a name no team has.
-  FindHighlightedTeam(settings, state, silent, highlighted);
+  FindHighlightedTeam(settings, highlight, state, silent, highlighted);
   for (const SeasonChart chart : kCharts) {
     // A chart is read by people, the page's and its file alike: both in the
     // output language.

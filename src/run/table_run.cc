@@ -33,55 +33,30 @@ bool IsExistingFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, ignored);
 }
 
-// A file whose first row names the columns of a list of matches is read as
-// one; any other file is a cross-table, read as it always was. Returns the
-// list when the file was one.
-std::optional<ListCrossTable> ReadLeagueFile(const Settings& settings, LeagueState& state,
-                                             const CrossTableText* loaded) {
-  state.reading_team = -1;
-  state.reading_cell = -1;
-  CrossTableText own_text;
-  if (loaded == nullptr) {
-    own_text = LoadLeagueText(settings);
-    loaded = &own_text;
-  }
-  const std::string_view text = loaded->text();
-  if (std::optional<ListCrossTable> list = ReadMatchListFile(settings, text, state)) return list;
-  if (!settings.stage.empty()) {
-    throw ReadError::AtPlace("the stage chosen", "The stage " + QuoteForMessage(settings.stage) +
-                                                     " was chosen, but a cross-table has no stages.");
-  }
-  if (settings.until_round != 0 || !settings.until_date.empty()) {
-    throw ReadError::AtPlace(settings.until_round != 0 ? "the round chosen" : "the date chosen",
-                             "A cross-table gives neither rounds nor dates, so it has no table but its last.");
-  }
-  ReadCrossTableText(settings, text, state);
-  return std::nullopt;
-}
-
-// Reads the file; on failure prints the report and returns false. A list's
+// Reads the file; on failure prints the report and returns it. A list's
 // layout is kept in `list`.
-bool ReadLeague(const Settings& settings, LeagueState& state, OutputPane& pane, const CrossTableText* text,
-                std::optional<ListCrossTable>& list) {
+std::optional<RunFailure> ReadLeagueOf(const Settings& settings, const RunRequest& request, const LeagueFile& file,
+                                       LeagueState& state, OutputPane& pane, std::optional<ListCrossTable>& list) {
   state.read_failed = 0;
   try {
-    list = ReadLeagueFile(settings, state, text);
+    list = ReadLeague(settings, request, file, state);
     if (list) PrintListSummary(*list, pane, OutputLanguageOf(settings));
-    return true;
+    return std::nullopt;
   } catch (const ReadError& error) {
-    PrintReadError(settings, pane, error.location(), error.cause());
+    state.read_failed = 1;
+    return ReportFailure(settings, pane, {error.location(), error.cause()});
   } catch (const std::exception& error) {
-    PrintReadError(settings, pane, "cell " + CellBeingRead(settings, state),
-                   std::string("The file could not be read: ") + error.what() + ".");
+    state.read_failed = 1;
+    return ReportFailure(settings, pane,
+                         {"cell " + CellBeingRead(settings, state),
+                          std::string("The file could not be read: ") + error.what() + "."});
   }
-  state.read_failed = 1;
-  return false;
 }
 
 // Adjustments are resolved against the names just read, so a failure is
 // reported as a reading failure is, and the run stops there. The reading
 // itself succeeded: its names stay good for the window to offer.
-bool AdjustPoints(const Settings& settings, LeagueState& state, OutputPane& pane) {
+std::optional<RunFailure> AdjustPoints(const Settings& settings, LeagueState& state, OutputPane& pane) {
   std::optional<AdjustmentFailure> failure;
   if (state.point_day == kNoDate) {
     failure = ApplyPointAdjustments(settings, state);
@@ -94,9 +69,8 @@ bool AdjustPoints(const Settings& settings, LeagueState& state, OutputPane& pane
     });
     failure = ApplyPointAdjustments(in_force, state);
   }
-  if (!failure) return true;
-  PrintReadError(settings, pane, failure->location, failure->cause);
-  return false;
+  if (!failure) return std::nullopt;
+  return ReportFailure(settings, pane, {failure->location, failure->cause});
 }
 
 // Head-to-head levels: one per possible smaller tied group with repetition,
@@ -143,19 +117,6 @@ std::string ReadWhat(const ListCrossTable& list, OutputLanguage language) {
 
 }  // namespace
 
-std::vector<std::string> LeagueFileStages(const Settings& settings) {
-  if (!IsExistingFile(settings.league_file)) return {};
-  try {
-    const CrossTableText league_text = LoadLeagueText(settings);
-    Settings every_stage = settings;
-    every_stage.stage.clear();
-    const std::optional<ListCrossTable> list = LayOutMatchListFile(every_stage, league_text.text());
-    return list ? list->stages : std::vector<std::string>();
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
 void PrintListSummary(const ListCrossTable& list, OutputPane& pane, OutputLanguage language) {
   pane.Print("");
   pane.Print(FillArguments(Tr(language, RANKORA_TR("Output", "Read %1as %2 %3.")),
@@ -194,6 +155,11 @@ void PrintReadError(const Settings& settings, OutputPane& pane, const std::strin
   pane.Print(cause);
 }
 
+RunFailure ReportFailure(const Settings& settings, OutputPane& pane, RunFailure failure) {
+  PrintReadError(settings, pane, failure.location, failure.cause);
+  return failure;
+}
+
 // Levels are only listed here; a level's mini rows are allocated when a
 // mini-table of that level starts, for the teams of its group.
 void PrepareRunFields(const Settings& settings, LeagueState& state) {
@@ -218,29 +184,42 @@ void PrepareRunFields(const Settings& settings, LeagueState& state) {
   state.lots.clear();
 }
 
-namespace {
+bool MarksContradict(const Settings& settings, OutputPane& pane) {
+  const std::string contradiction = ContradictingMarks(settings);
+  if (contradiction.empty()) return false;
+  pane.Print("");
+  pane.Print(FillArguments(
+      Translate(OutputLanguageOf(settings),
+                RANKORA_TR("Output",
+                           "The settings contradict each other: %1, so no result could be read. Change one of them.")),
+      {PrintableText(contradiction)}));
+  return true;
+}
 
-// The run; reads the file itself when `text` is null.
-bool RunTableOn(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random,
-                const CrossTableText* text) {
-  if (!IsExistingFile(settings.league_file)) return false;
-  if (const std::string contradiction = ContradictingMarks(settings); !contradiction.empty()) {
-    pane.Print("");
-    pane.Print(FillArguments(
-        Translate(
-            OutputLanguageOf(settings),
-            RANKORA_TR("Output",
-                       "The settings contradict each other: %1, so no result could be read. Change one of them.")),
-        {PrintableText(contradiction)}));
-    return false;
+std::optional<LeagueFile> LoadLeagueFile(const Settings& settings, OutputPane& pane,
+                                         std::optional<RunFailure>& failure) {
+  failure.reset();
+  if (!IsExistingFile(settings.league_file)) return std::nullopt;
+  try {
+    return ReadLeagueFile(settings);
+  } catch (const ReadError& error) {
+    failure = ReportFailure(settings, pane, {error.location(), error.cause()});
+  } catch (const std::exception& error) {
+    failure = ReportFailure(settings, pane,
+                            {"cell A1", std::string("The file could not be read: ") + error.what() + "."});
   }
+  return std::nullopt;
+}
+
+std::optional<RunFailure> RunTableOn(const Settings& settings, const RunRequest& request, const LeagueFile& file,
+                                     LeagueState& state, OutputPane& pane, std::mt19937_64& random) {
   state.groups.clear();
   state.group_leagues.clear();
   state.place_ranking.clear();
   state.place_team_groups.clear();
   std::optional<ListCrossTable> list;
-  if (!ReadLeague(settings, state, pane, text, list)) return false;
-  if (!AdjustPoints(settings, state, pane)) return false;
+  if (auto failure = ReadLeagueOf(settings, request, file, state, pane, list)) return failure;
+  if (auto failure = AdjustPoints(settings, state, pane)) return failure;
   PrepareRunFields(settings, state);
   if (On(settings.by_lots)) {
     state.lots.assign(At(state.n), 0);
@@ -249,30 +228,30 @@ bool RunTableOn(const Settings& settings, LeagueState& state, OutputPane& pane, 
   OrderStandings(settings, state);
   state.progress = SeasonProgress();
   if (list && On(settings.show_progress_table)) ComputeSeasonProgress(settings, list->timeline, state);
-  return true;
+  return std::nullopt;
 }
 
-// Seeded afresh for every run, so that a tie the lots decide is drawn anew.
 std::mt19937_64 FreshlySeeded() {
   const std::array<std::uint32_t, 8> words = SystemRandomWords();
   std::seed_seq seed(words.begin(), words.end());
   return std::mt19937_64(seed);
 }
 
-}  // namespace
-
-bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random) {
-  return RunTableOn(settings, state, pane, random, nullptr);
+bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random,
+              const RunRequest& request) {
+  if (!IsExistingFile(settings.league_file) || MarksContradict(settings, pane)) return false;
+  std::optional<RunFailure> failure;
+  const std::optional<LeagueFile> file = LoadLeagueFile(settings, pane, failure);
+  if (!file) {
+    if (failure && !failure->location.empty()) state.read_failed = 1;
+    return false;
+  }
+  return !RunTableOn(settings, request, *file, state, pane, random);
 }
 
-bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane) {
+bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, const RunRequest& request) {
   std::mt19937_64 random = FreshlySeeded();
-  return RunTableOn(settings, state, pane, random, nullptr);
-}
-
-bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, const CrossTableText& text) {
-  std::mt19937_64 random = FreshlySeeded();
-  return RunTableOn(settings, state, pane, random, &text);
+  return RunTable(settings, state, pane, random, request);
 }
 
 }  // namespace rankora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -9,31 +10,45 @@
 #include "core/output_language.h"
 #include "core/output_pane.h"
 #include "core/settings.h"
-#include "input/cross_table_text.h"
+#include "core/run_request.h"
+#include "input/league_file.h"
 #include "input/match_list_reader.h"
+#include "run/run_report.h"
 
 namespace rankora {
 
-/// One "Create table" run up to the standings. A file whose first row is
-/// the heading of a list of matches is read as that list, and the pane then
-/// says so and lists the teams with their numbers; any other file is read
-/// as a cross-table. Returns false without a word
-/// when settings.league_file names no existing regular file, and false after
-/// printing the error report when reading fails; true when the standings in
-/// `state` are ready. Lots, when on, come from a freshly seeded engine.
-bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane);
+/// Whether the marks of `settings` contradict each other, so that no
+/// result could be read; the pane is told which.
+bool MarksContradict(const Settings& settings, OutputPane& pane);
+
+/// The league file settings.league_file names, loaded once for a run.
+/// Nothing, without a word, when the path names no existing regular file;
+/// nothing, after printing the error report and setting `failure`, when it
+/// cannot be read.
+std::optional<LeagueFile> LoadLeagueFile(const Settings& settings, OutputPane& pane,
+                                         std::optional<RunFailure>& failure);
+
+/// One run up to the standings on `file`: the matches `request` chooses are
+/// read (a list's are told in the pane with its team numbers), the points
+/// adjusted, lots drawn from `random` when on, and the league ordered.
+/// Returns the failure after printing its report; nothing when the
+/// standings in `state` are ready. state.read_failed tells whether the
+/// reading itself failed.
+std::optional<RunFailure> RunTableOn(const Settings& settings, const RunRequest& request, const LeagueFile& file,
+                                     LeagueState& state, OutputPane& pane, std::mt19937_64& random);
+
+/// The same on the file settings.league_file names, loaded here, with lots
+/// from a freshly seeded engine. Returns false without a word when there is
+/// no such file, and false after printing the report when the run fails.
+bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, const RunRequest& request = {});
 
 /// The same with the lots drawn from `random` (tests fix its seed).
-bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random);
+bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random,
+              const RunRequest& request = {});
 
-/// The same with the league file's text as the caller loaded it, so that a
-/// caller that looked into the file first does not read it again.
-bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, const CrossTableText& text);
-
-/// The stages of the league file settings.league_file names, in file order:
-/// empty for a cross-table, a list without stages, or a file that cannot
-/// be read (the run says why).
-std::vector<std::string> LeagueFileStages(const Settings& settings);
+/// A random engine seeded afresh from the system, so that a tie the lots
+/// decide is drawn anew in every run.
+std::mt19937_64 FreshlySeeded();
 
 /// Which way a list of matches was read, and the numbers its teams got, in
 /// `language`.
@@ -45,6 +60,9 @@ inline constexpr std::string_view kErrorLocationLead = RANKORA_TR("Output", "Pro
 /// The report of a failed reading: five lines (an empty one, the file, two
 /// fixed lines, where: "cell B4" or a place in words) and the cause.
 void PrintReadError(const Settings& settings, OutputPane& pane, const std::string& location, const std::string& cause);
+
+/// Prints the report of `failure` and returns it.
+RunFailure ReportFailure(const Settings& settings, OutputPane& pane, RunFailure failure);
 
 /// Rebuilds the run fields of `state` for the league just read: the level
 /// lists (n - 1 levels with repetition, none for n <= 1; else one) left

@@ -45,7 +45,6 @@
 #include "run/create_tables.h"
 #include "run/cross_table_conversion.h"
 #include "run/point_adjustments.h"
-#include "run/season_points.h"
 #include "run/table_run.h"
 #include "ui/adjustments_frame.h"
 #include "ui/page_printing.h"
@@ -212,7 +211,7 @@ void MainWindow::ConnectInputs() {
   connect(Control<QComboBox>(kStageKey), &QComboBox::activated, this,
           [this](int index) { HandleEvent([&] { OnStage(index); }); });
   connect(Control<QComboBox>(kUntilKey), &QComboBox::activated, this, [this](int index) {
-    HandleEvent([&] { ChooseSeasonPoint(*Control<QComboBox>(kUntilKey), index, records_.settings); });
+    HandleEvent([&] { ChooseSeasonPoint(*Control<QComboBox>(kUntilKey), index, request_); });
   });
   connect(Control<QComboBox>(kHighlightKey), &QComboBox::activated, this, [this] {
     HandleEvent([this] {
@@ -400,20 +399,23 @@ void MainWindow::OnCsvPathChanged(const QString& path) {
   records_.settings.league_file = path.toStdString();
   records_.settings.league = LeagueNameFromPath(records_.settings.league_file);
   MarkMissingFile();
-  ShowStages(LeagueFileStages(records_.settings));
+  const LeagueFile* file = league_file_.Get(records_.settings);
+  ShowStages(file != nullptr ? LeagueFileStages(*file) : std::vector<std::string>());
   FillUntilSelector();
 }
 
 // A stage has rounds and days of its own.
 void MainWindow::OnStage(int index) {
-  records_.settings.stage = Control<QComboBox>(kStageKey)->itemData(index).toString().toStdString();
+  request_.stage = Control<QComboBox>(kStageKey)->itemData(index).toString().toStdString();
   FillUntilSelector();
 }
 
 void MainWindow::FillUntilSelector() {
   const bool file_chosen = QFileInfo(Text(records_.settings.league_file)).isFile();
-  ShowSeasonPoints(*Control<QComboBox>(kUntilKey), LeagueFileSeasonPoints(records_.settings), file_chosen,
-                   records_.settings);
+  const LeagueFile* file = league_file_.Get(records_.settings);
+  const SeasonPoints points =
+      file != nullptr ? LeagueFileSeasonPoints(records_.settings, request_, *file) : SeasonPoints();
+  ShowSeasonPoints(*Control<QComboBox>(kUntilKey), points, file_chosen, request_);
 }
 
 void MainWindow::ShowStages(const std::vector<std::string>& stages) {
@@ -423,11 +425,11 @@ void MainWindow::ShowStages(const std::vector<std::string>& stages) {
   int chosen = 0;
   for (const std::string& stage : stages) {
     selector->addItem(Text(stage), Text(stage));
-    if (stage == records_.settings.stage) chosen = selector->count() - 1;
+    if (stage == request_.stage) chosen = selector->count() - 1;
   }
   selector->setCurrentIndex(chosen);
   selector->setEnabled(!stages.empty());
-  records_.settings.stage = chosen == 0 ? std::string() : stages[static_cast<std::size_t>(chosen - 1)];
+  request_.stage = chosen == 0 ? std::string() : stages[static_cast<std::size_t>(chosen - 1)];
 }
 
 void MainWindow::OnSearch() {
@@ -471,26 +473,27 @@ void MainWindow::RunTables() {
   last_run_.reset();
   Control<QPushButton>(kPrintKey)->setEnabled(false);
   const std::string made_on = TodayText();
-  CountingFiles files(records_.files);
+  // The file may have changed since it was chosen: a stale one is loaded again.
+  const RunReport report = CreateTables(records_.settings, request_, records_.state, records_.widths, pane_,
+                                        records_.files, made_on, league_file_.Get(records_.settings));
   RunOutcome outcome;
-  outcome.made = CreateTables(records_.settings, records_.state, records_.widths, pane_, files, made_on);
+  outcome.made = report.made;
   outcome.league = Text(records_.settings.league);
-  outcome.tables = outcome.made ? EnabledTableCount(records_.settings) : 0;
-  outcome.files_written = files.written();
-  outcome.files_failed = files.failed();
+  outcome.tables = report.tables;
+  outcome.files_written = report.files.written.size();
+  outcome.files_failed = report.files.failed.size();
   outcome.folder = OutputFolderShown(records_.settings);
-  if (records_.state.read_failed == 0) AddRecentFile(Control<QLineEdit>(kCsvPathKey)->text());
+  if (report.read) AddRecentFile(Control<QLineEdit>(kCsvPathKey)->text());
   ShowStatus(RunStatus(outcome));
   // A run that read the file offers its names, also when an adjustment
   // named no team of it: that is when the names are wanted most.
-  if (records_.state.read_failed == 0) OfferTeamNames(*tabs_, PlainTeamNames(records_.settings, records_.state));
+  if (report.read) OfferTeamNames(*tabs_, PlainTeamNames(records_.settings, records_.state));
   if (!outcome.made) {
     ShowSeasonGap(*tabs_, SeasonGap::kNoRun);
     return;
   }
-  // The file may have changed since it was chosen.
-  ShowStages(records_.state.stages);
-  last_run_ = PrintedRun{records_.settings, made_on};
+  ShowStages(report.stages);
+  last_run_ = PrintedRun{records_.settings, request_, made_on};
   Control<QPushButton>(kPrintKey)->setEnabled(true);
   ShowSeasonOfRun();
 }
@@ -527,7 +530,8 @@ void MainWindow::OnPrint() {
   printer.setPageOrientation(QPageLayout::Landscape);
   if (!records_.desktop.SetUpPrinter(this, printer)) return;
   const int pages =
-      PrintTablesPage(QString::fromStdString(TablesPage(last_run_->settings, records_.state, records_.widths,
+      PrintTablesPage(QString::fromStdString(TablesPage(last_run_->settings, last_run_->request, records_.state,
+                                                        records_.widths,
                                                         last_run_->made_on, PageStyle::kPrinted)),
                       printer);
   if (printer.printerState() == QPrinter::Error) {
@@ -546,7 +550,8 @@ void MainWindow::OnPrint() {
 // cannot be read, is reported without asking where to save it.
 void MainWindow::OnSaveCrossTable() {
   MarkMissingFile();
-  const std::optional<ListCrossTable> list = ReadListToConvert(records_.settings, pane_);
+  const std::optional<ListCrossTable> list =
+      ReadListToConvert(records_.settings, request_, pane_, league_file_.Get(records_.settings));
   if (!list) {
     ShowStatus(WindowTr::tr("No cross-table was saved: the pane on the Tables tab says why."));
     return;

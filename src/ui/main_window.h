@@ -17,9 +17,11 @@
 
 #include "core/league_state.h"
 #include "core/settings.h"
+#include "core/run_request.h"
 #include "core/settings_file.h"
 #include "output/column_widths.h"
 #include "output/output_files.h"
+#include "run/kept_league_file.h"
 #include "ui/desktop.h"
 #include "ui/text_pane.h"
 #include "ui/window_controls.h"
@@ -55,6 +57,9 @@ struct WindowLinks {
 
 class MainWindow final : public QWidget {
  public:
+  /// What the next run is asked for, as the selectors show it.
+  const RunRequest& request() const { return request_; }
+
   /// Builds every control from `records.settings` and takes the tab, the
   /// last file and the recent files from `records.memory`. A check box
   /// whose stored flag is neither 0 nor 1 shows ticked, and its setting
@@ -140,12 +145,18 @@ class MainWindow final : public QWidget {
   /// next run, so a later change of a box does not change what is printed.
   struct PrintedRun {
     Settings settings;
+    RunRequest request;
     std::string made_on;
   };
 
   WindowRecords records_;
   WindowLinks links_;
   std::optional<PrintedRun> last_run_;
+  /// What the next run is asked for: the stage and the point of the season
+  /// the selectors show.
+  RunRequest request_;
+  /// The chosen file, loaded when it is chosen and kept while it stays the same.
+  KeptLeagueFile league_file_;
   QTabWidget* tabs_;
   TextPane pane_;
   StatusLine* status_;

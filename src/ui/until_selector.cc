@@ -42,12 +42,12 @@ QComboBox* NewUntilSelector() {
   selector->setAccessibleName(WindowTr::tr("up to"));
   selector->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   selector->setMaxVisibleItems(kVisibleItems);
-  Settings none;
+  RunRequest none;
   ShowSeasonPoints(*selector, SeasonPoints(), false, none);
   return selector;
 }
 
-void ShowSeasonPoints(QComboBox& selector, const SeasonPoints& points, bool file_chosen, Settings& settings) {
+void ShowSeasonPoints(QComboBox& selector, const SeasonPoints& points, bool file_chosen, RunRequest& request) {
   const QSignalBlocker quiet(selector);
   selector.clear();
   selector.addItem(AllMatchesLabel(points, file_chosen));
@@ -55,12 +55,12 @@ void ShowSeasonPoints(QComboBox& selector, const SeasonPoints& points, bool file
   for (std::size_t i = 0; i < points.rounds.size(); ++i) {
     selector.addItem(RoundLabel(points, i));
     selector.setItemData(selector.count() - 1, static_cast<qlonglong>(points.rounds[i]), kRoundRole);
-    if (settings.until_round == points.rounds[i]) chosen = selector.count() - 1;
+    if (request.until_round == points.rounds[i]) chosen = selector.count() - 1;
   }
   for (const std::string& day : points.days) {
     selector.addItem(WindowTr::tr("up to %1").arg(Text(day)));
     selector.setItemData(selector.count() - 1, Text(day), kDayRole);
-    if (settings.until_round == 0 && settings.until_date == day) chosen = selector.count() - 1;
+    if (request.until_round == 0 && request.until_date == day) chosen = selector.count() - 1;
   }
   selector.setCurrentIndex(chosen);
   selector.setEnabled(!points.empty());
@@ -72,12 +72,12 @@ void ShowSeasonPoints(QComboBox& selector, const SeasonPoints& points, bool file
                            "match.");
   selector.setAccessibleDescription(description);
   selector.setToolTip(without_points ? description : QString());
-  ChooseSeasonPoint(selector, chosen, settings);
+  ChooseSeasonPoint(selector, chosen, request);
 }
 
-void ChooseSeasonPoint(const QComboBox& selector, int index, Settings& settings) {
-  settings.until_round = selector.itemData(index, kRoundRole).toLongLong();
-  settings.until_date = selector.itemData(index, kDayRole).toString().toStdString();
+void ChooseSeasonPoint(const QComboBox& selector, int index, RunRequest& request) {
+  request.until_round = selector.itemData(index, kRoundRole).toLongLong();
+  request.until_date = selector.itemData(index, kDayRole).toString().toStdString();
 }
 
 }  // namespace rankora

@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rankora::LeagueState from_list;
   rankora::ListCrossTable list;
   try {
-    list = rankora::ReadMatchList(settings, text, *heading, from_list);
+    const rankora::ListedMatches listed = rankora::ReadListedMatches(settings, text, *heading);
+    list = rankora::ReadMatchList(settings, rankora::RunRequest(), listed, &*heading, from_list);
   } catch (const rankora::ReadError& error) {
     Check(!error.location().empty() && !error.cause().empty(), "a refusal without its place or cause");
     return 0;

@@ -243,7 +243,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rankora::LoadSettingsText(ini, settings, image);
   rankora::CountTickedFlagsAsOn(settings, image);
   rankora::ParseExcludedTeams(rankora::fuzzing::FuzzEntry(image, "exclude"), settings.moved_to_bottom);
-  settings.highlight = rankora::fuzzing::FuzzEntry(image, "highlight");
+  rankora::RunRequest request;
+  request.highlight = rankora::fuzzing::FuzzEntry(image, "highlight");
   SwitchEverythingOn(settings);
   settings.league = "league";
   settings.league_file = workspace.StartInput(league);
@@ -255,7 +256,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(rankora::EnsureOutputFolder(settings, error), "the output folder could not be made");
   rankora::DiskOutputFiles disk;
   rankora::CountingFiles files(disk);
-  if (!rankora::CreateTables(settings, state, widths, pane, files, "2026-01-01")) return 0;
+  if (!rankora::CreateTables(settings, request, state, widths, pane, files, "2026-01-01").made) return 0;
   CheckWritten(workspace.tables() / "league.html", pane);
   CheckWritten(workspace.tables() / "league.xlsx", pane);
   for (const fs::directory_entry& entry : fs::directory_iterator(workspace.tables())) {

@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rankora::ColumnWidths widths;
   CheckedPane pane;
   CheckedFiles files;
-  if (!rankora::CreateTables(settings, state, widths, pane, files)) return 0;
+  if (!rankora::CreateTables(settings, rankora::RunRequest(), state, widths, pane, files).made) return 0;
   Lines coded;
   Lines cell_by_cell;
   rankora::NoTableSink no_table;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/cross_table_reader.h"
+#include "input/league_file.h"
 #include "support/test_support.h"
 
 namespace rankora {
@@ -19,8 +20,18 @@ MatchListHeading HeadingOf(std::string_view text) {
   return heading.value_or(MatchListHeading{});
 }
 
+// The list read as the run reads it: loaded once, then laid out or read.
+LeagueFile FileOf(std::string_view text, const Settings& settings = {}) {
+  return LeagueFileOfBytes(settings, std::string(text));
+}
+
 ListCrossTable LayOut(std::string_view text, const Settings& settings = {}) {
-  return LayOutMatchList(settings, text, HeadingOf(text));
+  return LayOutLeagueFile(settings, RunRequest(), FileOf(text, settings), On(settings.show_progress_table)).value();
+}
+
+ListCrossTable ReadList(std::string_view text, LeagueState& state, const Settings& settings = {},
+                        const RunRequest& request = {}) {
+  return ReadLeague(settings, request, FileOf(text, settings), state).value();
 }
 
 struct Failure {
@@ -31,7 +42,7 @@ struct Failure {
 Failure ReadFails(std::string_view text, const Settings& settings = {}) {
   LeagueState state;
   try {
-    ReadMatchList(settings, text, HeadingOf(text), state);
+    ReadList(text, state, settings);
   } catch (const ReadError& error) {
     return {error.cell_name(), error.cause()};
   }
@@ -133,7 +144,7 @@ TEST(MatchListReader, ReadsAsItsCrossTableReads) {
   settings.skip_first_row = 1;
   settings.skip_first_column = 1;
   LeagueState from_list;
-  const ListCrossTable table = ReadMatchList(settings, list, HeadingOf(list), from_list);
+  const ListCrossTable table = ReadList(list, from_list, settings);
   EXPECT_EQ(table.lines, (Lines{"Alpha;;;3-3;", "Bravo;1-2;;;", "Charlie;;;;0-0", "Delta;4-0w;;;"}));
 
   Settings cross_settings = settings;
@@ -163,7 +174,7 @@ TEST(MatchListReader, ReadsAFootballDataFileWithManyOtherColumns) {
   const MatchListHeading heading = HeadingOf(text);
   EXPECT_EQ(heading.separator, ",");
   LeagueState state;
-  const ListCrossTable table = ReadMatchList(Settings{}, text, heading, state);
+  const ListCrossTable table = ReadList(text, state);
   EXPECT_EQ(table.matches, 6u);
   EXPECT_EQ(table.lines,
             (Lines{"Athletic, Town;;;0-0;", "Harbour Town;3-3;;1-0;", "\xC3\x96lberg;;;;1-4", "Riverside;;2-1;;"}));
@@ -291,7 +302,7 @@ constexpr const char* kFourMeetings =
 
 TEST(MatchListReader, TeamsMeetAnyNumberOfTimesAndEveryMeetingCounts) {
   LeagueState state;
-  const ListCrossTable table = ReadMatchList(Settings{}, kFourMeetings, HeadingOf(kFourMeetings), state);
+  const ListCrossTable table = ReadList(kFourMeetings, state);
   EXPECT_EQ(table.matches, 12u);
   // The cells hold each pair's first meeting at that ground.
   EXPECT_EQ(table.lines, (Lines{"Alpha;;1-0;0-1", "Bravo;1-1;;0-3", "Charlie;2-2;2-0;"}));
@@ -325,7 +336,7 @@ TEST(MatchListReader, DatesOrderTheMeetingsOfAPair) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LeagueState state;
-    const ListCrossTable table = ReadMatchList(Settings{}, c.list, HeadingOf(c.list), state);
+    const ListCrossTable table = ReadList(c.list, state);
     EXPECT_EQ(table.lines, (Lines{"Alpha;;1-0", "Bravo;;"}));
     ASSERT_EQ(state.further_matches.size(), 1u);
     EXPECT_EQ(state.further_matches[0].host_goals, 2);
@@ -340,7 +351,7 @@ TEST(MatchListReader, MatchesNotPlayedYetAreNotedAndLeaveTheCellToAPlayedOne) {
       "Alpha;Bravo;3;1\n"
       "Bravo;Alpha;;\n";
   LeagueState state;
-  const ListCrossTable table = ReadMatchList(Settings{}, list, HeadingOf(list), state);
+  const ListCrossTable table = ReadList(list, state);
   EXPECT_EQ(table.lines, (Lines{"Alpha;;3-1", "Bravo;;"}));
   EXPECT_TRUE(state.further_matches.empty());
   ASSERT_EQ(state.unplayed_matches.size(), 2u);
@@ -369,21 +380,21 @@ TEST(MatchListReader, StageChoiceKeepsTheStagesThatBeginWithIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stage);
-    Settings settings;
-    settings.stage = c.stage;
+    RunRequest request;
+    request.stage = c.stage;
     LeagueState state;
-    const ListCrossTable table = ReadMatchList(settings, list, HeadingOf(list), state);
+    const ListCrossTable table = ReadList(list, state, Settings(), request);
     EXPECT_EQ(table.teams, c.teams);
     EXPECT_EQ(table.matches, c.matches);
     EXPECT_EQ(table.listed, 4u);
     EXPECT_EQ(table.stages, (Lines{"League", "Group A", "Finals"}));
     EXPECT_EQ(state.stages, table.stages);
   }
-  Settings settings;
-  settings.stage = "Knock-out";
+  RunRequest request;
+  request.stage = "Knock-out";
   LeagueState state;
   try {
-    ReadMatchList(settings, list, HeadingOf(list), state);
+    ReadList(list, state, Settings(), request);
     ADD_FAILURE() << "an unknown stage was taken";
   } catch (const ReadError& error) {
     EXPECT_EQ(error.location(), "the stage chosen");
@@ -392,22 +403,23 @@ TEST(MatchListReader, StageChoiceKeepsTheStagesThatBeginWithIt) {
   }
 }
 
-// Only a file that may list groups is laid out a second time to find them.
-TEST(MatchListReader, OnlyAGroupColumnOrAJsonGroupMayListGroups) {
+// A tournament is a list whose matches of the stage chosen have groups.
+TEST(MatchListReader, GroupsComeFromAGroupColumnOrAJsonGroup) {
   const struct {
     std::string_view text;
-    bool may;
+    std::vector<std::string> groups;
   } cases[] = {
-      {"Group;home;away;hg;ag\nA;Alpha;Bravo;1;0\n", true},
-      {"home;away;hg;ag;Group\nAlpha;Bravo;1;0;\n", true},
-      {"Round;home;away;hg;ag\n1;Alpha;Bravo;1;0\n", false},
-      {"Alpha;-;1-0\nBravo;0-1;-\n", false},
-      {R"({"name": "Cup", "matches": [{"team1": "A", "team2": "B", "group": "Group A"}]})", true},
-      {R"({"name": "Cup", "matches": [{"team1": "A", "team2": "B", "round": "Matchday 1"}]})", false},
+      {"Group;home;away;hg;ag\nB;Alpha;Bravo;1;0\nA;Charlie;Delta;0;0\n", {"A", "B"}},
+      {"home;away;hg;ag;Group\nAlpha;Bravo;1;0;\n", {}},
+      {"Round;home;away;hg;ag\n1;Alpha;Bravo;1;0\n", {}},
+      {"Alpha;;1-0\nBravo;0-1;\n", {}},
+      {R"({"name": "Cup", "matches": [{"team1": "A", "team2": "B", "group": "Group A"}]})", {"Group A"}},
+      {R"({"name": "Cup", "matches": [{"team1": "A", "team2": "B", "round": "Matchday 1"}]})", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(MayListGroups(c.text), c.may);
+    const std::optional<ListCrossTable> grouped = LeagueFileGroups(Settings(), RunRequest(), FileOf(c.text));
+    EXPECT_EQ(grouped ? grouped->groups : std::vector<std::string>(), c.groups);
   }
 }
 

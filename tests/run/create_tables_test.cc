@@ -39,7 +39,7 @@ TEST(CreateTables, WorkedExampleFromItsFile) {
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
-  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files));
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files).made);
 
   const Lines heading = {"", "worked_example"};
   EXPECT_EQ(pane.lines, Concat({heading,
@@ -97,7 +97,7 @@ TEST(CreateTables, SeasonListsGiveTheTablesOfTheirCrossTables) {
       settings.league_file = (folder / file).string();
       LeagueState state;
       ColumnWidths widths;
-      ASSERT_TRUE(CreateTables(settings, state, widths, run->pane, run->files)) << file;
+      ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, run->pane, run->files).made) << file;
     }
 
     const std::size_t n = testing::SplitLines(testing::ReadFileBytes(folder / "league.csv")).size();
@@ -121,9 +121,60 @@ TEST(CreateTables, NothingWithoutAFile) {
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
-  EXPECT_FALSE(CreateTables(settings, state, widths, pane, files));
+  EXPECT_FALSE(CreateTables(settings, RunRequest(), state, widths, pane, files).made);
   EXPECT_TRUE(pane.lines.empty());
   EXPECT_TRUE(files.events.empty());
+}
+
+// The report is what the pane says, as values: where and why a run
+// stopped, whether the file was read, and each file written or failed.
+TEST(CreateTables, ReportSaysWhatWasMadeAndWhy) {
+  struct Case {
+    const char* name;
+    const char* fixture;
+    std::vector<PointAdjustment> adjustments;
+    bool read, made;
+    const char* location;  // empty when made
+  } cases[] = {
+      {"made", "two_teams_level", {}, true, true, ""},
+      {"a result without goals", "result_without_goals", {}, false, false, "cell C1"},
+      {"an adjustment of no team", "two_teams_level", {{"Nobody", 3, "", ""}}, true, false,
+       "adjustment 1 (\"Nobody=3\")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings settings;
+    settings.league = "league";
+    settings.league_file = (testing::TestDataDir() / (std::string(c.fixture) + ".csv")).string();
+    settings.adjustments = c.adjustments;
+    settings.write_csv_files = 1;
+    settings.show_essential_table = 0;
+    settings.show_full_table = 0;
+    settings.show_tie_explanation = 0;
+    LeagueState state;
+    ColumnWidths widths;
+    RecordingPane pane;
+    testing::RecordingFiles files;
+    files.fail_from_line["Tables/league_standard.csv"] = 2;
+    const RunReport report = CreateTables(settings, RunRequest(), state, widths, pane, files);
+    EXPECT_EQ(report.read, c.read);
+    EXPECT_EQ(report.made, c.made);
+    if (c.made) {
+      EXPECT_FALSE(report.failure.has_value());
+      EXPECT_EQ(report.tables, 1u);
+      EXPECT_EQ(report.files.written, Lines{"Tables/league_standard.txt"});
+      EXPECT_EQ(report.files.failed,
+                (std::vector<FileFailure>{{"Tables/league_standard.csv", "No space left on device"}}));
+      continue;
+    }
+    ASSERT_TRUE(report.failure.has_value());
+    EXPECT_EQ(report.failure->location, c.location);
+    ASSERT_GE(pane.lines.size(), 2u);
+    EXPECT_EQ(pane.lines[pane.lines.size() - 2], "Probable location of the error: " + report.failure->location);
+    EXPECT_EQ(pane.lines.back(), report.failure->cause);
+    EXPECT_EQ(report.tables, 0u);
+    EXPECT_TRUE(report.files.written.empty());
+  }
 }
 
 TEST(CreateTables, TablesSwitchedOffPrintNothingAfterTheRun) {
@@ -138,7 +189,7 @@ TEST(CreateTables, TablesSwitchedOffPrintNothingAfterTheRun) {
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
-  EXPECT_TRUE(CreateTables(settings, state, widths, pane, files));
+  EXPECT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files).made);
   EXPECT_TRUE(pane.lines.empty());
   EXPECT_TRUE(files.events.empty());
   EXPECT_EQ(widths.name, 11);  // the widths are fixed all the same
@@ -159,7 +210,7 @@ TEST(CreateTables, EnabledTableCountIsWhatARunPrints) {
     ColumnWidths widths;
     RecordingPane pane;
     testing::RecordingFiles files;
-    ASSERT_TRUE(CreateTables(settings, state, widths, pane, files));
+    ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files).made);
     const auto printed = static_cast<std::size_t>(std::count(pane.lines.begin(), pane.lines.end(), settings.league));
     EXPECT_EQ(EnabledTableCount(settings), printed);
   }

@@ -25,7 +25,7 @@ TEST(CrossTableConversion, SeasonListsBecomeTheirCrossTableFiles) {
     Settings settings;
     settings.league_file = (folder / "results.txt").string();
     RecordingPane pane;
-    const std::optional<ListCrossTable> list = ReadListToConvert(settings, pane);
+    const std::optional<ListCrossTable> list = ReadListToConvert(settings, RunRequest(), pane);
     ASSERT_TRUE(list.has_value()) << ::testing::PrintToString(pane.lines);
     ScratchDir out;
     DiskOutputFiles files;
@@ -43,7 +43,7 @@ TEST(CrossTableConversion, PrintsTheAccountOfTheListAndWritesUtf8Lines) {
                                    "home;away;hg;ag\n\xA3\xF3"
                                    "d\x9F;Alpha;1;0\n");
   RecordingPane pane;
-  const std::optional<ListCrossTable> list = ReadListToConvert(settings, pane);
+  const std::optional<ListCrossTable> list = ReadListToConvert(settings, RunRequest(), pane);
   ASSERT_TRUE(list.has_value());
   EXPECT_EQ(pane.lines, (Lines{"", "Read as a list of 1 match between 2 teams.",
                                "Team numbers for \"Teams moved to the bottom of the table\":", "1 Alpha",
@@ -82,13 +82,13 @@ TEST(CrossTableConversion, OnlyAListIsConverted) {
     settings.league = "fixtures";
     settings.league_file = dir.Write("fixtures.csv", c.file);
     RecordingPane pane;
-    EXPECT_FALSE(ReadListToConvert(settings, pane).has_value());
+    EXPECT_FALSE(ReadListToConvert(settings, RunRequest(), pane).has_value());
     EXPECT_EQ(pane.lines, c.pane);
   }
   Settings missing;
   missing.league_file = (dir.path() / "absent.csv").string();
   RecordingPane pane;
-  EXPECT_FALSE(ReadListToConvert(missing, pane).has_value());
+  EXPECT_FALSE(ReadListToConvert(missing, RunRequest(), pane).has_value());
   EXPECT_TRUE(pane.lines.empty());
 }
 

@@ -35,7 +35,7 @@ Settings StandardOnly(const std::string& path) {
 
 void CreateFrom(const Settings& settings, GroupRun& run) {
   ColumnWidths widths;
-  run.made = CreateTables(settings, run.state, widths, run.pane, run.files, "2026-12-16");
+  run.made = CreateTables(settings, RunRequest(), run.state, widths, run.pane, run.files, "2026-12-16").made;
 }
 
 Lines Order(const LeagueState& league) {
@@ -118,6 +118,36 @@ TEST(GroupStage, GroupsInReadingOrderWithFileNamesOfTheirOwn) {
   EXPECT_EQ(headings, (Lines{"<h2 class=\"part\" dir=\"auto\">Group 2</h2>", "<h2>Standard table</h2>",
                              "<h2 class=\"part\" dir=\"auto\">Group 2/B</h2>", "<h2>Standard table</h2>",
                              "<h2 class=\"part\" dir=\"auto\">Group 10</h2>", "<h2>Standard table</h2>"}));
+}
+
+// The file is loaded once for the whole tournament: every group, the
+// ranking across groups and the point of the season come from the one
+// value, and a path that names no file is never looked at again.
+TEST(GroupStage, EveryGroupIsReadFromTheOneLoadedFile) {
+  Settings settings = StandardOnly("no/such/folder/cup.csv");
+  settings.show_place_ranking = 1;
+  settings.ranked_place = 1;
+  const LeagueFile file = LeagueFileOfBytes(settings,
+                                            "Group;Round;Home;Away;HG;AG\n"
+                                            "A;1;Ash;Birch;1;0\n"
+                                            "B;1;Cedar;Dogwood;2;2\n"
+                                            "A;2;Birch;Ash;3;0\n"
+                                            "B;2;Dogwood;Cedar;0;1\n");
+  RunRequest request;
+  request.until_round = 1;
+  GroupRun run;
+  ColumnWidths widths;
+  const RunReport report =
+      CreateTables(settings, request, run.state, widths, run.pane, run.files, "2026-12-16", &file);
+  ASSERT_TRUE(report.made) << ::testing::PrintToString(run.pane.lines);
+  EXPECT_EQ(run.state.groups, (Lines{"A", "B"}));
+  EXPECT_EQ(Order(run.state.group_leagues[0]), (Lines{"Ash", "Birch"}));
+  EXPECT_EQ(run.state.group_leagues[1].games, (TeamValues{1, 1}));
+  ASSERT_EQ(run.state.place_ranking.size(), 1u);
+  EXPECT_EQ(Order(run.state.place_ranking.front()), (Lines{"Ash", "Cedar"}));
+  EXPECT_EQ(report.point.round, 1);
+  EXPECT_EQ(report.files.written.size(), 6u);
+  EXPECT_TRUE(report.files.failed.empty());
 }
 
 // Groups of five and four: the runners-up are compared on their games

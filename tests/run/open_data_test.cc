@@ -129,11 +129,11 @@ TEST(OpenData, SwissSeasonOfFourMeetingsCountsEveryOne) {
 TEST(OpenData, ChampionsLeagueLeaguePhaseIsChosenByItsStage) {
   const std::string path = OpenDataFile("uefa-championsleague-2024-25.json");
   RANKORA_NEED_OPEN_DATA(path);
-  Settings settings = PointsThenGoals(path);
-  settings.stage = "League";
+  RunRequest league_phase;
+  league_phase.stage = "League";
   LeagueState state;
   RecordingPane pane;
-  ASSERT_TRUE(RunTable(settings, state, pane));
+  ASSERT_TRUE(RunTable(PointsThenGoals(path), state, pane, league_phase));
   EXPECT_EQ(pane.lines.at(2), "Only the matches of stages that begin with \"League\" count: 144 of the file's 189.");
   ExpectSameFiguresInOrder(state, CountApart(path, "League"));
   EXPECT_EQ(state.names[At(state.order.front())], "Liverpool FC (ENG)");
@@ -166,7 +166,7 @@ TEST(OpenData, WorldCup2022GivesEachGroupItsPublishedTable) {
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
-  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, "2026-12-16"));
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, "2026-12-16").made);
   ASSERT_EQ(state.groups,
             (Lines{"Group A", "Group B", "Group C", "Group D", "Group E", "Group F", "Group G", "Group H"}));
   const std::vector<Lines> published = {
@@ -205,7 +205,7 @@ TEST(OpenData, Euro2024RanksItsThirdPlacedTeams) {
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
-  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, "2026-12-16"));
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, "2026-12-16").made);
   ASSERT_EQ(state.groups.size(), 6u);
   const std::vector<Lines> published = {
       {"Germany", "Switzerland", "Hungary", "Scotland"},

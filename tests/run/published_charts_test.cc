@@ -40,7 +40,7 @@ TEST(PublishedCharts, BothChartsWrittenBesideTheTables) {
   RecordingPane pane;
   testing::RecordingFiles recorded;
   CountingFiles files(recorded);
-  PublishSeasonCharts(settings, state, pane, files, nullptr, nullptr);
+  PublishSeasonCharts(settings, "", state, pane, files, nullptr, nullptr);
   EXPECT_EQ(recorded.events, (Lines{"create Tables/made_up_positions.svg", "close Tables/made_up_positions.svg",
                                     "create Tables/made_up_points.svg", "close Tables/made_up_points.svg"}));
   EXPECT_EQ(recorded.Lines("Tables/made_up_positions.svg"),
@@ -57,7 +57,7 @@ TEST(PublishedCharts, FileThatCannotBeWrittenIsReportedAndCounted) {
   testing::RecordingFiles recorded;
   recorded.refuse_create.insert("Tables/made_up_positions.svg");
   CountingFiles files(recorded);
-  PublishSeasonCharts(settings, state, pane, files, nullptr, nullptr);
+  PublishSeasonCharts(settings, "", state, pane, files, nullptr, nullptr);
   EXPECT_EQ(files.failed(), 1u);
   EXPECT_EQ(files.written(), 1u);
   ASSERT_EQ(pane.lines.size(), 1u);
@@ -72,7 +72,7 @@ TEST(PublishedCharts, NothingWithoutRounds) {
   testing::RecordingFiles files;
   std::string page;
   HtmlPage html(DescribeRun(settings, "2026-01-05"), [&](std::string_view line) { page.append(line).append("\n"); });
-  PublishSeasonCharts(settings, state, pane, files, &html, nullptr);
+  PublishSeasonCharts(settings, "", state, pane, files, &html, nullptr);
   EXPECT_TRUE(files.events.empty());
   EXPECT_EQ(page.find("<svg"), std::string::npos);
 }
@@ -93,10 +93,9 @@ TEST(PublishedCharts, HighlightFoundByName) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    settings.highlight = c.name;
     RecordingPane pane;
     int team = -2;
-    EXPECT_TRUE(FindHighlightedTeam(settings, state, pane, team));
+    EXPECT_EQ(FindHighlightedTeam(settings, c.name, state, pane, team), std::nullopt);
     EXPECT_EQ(team, c.team);
     EXPECT_TRUE(pane.lines.empty());
   }
@@ -117,10 +116,12 @@ TEST(PublishedCharts, HighlightOfNoTeamOrOfTwoStopsTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    settings.highlight = c.name;
     RecordingPane pane;
     int team = 0;
-    EXPECT_FALSE(FindHighlightedTeam(settings, state, pane, team));
+    const std::optional<RunFailure> failure = FindHighlightedTeam(settings, c.name, state, pane, team);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ("Probable location of the error: " + failure->location, c.location);
+    EXPECT_EQ(failure->cause, c.cause);
     ASSERT_GE(pane.lines.size(), 2u);
     EXPECT_EQ(pane.lines[pane.lines.size() - 2], c.location);
     EXPECT_EQ(pane.lines.back(), c.cause);
@@ -129,8 +130,7 @@ TEST(PublishedCharts, HighlightOfNoTeamOrOfTwoStopsTheRun) {
 
 TEST(PublishedCharts, PageHoldsBothChartsAfterTheTables) {
   if (!testing::ReaderAvailable("html5lib")) GTEST_SKIP() << "python3-html5lib is not installed";
-  Settings settings = ChartSettings();
-  settings.highlight = "Cedar Athletic";
+  const Settings settings = ChartSettings();
   LeagueState state = testing::MadeUpSeason();
   state.names[0] = "Avon <Rovers> & \"Co\"";
   std::string page;
@@ -140,7 +140,7 @@ TEST(PublishedCharts, PageHoldsBothChartsAfterTheTables) {
   html.StartTable("Standard table", heads);
   RecordingPane pane;
   testing::RecordingFiles files;
-  PublishSeasonCharts(settings, state, pane, files, &html, nullptr);
+  PublishSeasonCharts(settings, "Cedar Athletic", state, pane, files, &html, nullptr);
   html.Finish();
   testing::ScratchDir dir;
   const testing::ReaderResult read = testing::RunReader({"html", dir.Write("page.html", page)});
@@ -165,7 +165,7 @@ TEST(PublishedCharts, WorkbookHoldsNativeLineCharts) {
     Workbook workbook(path, DescribeRun(settings, "2026-01-05"));
     RecordingPane pane;
     testing::RecordingFiles files;
-    PublishSeasonCharts(settings, state, pane, files, nullptr, &workbook);
+    PublishSeasonCharts(settings, "", state, pane, files, nullptr, &workbook);
     std::string error;
     ASSERT_TRUE(workbook.Close(error)) << error;
   }

@@ -124,7 +124,7 @@ void MakeTables(Settings settings, const std::string& path, TablesRun& run) {
   settings.league = "league";
   LeagueState state;
   ColumnWidths widths;
-  ASSERT_TRUE(CreateTables(settings, state, widths, run.pane, run.files, "2026-12-16")) << path;
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, run.pane, run.files, "2026-12-16").made) << path;
 }
 
 TEST(SeasonOfMatches, ListAndCrossTableOfOneSeasonGiveTheSameTables) {
@@ -225,7 +225,7 @@ TEST(SeasonOfMatches, CrossTableCellsHoldEveryMeetingInDateOrder) {
   ColumnWidths widths;
   RecordingPane pane;
   RecordingFiles files;
-  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, "2026-12-16"));
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, "2026-12-16").made);
   EXPECT_EQ(files.Lines("Tables/league_cross.csv"),
             (Lines{"host\\guest;Alpha;Bravo", "Alpha;;1-0* 10-0", "Bravo;2-2;"}));
   // Column 2 is two results wide, each with room for "10" and the mark.

@@ -43,12 +43,12 @@ struct Run {
   RecordingPane pane;
 };
 
-std::unique_ptr<Run> RunOn(const std::string& list, Settings settings) {
+std::unique_ptr<Run> RunOn(const std::string& list, Settings settings, const RunRequest& request = {}) {
   static int count = 0;
   ScratchDir dir;
   settings.league_file = dir.Write("season" + std::to_string(++count) + ".csv", list);
   auto run = std::make_unique<Run>();
-  run->made = RunTable(settings, run->state, run->pane);
+  run->made = RunTable(settings, run->state, run->pane, request);
   return run;
 }
 
@@ -68,10 +68,10 @@ TEST(SeasonProgress, TableAfterARoundOrOnADayCountsTheMatchesUpToIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Settings settings;
-    settings.until_round = c.round;
-    settings.until_date = c.date;
-    const auto run = RunOn(kSeason, settings);
+    RunRequest request;
+    request.until_round = c.round;
+    request.until_date = c.date;
+    const auto run = RunOn(kSeason, Settings(), request);
     ASSERT_TRUE(run->made);
     std::int64_t games = 0;
     for (const std::int64_t g : run->state.games) games += g;
@@ -99,10 +99,10 @@ TEST(SeasonProgress, APointTheFileCannotGiveIsSaidPlainly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Settings settings;
-    settings.until_round = c.round;
-    settings.until_date = c.date;
-    const auto run = RunOn(c.list, settings);
+    RunRequest request;
+    request.until_round = c.round;
+    request.until_date = c.date;
+    const auto run = RunOn(c.list, Settings(), request);
     EXPECT_FALSE(run->made);
     ASSERT_GE(run->pane.lines.size(), 6u);
     EXPECT_EQ(run->pane.lines[4], std::string("Probable location of the error: ") + c.location);
@@ -157,7 +157,7 @@ TEST(SeasonProgress, PolishFormLettersInThePaneEnglishInTheFiles) {
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
-  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, "2026-09-01"));
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, "2026-09-01").made);
   const auto ends_with = [](const std::vector<std::string>& lines, const std::string& end) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.ends_with(end); });
   };
@@ -208,9 +208,9 @@ TEST(SeasonProgress, PlaceAfterEachRoundIsThatOfARunUpToIt) {
     ASSERT_FALSE(progress.rounds.empty());
     for (std::size_t r = 0; r < progress.rounds.size(); ++r) {
       SCOPED_TRACE("round " + std::to_string(progress.rounds[r]));
-      Settings up_to = settings;
+      RunRequest up_to;
       up_to.until_round = progress.rounds[r];
-      const auto partial = RunOn(list, up_to);
+      const auto partial = RunOn(list, settings, up_to);
       ASSERT_TRUE(partial->made);
       for (int position = 0; position < partial->state.n; ++position) {
         const int team = partial->state.order[At(position)];
@@ -237,8 +237,9 @@ TEST(SeasonProgress, AnAdjustmentCountsFromItsDay) {
   EXPECT_EQ(run->state.progress.points[1][delta], 2);
   EXPECT_EQ(run->state.progress.points[2][delta], -1);
   EXPECT_EQ(run->state.points[delta], 3);
-  settings.until_round = 2;
-  const auto early = RunOn(kSeason, settings);
+  RunRequest up_to_round_2;
+  up_to_round_2.until_round = 2;
+  const auto early = RunOn(kSeason, settings, up_to_round_2);
   ASSERT_TRUE(early->made);
   EXPECT_EQ(early->state.points[delta], 2);
   EXPECT_TRUE(early->state.adjustments.empty());

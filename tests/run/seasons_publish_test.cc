@@ -41,7 +41,7 @@ TEST(SeasonsPublished, PagesValidateAndWorkbooksMatchTheirCsvFiles) {
     ColumnWidths widths;
     RecordingPane pane;
     DiskOutputFiles files;
-    ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, "2026-01-05"));
+    ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, "2026-01-05").made);
 
     const std::string stem = settings.output_folder + settings.league;
     const testing::ReaderResult html = testing::RunReader({"html", stem + ".html"});

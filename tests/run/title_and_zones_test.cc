@@ -76,7 +76,7 @@ TEST(TitleAndZones, TxtTablesDrawZoneLinesAndALegendWhileTheCsvStaysAsItWas) {
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
-  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, kDay));
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, kDay).made);
   EXPECT_EQ(testing::ReadFileBytes(settings.output_folder + "worked_example_standard.txt"),
             "               G  P GF:GA W—D—L\n"
             " 1 Bravo       6  8 17: 7 2—2—2\n"
@@ -103,7 +103,7 @@ TEST(TitleAndZones, TxtTablesDrawZoneLinesAndALegendWhileTheCsvStaysAsItWas) {
   plain.output_folder = (other.path()).string() + "/";
   LeagueState plain_state;
   RecordingPane plain_pane;
-  ASSERT_TRUE(CreateTables(plain, plain_state, widths, plain_pane, files, kDay));
+  ASSERT_TRUE(CreateTables(plain, RunRequest(), plain_state, widths, plain_pane, files, kDay).made);
   for (const char* table : {"_standard.csv", "_full.csv"}) {
     SCOPED_TRACE(table);
     EXPECT_EQ(testing::ReadFileBytes(settings.output_folder + "worked_example" + table),
@@ -124,7 +124,7 @@ TEST(TitleAndZones, PolishOutputNamesTheZonesInPolishButTheTxtFileStaysEnglish) 
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
-  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, kDay));
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, kDay).made);
   const auto in_pane = [&pane](std::string_view line) {
     return std::find(pane.lines.begin(), pane.lines.end(), line) != pane.lines.end();
   };
@@ -145,10 +145,10 @@ TEST(TitleAndZones, PageTintsThePlacesAndNamesEachZoneByItsPlaces) {
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
-  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, kDay));
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, kDay).made);
   const std::string page_path = settings.output_folder + "worked_example.html";
   const std::string page = testing::ReadFileBytes(page_path);
-  const std::string printed = TablesPage(settings, state, widths, kDay, PageStyle::kPrinted);
+  const std::string printed = TablesPage(settings, RunRequest(), state, widths, kDay, PageStyle::kPrinted);
   for (const std::string* text : {&page, &printed}) {
     EXPECT_NE(text->find("<title>Worked Cup 2026</title>"), std::string::npos);
     EXPECT_NE(text->find("<h1 dir=\"auto\">Worked Cup 2026</h1>"), std::string::npos);
@@ -253,14 +253,14 @@ TEST(TitleAndZones, JsonFileNamesTheLeagueWithoutATitle) {
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
-  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, kDay));
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, kDay).made);
   const std::string page = testing::ReadFileBytes(settings.output_folder + "cup.html");
   EXPECT_NE(page.find("<title>Harbour Cup 2026</title>"), std::string::npos);
   EXPECT_NE(std::find(pane.lines.begin(), pane.lines.end(), "Harbour Cup 2026"), pane.lines.end());
   EXPECT_TRUE(fs::exists(settings.output_folder + "cup_standard.txt"));
 
   settings.league_title = "The Harbour Cup";
-  ASSERT_TRUE(CreateTables(settings, state, widths, pane, files, kDay));
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, kDay).made);
   EXPECT_NE(testing::ReadFileBytes(settings.output_folder + "cup.html").find("<title>The Harbour Cup</title>"),
             std::string::npos);
 }

@@ -104,12 +104,12 @@ std::string ReadFile(const QString& path) {
   return file.readAll().toStdString();
 }
 
-QString ExpectedPaneText(const Settings& settings) {
+QString ExpectedPaneText(const Settings& settings, const RunRequest& request) {
   RecordingPane pane;
   LeagueState state;
   ColumnWidths widths;
   DiscardedFiles files;
-  CreateTables(settings, state, widths, pane, files);
+  CreateTables(settings, request, state, widths, pane, files);
   QString text;
   for (const std::string& line : pane.lines) text += QString::fromStdString(line) + QLatin1Char('\n');
   return text;

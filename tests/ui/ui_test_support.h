@@ -117,6 +117,6 @@ std::string ReadFile(const QString& path);
 
 /// The lines a direct CreateTables call prints, each followed by "\n": what
 /// the pane must show for one run with these settings. Writes no file.
-QString ExpectedPaneText(const Settings& settings);
+QString ExpectedPaneText(const Settings& settings, const RunRequest& request = {});
 
 }  // namespace rankora::testing

@@ -357,16 +357,16 @@ void WindowTablesTest::stageChosenInTheListCounts() {
   stage->setCurrentIndex(1);
   emit stage->activated(1);
   harness.Click("-TWORZ-TABELE-");
-  QCOMPARE(harness.settings.stage, std::string("League"));
+  QCOMPARE(harness.window().request().stage, std::string("League"));
   QVERIFY(harness.PaneText().startsWith(
       QStringLiteral("\nRead as a list of 3 matches between 4 teams.\nOnly the matches of stages that begin with "
                      "\"League\" count: 3 of the file's 4.\n")));
-  QCOMPARE(harness.PaneText(), ExpectedPaneText(harness.settings));
+  QCOMPARE(harness.PaneText(), ExpectedPaneText(harness.settings, harness.window().request()));
   // Another file forgets a stage it does not have.
   harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("four_teams.csv")));
   QVERIFY(!stage->isEnabled());
   QCOMPARE(stage->currentIndex(), 0);
-  QVERIFY(harness.settings.stage.empty());
+  QVERIFY(harness.window().request().stage.empty());
 }
 
 // Polish chosen on the Settings tab: the pane shows the run as the engine

@@ -84,25 +84,20 @@ void WindowUntilTest::choiceCountsInTheRun() {
   harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("season_with_rounds.csv")));
   auto* until = harness.Find<QComboBox>(kUntil);
   Choose(*until, item);
-  QCOMPARE(harness.settings.until_round, static_cast<std::int64_t>(round));
-  QCOMPARE(QString::fromStdString(harness.settings.until_date), date);
+  QCOMPARE(harness.window().request().until_round, static_cast<std::int64_t>(round));
+  QCOMPARE(QString::fromStdString(harness.window().request().until_date), date);
   harness.Click("-TWORZ-TABELE-");
   const QString pane = harness.PaneText();
   QVERIFY2(pane.contains(QLatin1Char('\n') + point + QLatin1Char('\n')), qPrintable(pane));
-  QCOMPARE(pane, ExpectedPaneText(harness.settings));
+  QCOMPARE(pane, ExpectedPaneText(harness.settings, harness.window().request()));
   // A whole-season run gives other tables.
-  rankora::Settings whole = harness.settings;
-  whole.until_round = 0;
-  whole.until_date.clear();
-  QVERIFY(ExpectedPaneText(whole) != pane);
+  QVERIFY(ExpectedPaneText(harness.settings) != pane);
 
   harness.SetText("-WYBOR_PLIKU_CSV-", harness.CopyData(QStringLiteral("four_teams.csv")));
   harness.SetText("-WYBOR_PLIKU_CSV-", harness.Path(QStringLiteral("season_with_rounds.csv")));
   QCOMPARE(until->currentText(), QStringLiteral("all matches"));
   Choose(*until, item);
-  const rankora::Settings saved = harness.CloseAndReload();
-  QCOMPARE(saved.until_round, std::int64_t{0});
-  QVERIFY(saved.until_date.empty());
+  harness.CloseAndReload();
   QVERIFY(!QString::fromStdString(rankora::testing::ReadFile(harness.Path(QStringLiteral("rankora.ini"))))
                .contains(QStringLiteral("2026-08")));
 }
@@ -127,8 +122,7 @@ void WindowUntilTest::fileWithoutRoundsSaysSo() {
   QCOMPARE(Items(*until), QStringList{QStringLiteral("all matches: the file gives no rounds or dates")});
   QCOMPARE(until->toolTip(), QStringLiteral("The file gives no rounds or dates, so the tables count every match."));
   QCOMPARE(until->accessibleDescription(), until->toolTip());
-  QCOMPARE(harness.settings.until_round, std::int64_t{0});
-  QVERIFY(harness.settings.until_date.empty());
+  QVERIFY(harness.window().request().WholeSeason());
   harness.Click("-TWORZ-TABELE-");
   QVERIFY(!harness.PaneText().contains(QStringLiteral("Error")));
   QCOMPARE(harness.PaneText(), ExpectedPaneText(harness.settings));
@@ -152,7 +146,7 @@ void WindowUntilTest::stageHasPointsOfItsOwn() {
   QCOMPARE(Items(*until), (QStringList{"all matches", "after round 1 (2026-09-01)", "after round 2 (2026-09-08)",
                                        "up to 2026-09-01", "up to 2026-09-08"}));
   QCOMPARE(until->currentText(), QStringLiteral("up to 2026-09-08"));
-  QCOMPARE(harness.settings.until_date, std::string("2026-09-08"));
+  QCOMPARE(harness.window().request().until_date, std::string("2026-09-08"));
 }
 
 QTEST_MAIN(WindowUntilTest)

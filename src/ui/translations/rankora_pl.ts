@@ -1321,10 +1321,6 @@
         <translation>nie odczytano</translation>
     </message>
     <message>
-        <source>not written</source>
-        <translation>nie zapisano</translation>
-    </message>
-    <message>
         <source>unexpected failure: %1</source>
         <translation>nieoczekiwany błąd: %1</translation>
     </message>
