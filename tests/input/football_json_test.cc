@@ -375,7 +375,7 @@ TEST(FootballJson, ReadsTheRealMatchFiles) {
        {},
        0,
        "Liverpool FC 4-1 Norwich City | date 18117 | time 1200 | round 1 | stage - | group - | line 4",
-       "West Ham United 1-1 Aston Villa | date 18103 | time 960 | round 38 | stage - | group - | line 6363"},
+       "West Ham United 1-1 Aston Villa | date 18469 | time 960 | round 38 | stage - | group - | line 6363"},
       {"england-premierleague-2025-26-in-progress.json",
        "English Premier League 2025/26",
        20,
