@@ -23,6 +23,7 @@
 
 #include "core/rule_presets.h"
 #include "core/tie_criteria.h"
+#include "ui/find_control.h"
 #include "ui/qt_text.h"
 
 namespace rankora {
@@ -71,11 +72,6 @@ static_assert(std::size(kPresetDescriptions) == std::tuple_size_v<decltype(kRule
               "every preset's description is marked for translation");
 
 constexpr int kCriterionRole = Qt::UserRole;
-
-template <typename T>
-T& Find(const QWidget& tabs, const char* key) {
-  return *tabs.findChild<T*>(QString::fromLatin1(key));
-}
 
 // A description no one has marked above stays in English rather than vanish.
 QString PresetDescription(const RulePreset& preset) {
