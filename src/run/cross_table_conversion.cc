@@ -5,8 +5,8 @@
 #include <memory>
 #include <system_error>
 
-#include "input/cross_table_reader.h"
 #include "input/cross_table_text.h"
+#include "input/read_error.h"
 #include "run/table_run.h"
 
 namespace rankora {
