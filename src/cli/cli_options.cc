@@ -6,6 +6,7 @@
 #include "core/printable_text.h"
 #include "core/rule_presets.h"
 #include "core/settings_registry.h"
+#include "core/tie_criteria.h"
 #include "input/match_dates.h"
 
 namespace rankora {
@@ -62,10 +63,8 @@ constexpr CliOptionText kOptions[] = {
      "choose the rules of a competition: its point system, basic rule, tie-breakers in their order and head-to-head "
      "settings (--rules list shows the names and exits)"},
     {"--order", "LIST",
-     "the tie-breakers in the order they apply, by name, separated by commas: head-to-head, goal-average, "
-     "goal-difference, goals-scored, wins, away-wins, ranking, lots, away-goals, opponents-points, "
-     "opponents-goal-difference, opponents-goals-scored, fewest-points-lost, alphabetical (nothing after lots or "
-     "alphabetical); --rules, --order, --point-system, --basic-rule and --set apply in the order given"},
+     "the tie-breakers in the order they apply, by name (listed under \"Tie-breakers\" below), separated by "
+     "commas; --rules, --order, --point-system, --basic-rule and --set apply in the order given"},
     {"--set", "KEY=VALUE",
      "change one stored setting (below) for this run, as the window would; KEY is the stored key or its English "
      "name in brackets; may be given again (all changes are applied in the order given)"},
@@ -432,6 +431,7 @@ std::string HelpText() {
     if (!option.value.empty()) start += " " + std::string(option.value);
     text += WrappedText(std::move(start), option.text, kHelpTextColumn, kHelpWidth);
   }
+  text += CriteriaHelpText();
   text += kExitStatus;
   std::string_view section;
   for (const SettingKey& key : kSettingKeys) {

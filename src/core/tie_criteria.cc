@@ -138,46 +138,95 @@ using Id = SettingId;
 
 }  // namespace
 
+// Each row: the name, switch, key part, fewer is better, final and value
+// function; the label, the rules sentence's own name, the run description's
+// words; the value worded before or after it and, for other languages, as a
+// count or a value; the essential table's column, heading and CSV head; the
+// window's label; and the meaning --help and the manual give.
 // clang-format off
 const std::array<TieCriterionRow, 14> kTieCriteria = {{
     {C::kHeadToHead, "head-to-head", Id::kHeadToHead, P::kMiniBasicValue, false, false, nullptr,
-     "head-to-head", "", "", "", K::kNone, "", "",
+     RANKORA_TR3("Output", "head-to-head", "rules sentence"), "", RANKORA_TR3("Output", "head-to-head", "ranked by"),
+     "", "", "", "", "",
+     K::kNone, "", "", RANKORA_TR("Window", "head-to-head"),
      "the mini-table of the level teams' games among themselves"},
     {C::kGoalAverage, "goal-average", Id::kByGoalAverage, P::kGoalAverage, false, false, GoalAverageValues,
-     "goal average", "goal average", "", "", K::kGoalAverage, "GR", "goal average",
+     RANKORA_TR3("Output", "goal average", "rules sentence"), "", RANKORA_TR3("Output", "goal average", "ranked by"),
+     "goal average", "", "", "", RANKORA_TR("Output", "goal average %1"),
+     K::kGoalAverage, "GR", RANKORA_TR("Output", "goal average"), RANKORA_TR("Window", "goal average"),
      "goals scored divided by goals conceded"},
     {C::kGoalDifference, "goal-difference", Id::kByGoalDifference, P::kGoalDifference, false, false,
-     GoalDifferenceValues, "goal difference", "goal difference", "", "", K::kDifference, "GD", "goal difference",
+     GoalDifferenceValues,
+     RANKORA_TR3("Output", "goal difference", "rules sentence"), "",
+     RANKORA_TR3("Output", "goal difference", "ranked by"),
+     "goal difference", "", "", "", RANKORA_TR("Output", "goal difference %1"),
+     K::kDifference, "GD", RANKORA_TR("Output", "goal difference"), RANKORA_TR("Window", "goal difference"),
      "goals scored less goals conceded"},
     {C::kGoalsScored, "goals-scored", Id::kByGoalsScored, P::kGoalsScored, false, false, GoalsScoredValues,
-     "goals scored", "", "goals scored", "goal scored", K::kWhole, "GF", "goals for", "goals scored"},
+     RANKORA_TR3("Output", "goals scored", "rules sentence"), "", RANKORA_TR3("Output", "goals scored", "ranked by"),
+     "", "goals scored", "goal scored", RANKORA_TR_N("Output", "%n goals scored"), "",
+     K::kWhole, "GF", RANKORA_TR("Output", "goals for"), RANKORA_TR("Window", "goals scored"),
+     "goals scored"},
     {C::kWins, "wins", Id::kByWins, P::kWins, false, false, WinsValues,
-     "wins", "", "wins", "win", K::kWhole, "W", "wins", "games won"},
+     RANKORA_TR3("Output", "wins", "rules sentence"), "", RANKORA_TR3("Output", "wins", "ranked by"),
+     "", "wins", "win", RANKORA_TR_N("Output", "%n wins"), "",
+     K::kWhole, "W", RANKORA_TR("Output", "wins"), RANKORA_TR("Window", "wins"),
+     "games won"},
     {C::kAwayWins, "away-wins", Id::kByAwayWins, P::kAwayWins, false, false, AwayWinsValues,
-     "away wins", "", "away wins", "away win", K::kWhole, "AW", "away wins", "games won as guest"},
+     RANKORA_TR3("Output", "away wins", "rules sentence"), "", RANKORA_TR3("Output", "away wins", "ranked by"),
+     "", "away wins", "away win", RANKORA_TR_N("Output", "%n away wins"), "",
+     K::kWhole, "AW", RANKORA_TR("Output", "away wins"), RANKORA_TR("Window", "away wins"),
+     "games won as guest"},
     {C::kRanking, "ranking", Id::kByRanking, P::kRanking, false, false, RankingValues,
-     "ranking from the file", "ranking from the file", "", "", K::kWhole, "R", "ranking",
+     RANKORA_TR3("Output", "ranking from the file", "rules sentence"),
+     RANKORA_TR3("Output", "the ranking from the file", "rules sentence"),
+     RANKORA_TR3("Output", "additional ranking", "ranked by"),
+     "ranking from the file", "", "", "", RANKORA_TR("Output", "ranking from the file %1"),
+     K::kWhole, "R", RANKORA_TR("Output", "ranking"), RANKORA_TR("Window", "additional ranking"),
      "the additional ranking given in the file, higher first"},
     {C::kLots, "lots", Id::kByLots, P::kLot, false, true, LotValues,
-     "drawing lots", "lots drawn", "", "", K::kWhole, "D", "random draw", "lots drawn afresh for every run"},
+     RANKORA_TR3("Output", "drawing lots", "rules sentence"), "", RANKORA_TR3("Output", "drawing lots", "ranked by"),
+     "lots drawn", "", "", "", RANKORA_TR("Output", "lots drawn %1"),
+     K::kWhole, "D", RANKORA_TR("Output", "random draw"), RANKORA_TR("Window", "drawing lots"),
+     "lots drawn afresh for every run"},
     {C::kAwayGoals, "away-goals", std::nullopt, P::kAwayGoals, false, false, AwayGoalsValues,
-     "away goals", "", "away goals", "away goal", K::kWhole, "AG", "away goals for",
+     RANKORA_TR3("Output", "away goals", "rules sentence"), "", RANKORA_TR3("Output", "away goals", "ranked by"),
+     "", "away goals", "away goal", RANKORA_TR_N("Output", "%n away goals"), "",
+     K::kWhole, "AG", RANKORA_TR("Output", "away goals for"), RANKORA_TR("Window", "away goals"),
      "goals scored as guest over the season"},
     {C::kOpponentsPoints, "opponents-points", std::nullopt, P::kOpponentsPoints, false, false,
-     OpponentsPointsValues, "opponents' points", "opponents' points", "", "", K::kWhole, "OP", "opponents points",
+     OpponentsPointsValues,
+     RANKORA_TR3("Output", "opponents' points", "rules sentence"), "",
+     RANKORA_TR3("Output", "opponents' points", "ranked by"),
+     "opponents' points", "", "", "", RANKORA_TR("Output", "opponents' points %1"),
+     K::kWhole, "OP", RANKORA_TR("Output", "opponents points"), RANKORA_TR("Window", "opponents' points"),
      "the points of every opponent, counted once per game played against it"},
     {C::kOpponentsGoalDifference, "opponents-goal-difference", std::nullopt, P::kOpponentsGoalDifference, false,
-     false, OpponentsGoalDifferenceValues, "opponents' goal difference", "opponents' goal difference", "", "",
-     K::kWhole, "OGD", "opponents goal difference",
+     false, OpponentsGoalDifferenceValues,
+     RANKORA_TR3("Output", "opponents' goal difference", "rules sentence"), "",
+     RANKORA_TR3("Output", "opponents' goal difference", "ranked by"),
+     "opponents' goal difference", "", "", "", RANKORA_TR("Output", "opponents' goal difference %1"),
+     K::kWhole, "OGD", RANKORA_TR("Output", "opponents goal difference"),
+     RANKORA_TR("Window", "opponents' goal difference"),
      "the goal difference of every opponent, counted once per game played against it"},
     {C::kOpponentsGoalsScored, "opponents-goals-scored", std::nullopt, P::kOpponentsGoalsScored, false, false,
-     OpponentsGoalsScoredValues, "opponents' goals scored", "opponents' goals scored", "", "", K::kWhole, "OGF",
-     "opponents goals for", "the goals scored by every opponent, counted once per game played against it"},
+     OpponentsGoalsScoredValues,
+     RANKORA_TR3("Output", "opponents' goals scored", "rules sentence"), "",
+     RANKORA_TR3("Output", "opponents' goals scored", "ranked by"),
+     "opponents' goals scored", "", "", "", RANKORA_TR("Output", "opponents' goals scored %1"),
+     K::kWhole, "OGF", RANKORA_TR("Output", "opponents goals for"), RANKORA_TR("Window", "opponents' goals scored"),
+     "the goals scored by every opponent, counted once per game played against it"},
     {C::kFewestPointsLost, "fewest-points-lost", std::nullopt, P::kFewestPointsLost, true, false, PointsLostValues,
-     "fewest points lost", "", "points lost", "point lost", K::kWhole, "PL", "points lost",
+     RANKORA_TR3("Output", "fewest points lost", "rules sentence"), "",
+     RANKORA_TR3("Output", "fewest points lost", "ranked by"),
+     "", "points lost", "point lost", RANKORA_TR_N("Output", "%n points lost"), "",
+     K::kWhole, "PL", RANKORA_TR("Output", "points lost"), RANKORA_TR("Window", "fewest points lost"),
      "the points a win is worth times the games played, less the points; fewer first"},
     {C::kAlphabetical, "alphabetical", std::nullopt, P::kAlphabetical, false, true, AlphabeticalValues,
-     "alphabetical order", "name", "", "", K::kNone, "", "",
+     RANKORA_TR3("Output", "alphabetical order", "rules sentence"), "",
+     RANKORA_TR3("Output", "alphabetical order", "ranked by"),
+     "name", "", "", "", RANKORA_TR("Output", "name %1"),
+     K::kNone, "", "", RANKORA_TR("Window", "alphabetical order"),
      "the team names in ICU root collation, as the teams of a list of matches are ordered"},
 }};
 // clang-format on
@@ -194,6 +243,15 @@ constexpr bool RowsStandAtTheirIds() {
 }  // namespace
 
 const TieCriterionRow& CriterionRow(OrderCriterion id) { return kTieCriteria[static_cast<std::size_t>(id)]; }
+
+std::string CriteriaHelpText() {
+  std::string text = "\nTie-breakers, as --order and the settings name them:\n";
+  for (const TieCriterionRow& row : kTieCriteria) {
+    text.append("  ").append(row.name).append("\n      ").append(row.meaning);
+    text.append(row.final ? "; nothing may follow it\n" : "\n");
+  }
+  return text;
+}
 
 const TieCriterionRow* CriterionOfPart(TieCriterion part) {
   for (const TieCriterionRow& row : kTieCriteria) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/league_state.h"
+#include "core/output_language.h"
 #include "core/settings.h"
 #include "core/settings_registry.h"
 
@@ -32,6 +33,9 @@ enum class CriterionColumn : std::uint8_t {
 using CriterionValues = void (*)(const Settings& settings, const LeagueState& state, const TeamList& teams,
                                  std::vector<WideInt>& keys);
 
+/// One criterion. Its texts are marked for the translations where the row
+/// gives them, in the context and with the note they are looked up under:
+/// the output's under "Output", the window's under "Window".
 struct TieCriterionRow {
   OrderCriterion id;
   std::string_view name;             ///< in the settings file, --order and the manual
@@ -40,14 +44,19 @@ struct TieCriterionRow {
   bool fewer_is_better;              ///< the key holds minus the value shown
   bool final;                        ///< leaves no two teams level, so nothing may follow it
   CriterionValues values;            ///< null for head-to-head, which has a mini-table of its own
-  std::string_view label;            ///< the explanation's "decided by" cell and the rules sentence
-  std::string_view before;           ///< a word before the value: "goal difference +3"
-  std::string_view after;            ///< or a unit after it: "3 wins"
-  std::string_view after_one;        ///< the unit after the value 1: "1 win"
-  CriterionColumn column;
-  std::string_view heading;   ///< the essential table's TXT heading
-  std::string_view csv_head;  ///< and its CSV head
-  std::string_view meaning;   ///< one line for --help and the manual
+  std::string_view label;         ///< the explanation's "decided by" cell and the rules sentence; note "rules sentence"
+  std::string_view sentence;      ///< the rules sentence's name where it is not the label, same note; else empty
+  std::string_view ranked_by;     ///< after "Ranked by" in the run description; note "ranked by"
+  std::string_view before;        ///< a word before the value: "goal difference +3"
+  std::string_view after;         ///< or a unit after it: "3 wins"
+  std::string_view after_one;     ///< the unit after the value 1: "1 win"
+  std::string_view count;         ///< the value worded in other languages, by a count "%n"; or empty
+  std::string_view value;         ///< or by the value "%1" ("goal difference %1"); empty for head-to-head
+  CriterionColumn column;         ///< the essential table's column; a whole number's width is measured for it alone
+  std::string_view heading;       ///< the essential table's TXT heading
+  std::string_view csv_head;      ///< and its CSV head
+  std::string_view window_label;  ///< in the window's order list; context "Window"
+  std::string_view meaning;       ///< one line for --help and the manual
 };
 
 /// Every criterion; a row stands at the index of its id.
@@ -56,6 +65,10 @@ extern const std::array<TieCriterionRow, 14> kTieCriteria;
 constexpr std::size_t kCriteriaCount = 14;
 
 const TieCriterionRow& CriterionRow(OrderCriterion id);
+
+/// The criteria as --help lists them: a heading, then each criterion's
+/// name and, on a line of its own, its meaning.
+std::string CriteriaHelpText();
 
 /// The row whose key part stands for `part`, or nullptr for the parts of the
 /// basic rule and the mini-table.

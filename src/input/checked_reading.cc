@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/team_names.h"
-#include "input/cross_table_reader.h"
 #include "input/match_counter.h"
 #include "input/message_text.h"
+#include "input/read_error.h"
 #include "input/result_cell.h"
 
 namespace rankora {

@@ -16,42 +16,15 @@
 // - an entry of the teams moved to the bottom that names no team points just
 //   past the data: the name cell of the row after the last data row.
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "core/league_state.h"
 #include "core/match_scoring.h"
 #include "core/settings.h"
+#include "input/read_error.h"
 
 namespace rankora {
-
-/// A failure to read the league file. Carries where it was found, the file
-/// cell that was being read (its spreadsheet name) or, in a file that has no
-/// cells, a place in words, and the cause in plain words: one whole
-/// sentence, starting with a capital and ending with a period.
-class ReadError : public std::runtime_error {
- public:
-  ReadError(std::string cell_name, std::string cause)
-      : std::runtime_error(cause), cell_name_(std::move(cell_name)), cause_(std::move(cause)) {}
-  /// A failure at a place that is not a cell, such as "line 3, column 14".
-  static ReadError AtPlace(std::string place, std::string cause) {
-    ReadError error("", std::move(cause));
-    error.place_ = std::move(place);
-    return error;
-  }
-  /// The cell's name; empty for a failure at a place.
-  const std::string& cell_name() const { return cell_name_; }
-  const std::string& cause() const { return cause_; }
-  /// "cell B4", or the place.
-  std::string location() const { return place_.empty() ? "cell " + cell_name_ : place_; }
-
- private:
-  std::string cell_name_;
-  std::string place_;
-  std::string cause_;
-};
 
 /// Reads settings.league_file into the reading fields of `state`, scoring every
 /// result under the active point system. Throws ReadError on the first fault;

@@ -12,8 +12,8 @@
 
 #include "core/printable_text.h"
 #include "core/text_encoding.h"
-#include "input/cross_table_reader.h"
 #include "input/message_text.h"
+#include "input/read_error.h"
 
 namespace rankora {
 

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "input/cell_name.h"
-#include "input/cross_table_reader.h"
 #include "input/message_text.h"
+#include "input/read_error.h"
 
 namespace rankora {
 

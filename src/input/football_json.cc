@@ -14,10 +14,10 @@
 
 #include "core/settings.h"
 #include "core/team_names.h"
-#include "input/cross_table_reader.h"
 #include "input/json_document.h"
 #include "input/match_dates.h"
 #include "input/message_text.h"
+#include "input/read_error.h"
 #include "input/round_label.h"
 
 namespace rankora {

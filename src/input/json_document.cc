@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "input/cross_table_reader.h"
 #include "input/message_text.h"
+#include "input/read_error.h"
 
 namespace rankora {
 

@@ -18,7 +18,7 @@
 
 #include "core/match_scoring.h"
 #include "core/team_names.h"
-#include "input/cross_table_reader.h"
+#include "input/read_error.h"
 #include "input/result_cell.h"
 
 namespace rankora {

@@ -84,7 +84,6 @@ void MeasureGoalsAndResults(const LeagueState& s, ColumnWidths& w) {
   w.away_wins = WidestNumber(s.away_wins);
   w.away_draws = WidestNumber(s.away_draws);
   w.away_losses = WidestNumber(s.away_losses);
-  w.essential_away_wins = std::max(kGoalWidth, w.away_wins);
 }
 
 // The teams a level holds values for, in the order of its rows; every
@@ -235,12 +234,12 @@ TeamValues CriterionColumnValues(const Settings& settings, const LeagueState& st
 
 namespace {
 
-// The columns that came with the criteria table; the older ones keep
-// widths of their own, shared with the other tables.
+// The essential table's whole-number columns of the criteria; the quotient
+// and the difference take the widths the other tables measure.
 void MeasureCriterionColumns(const Settings& settings, const LeagueState& state, ColumnWidths& widths) {
   for (const OrderCriterion id : CriteriaInForce(settings)) {
     const TieCriterionRow& row = CriterionRow(id);
-    if (id < OrderCriterion::kAwayGoals || row.column != CriterionColumn::kWhole) continue;
+    if (row.column != CriterionColumn::kWhole) continue;
     const int heading = static_cast<int>(row.heading.size());
     widths.criteria[static_cast<std::size_t>(id)] =
         std::max(heading, WidestNumber(CriterionColumnValues(settings, state, id)));
@@ -262,8 +261,6 @@ void MeasureColumnWidths(const Settings& settings, const LeagueState& state, Col
     widths.goal_difference = std::max(kGoalWidth, WidestSignedDifference(state.goals_for, state.goals_against));
   }
   MeasureGoalsAndResults(state, widths);
-  if (On(settings.by_ranking)) widths.ranking = WidestNumber(state.ranking);
-  if (On(settings.by_lots)) widths.lots = WidestNumber(state.lots);
   MeasureCriterionColumns(settings, state, widths);
   if (On(settings.head_to_head)) MeasureHeadToHead(settings, state, widths);
 }

@@ -42,11 +42,9 @@ struct ColumnWidths {
   int home_wins = 0, home_draws = 0, home_losses = 0;
   int away_goals_for = 2, away_goals_against = 2;
   int away_wins = 0, away_draws = 0, away_losses = 0;
-  int essential_away_wins = 2;  ///< AW of the essential table, never narrower than its heading
-  int ranking = 0;              ///< R
-  int lots = 0;                 ///< D
-  /// The essential table's columns of the other criteria, by OrderCriterion;
-  /// measured only for the criteria in force, never narrower than the heading.
+  /// The essential table's whole-number columns of the criteria, by
+  /// OrderCriterion; measured only for the criteria in force, never narrower
+  /// than the heading.
   std::array<int, kCriteriaCount> criteria{};
   /// Head-to-head columns: one entry per level used (one entry, 0, when none was).
   std::vector<int> mini_games, mini_points, mini_goal_difference, mini_goals_for, mini_away_goals_for;

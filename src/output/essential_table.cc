@@ -118,26 +118,19 @@ double RatioDenominator(const Shown& shown, std::int64_t games, std::int64_t hom
   return shown.pz * static_cast<double>(home_games) + (shown.pz + 1) * static_cast<double>(away_games);
 }
 
-// The older criteria share their widths with the other tables.
+// The quotient and the difference share their widths with the other
+// tables; a whole number's column is measured for itself.
 int CriterionWidth(const ColumnWidths& w, OrderCriterion id) {
-  switch (id) {
-    case OrderCriterion::kGoalAverage:
+  switch (CriterionRow(id).column) {
+    case CriterionColumn::kGoalAverage:
       return w.goal_average;
-    case OrderCriterion::kGoalDifference:
+    case CriterionColumn::kDifference:
       return w.goal_difference;
-    case OrderCriterion::kGoalsScored:
-      return w.goals_for;
-    case OrderCriterion::kWins:
-      return w.wins;
-    case OrderCriterion::kAwayWins:
-      return w.essential_away_wins;
-    case OrderCriterion::kRanking:
-      return w.ranking;
-    case OrderCriterion::kLots:
-      return w.lots;
-    default:
-      return w.criteria[static_cast<std::size_t>(id)];
+    case CriterionColumn::kWhole:
+    case CriterionColumn::kNone:
+      break;
   }
+  return w.criteria[static_cast<std::size_t>(id)];
 }
 
 void AddCriteriaHeading(const Shown& shown, const ColumnWidths& w, TableLine& line) {

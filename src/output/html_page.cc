@@ -16,8 +16,6 @@ namespace rankora {
 
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
 // Text sizes are in points and paddings in pixels, which every renderer of
 // HTML reads alike (Qt's rich text, which the window prints with, included). On screen a
 // wide table scrolls sideways, the team names staying in view, instead of
@@ -102,18 +100,9 @@ std::string ZonePlaces(const TableZone& zone) {
   return std::to_string(zone.first) + "\xE2\x80\x93" + std::to_string(zone.last);
 }
 
-// Characters an HTML document must not hold: controls other than the ASCII
-// blanks, and the noncharacters.
-bool AllowedInHtml(std::uint32_t c) {
-  if (c < 0x20) return c == '\t' || c == '\n' || c == '\f' || c == '\r';
-  if (c >= 0x7F && c <= 0x9F) return false;
-  if (c >= 0xFDD0 && c <= 0xFDEF) return false;
-  return (c & 0xFFFE) != 0xFFFE;
-}
-
 std::string Escaped(std::string_view text) {
   std::string out;
-  AppendHtmlEscaped(out, text);
+  AppendMarkupEscaped(out, text, MarkupRules::kHtml);
   return out;
 }
 
@@ -140,7 +129,7 @@ void AppendCell(std::string& line, std::string_view tag, std::string_view align,
   // (the "*" of a moved team) to its far side.
   if (cell.kind == CellKind::kName) line.append(" dir=\"auto\"");
   line.append(heading ? "><span>" : ">");
-  AppendHtmlEscaped(line, cell.kind == CellKind::kBlank ? std::string_view() : cell.shown);
+  AppendMarkupEscaped(line, cell.kind == CellKind::kBlank ? std::string_view() : cell.shown, MarkupRules::kHtml);
   line.append(heading ? "</span></" : "</").append(tag).append(">");
 }
 
@@ -186,26 +175,6 @@ void AppendFormCell(std::string& line, std::string_view form, OutputLanguage lan
 }
 
 }  // namespace
-
-void AppendHtmlEscaped(std::string& out, std::string_view text) {
-  while (!text.empty()) {
-    std::uint32_t code_point = 0;
-    const std::size_t length = DecodeUtf8(text, code_point);
-    if (length == 0) {
-      out.append(kReplacement);
-      text.remove_prefix(1);
-      continue;
-    }
-    if (!AllowedInHtml(code_point)) {
-      out.append(kReplacement);
-    } else if (const std::string_view reference = MarkupReference(text.front()); !reference.empty()) {
-      out.append(reference);
-    } else {
-      out.append(text.substr(0, length));
-    }
-    text.remove_prefix(length);
-  }
-}
 
 HtmlPage::HtmlPage(const RunDescription& run, LineOut out, PageStyle style)
     : out_(std::move(out)), language_(run.language), zones_(run.zones), places_(run.places) {
@@ -319,7 +288,7 @@ void HtmlPage::WriteZoneLegend() {
     const std::string_view tint = ZoneTint(zones_, i, places_);
     line_.append("<span style=\"background-color:").append(tint).append("\">&nbsp;");
     line_.append(ZonePlaces(zones_[i])).append("&nbsp;</span> ");
-    AppendHtmlEscaped(line_, zones_[i].label);
+    AppendMarkupEscaped(line_, zones_[i].label, MarkupRules::kHtml);
   }
   line_ += "</p>";
   Line(line_);
@@ -337,7 +306,7 @@ void HtmlPage::EndTable() {
     line_ = "<p class=\"note\">";
     for (std::size_t i = 0; i < notes_.size(); ++i) {
       if (i > 0) line_ += "<br>";
-      AppendHtmlEscaped(line_, notes_[i]);
+      AppendMarkupEscaped(line_, notes_[i], MarkupRules::kHtml);
     }
     line_ += "</p>";
     Line(line_);

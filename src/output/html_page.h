@@ -62,10 +62,4 @@ class HtmlPage final : public TableSink {
   std::string line_;
 };
 
-/// Appends `text` as HTML text or attribute value: &, <, >, " and ' as
-/// character references, and every character that HTML does not allow in a
-/// document (control characters other than blanks, noncharacters, broken
-/// UTF-8) as U+FFFD, so that nothing a file holds can break the page.
-void AppendHtmlEscaped(std::string& out, std::string_view text);
-
 }  // namespace rankora

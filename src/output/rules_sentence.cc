@@ -106,26 +106,11 @@ std::string HeadToHeadRule(const Settings& s, OutputLanguage language) {
   return text + ")";
 }
 
-// The tie-breakers' names in the sentence, marked for the translations;
-// the names themselves stand in the table of criteria.
-[[maybe_unused]] constexpr std::string_view kSentenceNames[] = {
-    RANKORA_TR3("Output", "goal average", "rules sentence"),
-    RANKORA_TR3("Output", "wins", "rules sentence"),
-    RANKORA_TR3("Output", "away wins", "rules sentence"),
-    RANKORA_TR3("Output", "drawing lots", "rules sentence"),
-    RANKORA_TR3("Output", "opponents' points", "rules sentence"),
-    RANKORA_TR3("Output", "opponents' goal difference", "rules sentence"),
-    RANKORA_TR3("Output", "opponents' goals scored", "rules sentence"),
-    RANKORA_TR3("Output", "fewest points lost", "rules sentence"),
-    RANKORA_TR3("Output", "alphabetical order", "rules sentence"),
-};
-
 }  // namespace
 
-// The rules sentence names the file's ranking with its article.
 std::string SentenceName(OrderCriterion id, OutputLanguage language) {
-  if (id == OrderCriterion::kRanking) return Tr(language, RANKORA_TR("Output", "the ranking from the file"));
-  return Tr(language, CriterionRow(id).label, kCriterionNote);
+  const TieCriterionRow& row = CriterionRow(id);
+  return Tr(language, row.sentence.empty() ? row.label : row.sentence, kCriterionNote);
 }
 
 std::string RulesSentence(const Settings& s, OutputLanguage language) {

@@ -75,27 +75,10 @@ std::string_view BasicRuleName(const Settings& s) {
   return "points";
 }
 
-// The tie-breakers' labels after "ranked by", marked here for the
-// translations; the labels themselves stand in the table of criteria.
-[[maybe_unused]] constexpr std::string_view kRankedByLabels[] = {
-    RANKORA_TR3("Output", "goal average", "ranked by"),
-    RANKORA_TR3("Output", "goal difference", "ranked by"),
-    RANKORA_TR3("Output", "goals scored", "ranked by"),
-    RANKORA_TR3("Output", "wins", "ranked by"),
-    RANKORA_TR3("Output", "away wins", "ranked by"),
-    RANKORA_TR3("Output", "drawing lots", "ranked by"),
-    RANKORA_TR3("Output", "away goals", "ranked by"),
-    RANKORA_TR3("Output", "opponents' points", "ranked by"),
-    RANKORA_TR3("Output", "opponents' goal difference", "ranked by"),
-    RANKORA_TR3("Output", "opponents' goals scored", "ranked by"),
-    RANKORA_TR3("Output", "fewest points lost", "ranked by"),
-    RANKORA_TR3("Output", "alphabetical order", "ranked by"),
-};
-
 bool PairOn(const std::array<std::int64_t, 2>& pair) { return On(pair[0]) || On(pair[1]); }
 
 std::string HeadToHead(const Settings& s, OutputLanguage language) {
-  std::string text(Tr(language, RANKORA_TR3("Output", "head-to-head", "ranked by"), kRankedByNote));
+  std::string text(Tr(language, CriterionRow(OrderCriterion::kHeadToHead).ranked_by, kRankedByNote));
   std::vector<std::string> mini;
   constexpr std::string_view kMiniNote = "head-to-head criteria";
   if (PairOn(s.mini_by_goal_difference)) {
@@ -128,10 +111,8 @@ std::string OrderSentence(const Settings& s, OutputLanguage language) {
   for (const OrderCriterion id : CriteriaInForce(s)) {
     if (id == OrderCriterion::kHeadToHead) {
       criteria.push_back(HeadToHead(s, language));
-    } else if (id == OrderCriterion::kRanking) {
-      criteria.emplace_back(Tr(language, RANKORA_TR3("Output", "additional ranking", "ranked by"), kRankedByNote));
     } else {
-      criteria.emplace_back(Tr(language, CriterionRow(id).label, kRankedByNote));
+      criteria.emplace_back(Tr(language, CriterionRow(id).ranked_by, kRankedByNote));
     }
   }
   std::string text = FillArguments(Tr(language, RANKORA_TR("Output", "Ranked by %1")),

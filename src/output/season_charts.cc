@@ -27,8 +27,6 @@ namespace rankora {
 
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
 // Okabe and Ito's colours, told apart by the common kinds of colour
 // blindness; their yellow is left out, too pale for a thin line on white.
 constexpr std::uint32_t kPalette[] = {0x0072B2, 0xD55E00, 0x009E73, 0xCC79A7, 0xE69F00, 0x56B4E9, 0x000000};
@@ -79,13 +77,6 @@ struct Frame {
 struct ValueScale {
   double low = 0, high = 1, step = 1;
 };
-
-bool AllowedInXml(std::uint32_t c) {
-  if (c < 0x20) return false;
-  if (c >= 0x7F && c <= 0x9F) return false;
-  if (c >= 0xFDD0 && c <= 0xFDEF) return false;
-  return (c & 0xFFFE) != 0xFFFE;
-}
 
 std::string Escaped(std::string_view text) {
   std::string out;
@@ -482,32 +473,15 @@ std::string_view SeasonChartTitle(SeasonChart chart) {
 }
 
 void AppendXmlEscaped(std::string& out, std::string_view text) {
-  // Most names are plain ASCII that needs nothing done: taken whole.
-  const auto plain = std::find_if(text.begin(), text.end(), [](const char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte >= 0x7F || !MarkupReference(c).empty();
-  });
-  out.append(text.begin(), plain);
-  text.remove_prefix(static_cast<std::size_t>(plain - text.begin()));
-  while (!text.empty()) {
-    std::uint32_t code_point = 0;
-    const std::size_t length = DecodeUtf8(text, code_point);
-    if (length == 0) {
-      out.append(kReplacement);
-      text.remove_prefix(1);
-      continue;
-    }
-    if (code_point == '\t' || code_point == '\n' || code_point == '\r') {
-      out += ' ';
-    } else if (!AllowedInXml(code_point)) {
-      out.append(kReplacement);
-    } else if (const std::string_view reference = MarkupReference(text.front()); !reference.empty()) {
-      out.append(reference);
-    } else {
-      out.append(text.substr(0, length));
-    }
-    text.remove_prefix(length);
+  // A chart's labels are one line: a break inside a name shows as a blank.
+  constexpr std::string_view kBreaks = "\t\n\r";
+  if (text.find_first_of(kBreaks) == std::string_view::npos) {
+    AppendMarkupEscaped(out, text, MarkupRules::kHtmlAndXml);
+    return;
   }
+  std::string one_line(text);
+  std::replace_if(one_line.begin(), one_line.end(), [&](char c) { return kBreaks.find(c) != kBreaks.npos; }, ' ');
+  AppendMarkupEscaped(out, one_line, MarkupRules::kHtmlAndXml);
 }
 
 std::string SeasonChartSvg(const LeagueState& state, SeasonChart chart, int highlighted, std::string_view league,

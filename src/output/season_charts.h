@@ -42,10 +42,9 @@ std::string_view SeasonChartTitle(SeasonChart chart);
 std::string SeasonChartSvg(const LeagueState& state, SeasonChart chart, int highlighted, std::string_view league,
                            OutputLanguage language = OutputLanguage::kEnglish);
 
-/// Appends `text` as XML text or attribute value: &, <, >, " and ' as
-/// references, tabs and line breaks as blanks, and every character that
-/// XML 1.0 or HTML do not allow (other controls, noncharacters, broken
-/// UTF-8) as U+FFFD.
+/// Appends `text` as a chart's text or attribute value: escaped under the
+/// rules of both HTML and XML, since the page shows the charts too, with
+/// tabs and line breaks as blanks.
 void AppendXmlEscaped(std::string& out, std::string_view text);
 
 }  // namespace rankora

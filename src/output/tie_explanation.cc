@@ -86,12 +86,8 @@ struct Words {
 // The names of the criteria are those of the rules sentence, with its note.
 constexpr std::string_view kNameNote = "rules sentence";
 
-// Names that the rules sentence words otherwise, marked for the
-// translations.
-[[maybe_unused]] constexpr std::string_view kExplanationNames[] = {
-    RANKORA_TR3("Output", "ranking from the file", "rules sentence"),
-    RANKORA_TR3("Output", "moved to the bottom", "rules sentence"),
-};
+// The name of a move to the bottom, which no criterion's row gives.
+constexpr std::string_view kMovedName = RANKORA_TR3("Output", "moved to the bottom", "rules sentence");
 
 Words BasicWords(Rule rule) {
   switch (rule) {
@@ -106,57 +102,10 @@ Words BasicWords(Rule rule) {
   return {};
 }
 
-// The patterns of the criteria the criteria table words.
-void SetPatterns(TieCriterion criterion, Words& words) {
-  switch (criterion) {
-    case TieCriterion::kGoalAverage:
-      words.value = RANKORA_TR("Output", "goal average %1");
-      break;
-    case TieCriterion::kGoalDifference:
-      words.value = RANKORA_TR("Output", "goal difference %1");
-      break;
-    case TieCriterion::kGoalsScored:
-      words.count = RANKORA_TR_N("Output", "%n goals scored");
-      break;
-    case TieCriterion::kWins:
-      words.count = RANKORA_TR_N("Output", "%n wins");
-      break;
-    case TieCriterion::kAwayWins:
-      words.count = RANKORA_TR_N("Output", "%n away wins");
-      break;
-    case TieCriterion::kRanking:
-      words.value = RANKORA_TR("Output", "ranking from the file %1");
-      break;
-    case TieCriterion::kLot:
-      words.value = RANKORA_TR("Output", "lots drawn %1");
-      break;
-    case TieCriterion::kAwayGoals:
-      words.count = RANKORA_TR_N("Output", "%n away goals");
-      break;
-    case TieCriterion::kOpponentsPoints:
-      words.value = RANKORA_TR("Output", "opponents' points %1");
-      break;
-    case TieCriterion::kOpponentsGoalDifference:
-      words.value = RANKORA_TR("Output", "opponents' goal difference %1");
-      break;
-    case TieCriterion::kOpponentsGoalsScored:
-      words.value = RANKORA_TR("Output", "opponents' goals scored %1");
-      break;
-    case TieCriterion::kFewestPointsLost:
-      words.count = RANKORA_TR_N("Output", "%n points lost");
-      break;
-    case TieCriterion::kAlphabetical:
-      words.value = RANKORA_TR("Output", "name %1");
-      break;
-    default:
-      break;
-  }
-}
-
 Words CriterionWords(TieCriterion criterion, Rule rule) {
   switch (criterion) {
     case TieCriterion::kNotMovedDown:
-      return {"moved to the bottom", "", "", ""};
+      return {kMovedName, "", "", ""};
     case TieCriterion::kBasicValue:
     case TieCriterion::kMiniBasicValue:
       return BasicWords(rule);
@@ -172,9 +121,7 @@ Words CriterionWords(TieCriterion criterion, Rule rule) {
   // The season's criteria are worded by their rows in the criteria table.
   const TieCriterionRow* row = CriterionOfPart(criterion);
   if (row == nullptr) return {};
-  Words words{row->label, row->before, row->after, row->after_one};
-  SetPatterns(criterion, words);
-  return words;
+  return {row->label, row->before, row->after, row->after_one, row->count, row->value};
 }
 
 // "3 wins", "goal difference +3".
@@ -621,7 +568,7 @@ std::optional<TieExplanationRow> MovedRow(const Context& c, int position) {
   if (below == above) pair.level = MakeLevel(c, text(position, false), "");
   TieExplanationRow row = StartRow(c, pair, TieOutcome::kMovedDown, -1);
   const std::string& moved = NameAt(c, position + 1);
-  row.cells[5] = Translate(c.language, "moved to the bottom", kNameNote);
+  row.cells[5] = Translate(c.language, kMovedName, kNameNote);
   row.cells[6] = text(position, true);
   row.cells[7] = text(position + 1, true);
   if (below == above) {

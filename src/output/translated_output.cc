@@ -24,17 +24,6 @@ namespace {
     RANKORA_TR("Output", "points after %1"),
 };
 
-// The essential table's heads of the tie-breakers, as the table of criteria
-// has them.
-[[maybe_unused]] constexpr std::string_view kCriterionHeads[] = {
-    RANKORA_TR("Output", "goal average"),        RANKORA_TR("Output", "goal difference"),
-    RANKORA_TR("Output", "goals for"),           RANKORA_TR("Output", "wins"),
-    RANKORA_TR("Output", "away wins"),           RANKORA_TR("Output", "ranking"),
-    RANKORA_TR("Output", "random draw"),         RANKORA_TR("Output", "away goals for"),
-    RANKORA_TR("Output", "opponents points"),    RANKORA_TR("Output", "opponents goal difference"),
-    RANKORA_TR("Output", "opponents goals for"), RANKORA_TR("Output", "points lost"),
-};
-
 // The abbreviations of the TXT heading lines, looked up with the note of
 // their table: the essential table's "D" is drawing lots, the others' draws.
 constexpr std::string_view kHeadingNote = "column head";

@@ -16,6 +16,7 @@
 #include "core/error_text.h"
 #include "core/printable_text.h"
 #include "core/settings.h"
+#include "output/markup_text.h"
 #include "output/season_charts.h"
 #include "output/text_layout.h"
 #include "output/translated_output.h"
@@ -52,11 +53,6 @@ std::string WithoutFinalStop(std::string text) {
   return text;
 }
 
-bool AllowedInXml(std::uint32_t c) {
-  if (c < 0x20) return c == '\t' || c == '\n' || c == '\r';
-  return c != 0xFFFE && c != 0xFFFF;
-}
-
 std::string XmlSafe(std::string_view text) {
   std::string safe;
   safe.reserve(text.size());
@@ -64,7 +60,7 @@ std::string XmlSafe(std::string_view text) {
     std::uint32_t c = 0;
     const std::size_t length = DecodeUtf8(text, c);
     const std::size_t taken = std::max<std::size_t>(length, 1);
-    if (length == 0 || !AllowedInXml(c)) {
+    if (length == 0 || !AllowedInMarkup(c, MarkupRules::kXml)) {
       AppendEscapedBytes(text.substr(0, taken), safe);
     } else {
       safe.append(text.substr(0, taken));
@@ -111,7 +107,7 @@ int LongestWord(std::string_view text) {
 }
 
 bool SheetNameCharacterAllowed(std::uint32_t c) {
-  if (c < 0x20 || !AllowedInXml(c)) return false;
+  if (c < 0x20 || !AllowedInMarkup(c, MarkupRules::kXml)) return false;
   return c >= 0x80 || std::string_view("[]:*?/\\").find(static_cast<char>(c)) == std::string_view::npos;
 }
 

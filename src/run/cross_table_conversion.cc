@@ -5,8 +5,8 @@
 #include <memory>
 #include <system_error>
 
-#include "input/cross_table_reader.h"
 #include "input/league_file.h"
+#include "input/read_error.h"
 #include "run/table_run.h"
 
 namespace rankora {

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <set>
 
+#include "ui/find_control.h"
 #include "ui/qt_text.h"
 
 namespace rankora {
@@ -24,11 +25,6 @@ namespace {
 
 // Enough rows to show a few adjustments before the table scrolls.
 constexpr int kVisibleRows = 4;
-
-template <typename T>
-T& Find(const QWidget& tabs, const char* key) {
-  return *tabs.findChild<T*>(QString::fromLatin1(key));
-}
 
 QLineEdit* NewField(const char* key, const QString& name, int chars) {
   auto* input = new QLineEdit;

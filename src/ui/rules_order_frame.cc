@@ -23,71 +23,19 @@
 
 #include "core/rule_presets.h"
 #include "core/tie_criteria.h"
+#include "ui/find_control.h"
 #include "ui/qt_text.h"
 
 namespace rankora {
 
 namespace {
 
-// The window's names of the criteria, by OrderCriterion.
-constexpr std::array<const char*, kCriteriaCount> kCriterionLabels = {
-    QT_TRANSLATE_NOOP("Window", "head-to-head"),
-    QT_TRANSLATE_NOOP("Window", "goal average"),
-    QT_TRANSLATE_NOOP("Window", "goal difference"),
-    QT_TRANSLATE_NOOP("Window", "goals scored"),
-    QT_TRANSLATE_NOOP("Window", "wins"),
-    QT_TRANSLATE_NOOP("Window", "away wins"),
-    QT_TRANSLATE_NOOP("Window", "additional ranking"),
-    QT_TRANSLATE_NOOP("Window", "drawing lots"),
-    QT_TRANSLATE_NOOP("Window", "away goals"),
-    QT_TRANSLATE_NOOP("Window", "opponents' points"),
-    QT_TRANSLATE_NOOP("Window", "opponents' goal difference"),
-    QT_TRANSLATE_NOOP("Window", "opponents' goals scored"),
-    QT_TRANSLATE_NOOP("Window", "fewest points lost"),
-    QT_TRANSLATE_NOOP("Window", "alphabetical order"),
-};
-
-// The presets' descriptions as the engine words them, marked here so that
-// the window can show them in the user's language.
-constexpr const char* kPresetDescriptions[] = {
-    QT_TRANSLATE_NOOP("Window", "Premier League: goal difference, goals scored"),
-    QT_TRANSLATE_NOOP("Window", "Bundesliga: goal difference, goals scored, head-to-head, away goals"),
-    QT_TRANSLATE_NOOP("Window", "La Liga: head-to-head once all its games are played, goal difference, goals scored"),
-    QT_TRANSLATE_NOOP("Window", "Serie A: head-to-head, goal difference, goals scored"),
-    QT_TRANSLATE_NOOP("Window", "Ligue 1: goal difference, head-to-head, goals scored, wins, away wins"),
-    QT_TRANSLATE_NOOP("Window", "Eredivisie: fewest points lost, goal difference, goals scored, head-to-head, name"),
-    QT_TRANSLATE_NOOP("Window",
-                      "Ekstraklasa: head-to-head (points, goal difference, goals), goal difference, goals, wins"),
-    QT_TRANSLATE_NOOP("Window", "Primeira Liga: head-to-head, goal difference, goals scored, wins"),
-    QT_TRANSLATE_NOOP("Window", "Primeira Liga to 2018/19: head-to-head with away goals, goal difference, goals, wins"),
-    QT_TRANSLATE_NOOP("Window", "Süper Lig: head-to-head, goal difference, goals scored"),
-    QT_TRANSLATE_NOOP("Window", "UEFA EURO 2024 groups: head-to-head, repeated, goal difference, goals, wins, ranking"),
-    QT_TRANSLATE_NOOP("Window", "FIFA World Cup 2026 groups: head-to-head, goal difference, goals scored, ranking"),
-    QT_TRANSLATE_NOOP("Window",
-                      "UEFA Champions League league phase: goal difference, goals, away goals, wins, away wins, "
-                      "opponents"),
-};
-static_assert(std::size(kPresetDescriptions) == std::tuple_size_v<decltype(kRulePresets)>,
-              "every preset's description is marked for translation");
-
 constexpr int kCriterionRole = Qt::UserRole;
 
-template <typename T>
-T& Find(const QWidget& tabs, const char* key) {
-  return *tabs.findChild<T*>(QString::fromLatin1(key));
-}
+// The descriptions and labels are marked for the translations in their rows.
+QString PresetDescription(const RulePreset& preset) { return TranslatedLabel(preset.description); }
 
-// A description no one has marked above stays in English rather than vanish.
-QString PresetDescription(const RulePreset& preset) {
-  for (const char* marked : kPresetDescriptions) {
-    if (preset.description == marked) return WindowTr::tr(marked);
-  }
-  return Text(preset.description);
-}
-
-QString CriterionLabel(OrderCriterion criterion) {
-  return WindowTr::tr(kCriterionLabels[static_cast<std::size_t>(criterion)]);
-}
+QString CriterionLabel(OrderCriterion criterion) { return TranslatedLabel(CriterionRow(criterion).window_label); }
 
 OrderCriterion CriterionOf(const QListWidgetItem& item) {
   return static_cast<OrderCriterion>(item.data(kCriterionRole).toInt());

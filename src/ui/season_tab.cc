@@ -23,6 +23,7 @@
 #include "core/table_zones.h"
 #include "output/season_charts.h"
 #include "run/point_adjustments.h"
+#include "ui/find_control.h"
 #include "ui/qt_text.h"
 #include "ui/window_controls.h"
 
@@ -92,11 +93,6 @@ class ChartPair final : public QWidget {
  private:
   std::array<SvgChart*, 2> charts_;
 };
-
-template <typename T>
-T& Find(const QWidget& tabs, const char* key) {
-  return *tabs.findChild<T*>(QString::fromLatin1(key));
-}
 
 // Our own widgets have no meta-object of their own to be found by.
 SvgChart& ChartOf(const QWidget& tabs, const char* name) { return dynamic_cast<SvgChart&>(Find<QWidget>(tabs, name)); }

@@ -32,6 +32,7 @@
 
 #include "ui/accessible_tabs.h"
 #include "ui/adjustments_frame.h"
+#include "ui/find_control.h"
 #include "ui/qt_text.h"
 #include "ui/rules_order_frame.h"
 #include "ui/season_tab.h"
@@ -518,11 +519,6 @@ QWidget* SettingsTab(const QString& contact) {
   Column(content)->addWidget(InformationFrame(contact));
   Column(content)->addStretch(1);
   return NewTab("-TAB3-", content);
-}
-
-template <typename T>
-T& Find(const QWidget& tabs, std::string_view key) {
-  return *tabs.findChild<T*>(Text(key));
 }
 
 void ShowText(QLineEdit& input, const QString& text) {

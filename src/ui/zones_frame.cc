@@ -17,6 +17,7 @@
 #include <set>
 
 #include "core/table_zones.h"
+#include "ui/find_control.h"
 #include "ui/qt_text.h"
 
 namespace rankora {
@@ -26,11 +27,6 @@ namespace {
 constexpr int kVisibleRows = 4;
 constexpr int kLabelChars = 15;
 enum Column { kFirstColumn, kLastColumn, kLabelColumn, kColumns };
-
-template <typename T>
-T& Find(const QWidget& tabs, const char* key) {
-  return *tabs.findChild<T*>(QString::fromLatin1(key));
-}
 
 QPushButton* NewButton(const char* key, const QString& label) {
   auto* button = new QPushButton(label);

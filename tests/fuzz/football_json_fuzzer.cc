@@ -12,8 +12,8 @@
 
 #include "core/settings.h"
 #include "fuzz_support.h"
-#include "input/cross_table_reader.h"
 #include "input/football_json.h"
+#include "input/read_error.h"
 
 namespace {
 

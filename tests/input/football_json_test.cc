@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "input/cross_table_reader.h"
+#include "input/read_error.h"
 #include "support/test_support.h"
 
 namespace rankora {

@@ -30,7 +30,7 @@ TEST(ColumnWidths, WorkedExampleLeague) {
   EXPECT_EQ(w.home_goals_for, 2);
   EXPECT_EQ(w.away_goals_against, 2);
   EXPECT_EQ(w.away_wins, 1);
-  EXPECT_EQ(w.essential_away_wins, 2);
+  EXPECT_EQ(w.criteria[static_cast<std::size_t>(OrderCriterion::kAwayWins)], 2);
   EXPECT_EQ(w.mini_games, std::vector<int>{1});
   EXPECT_EQ(w.mini_points, std::vector<int>{1});
   EXPECT_EQ(w.mini_goal_difference, std::vector<int>{2});
@@ -105,7 +105,7 @@ TEST(ColumnWidths, EmptyLeagueKeepsOnlyTheMinimums) {
   EXPECT_EQ(w.goal_difference, 2);
   EXPECT_EQ(w.goals_for, 2);
   EXPECT_EQ(w.wins, 0);
-  EXPECT_EQ(w.essential_away_wins, 2);
+  EXPECT_EQ(w.criteria[static_cast<std::size_t>(OrderCriterion::kAwayWins)], 2);
   EXPECT_EQ(w.mini_games, std::vector<int>{0});
   EXPECT_EQ(w.mini_goal_difference, std::vector<int>{0});
 }

@@ -51,36 +51,6 @@ class HtmlPageRead : public ::testing::Test {
   }
 };
 
-TEST(HtmlPage, EscapesMarkupAndKeepsEveryOtherCharacter) {
-  const std::string replacement(kReplacement);
-  struct Case {
-    std::string text;
-    std::string expected;
-  } cases[] = {
-      {"Tom & Jerry", "Tom &amp; Jerry"},
-      {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
-      {"\"Reds\" 'Blues'", "&quot;Reds&quot; &#39;Blues&#39;"},
-      {"Atlético Madrid", "Atlético Madrid"},
-      {"نادي الأهلي", "نادي الأهلي"},
-      {"⚽ Club 🦁", "⚽ Club 🦁"},
-      {"tab\tand\nline", "tab\tand\nline"},
-      {"bell\x01", "bell" + replacement},
-      {"del\x7f", "del" + replacement},
-      {"next line \xC2\x85", "next line " + replacement},
-      {"nonchar \xEF\xBF\xBE", "nonchar " + replacement},
-      {"broken \xFF", "broken " + replacement},
-      {"cut \xC3", "cut " + replacement},
-      {"overlong \xC0\xAF", "overlong " + replacement + replacement},
-      {"surrogate \xED\xA0\x80", "surrogate " + replacement + replacement + replacement},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    std::string out;
-    AppendHtmlEscaped(out, c.text);
-    EXPECT_EQ(out, c.expected);
-  }
-}
-
 TEST_F(HtmlPageRead, WorkedExampleHasEveryTableUnderItsHeading) {
   const std::string page = PageOf(PrintingSettings(), testing::WorkedExampleLeague(),
                                   {&PrintEssentialTable, &PrintStandardTable, &PrintFullTable, &PrintCrossTable});

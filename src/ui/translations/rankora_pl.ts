@@ -243,10 +243,6 @@
         <translation>kolejność alfabetyczna</translation>
     </message>
     <message>
-        <source>the ranking from the file</source>
-        <translation>ranking z pliku</translation>
-    </message>
-    <message>
         <source>Order: %1 (%2)</source>
         <translation>Kolejność: %1 (%2)</translation>
     </message>
@@ -1335,6 +1331,16 @@
             <numerusform>%n ligi: utworzone %1, nieudane %2%3</numerusform>
             <numerusform>%n lig: utworzone %1, nieudane %2%3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>head-to-head</source>
+        <comment>rules sentence</comment>
+        <translation>mecze bezpośrednie</translation>
+    </message>
+    <message>
+        <source>the ranking from the file</source>
+        <comment>rules sentence</comment>
+        <translation>ranking z pliku</translation>
     </message>
 </context>
 <context>
