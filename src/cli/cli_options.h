@@ -45,7 +45,9 @@ enum class CliValue {
 };
 
 /// One option of rankora-cli: how it is read, what it sets, and how --help
-/// and the manual page describe it. Its row in the table is all there is of it.
+/// and the manual page describe it. A new option is a new row; only the
+/// usage lines of --help and the manual page's synopsis, laid out by hand,
+/// must name it too (a test holds them to the table).
 struct CliOption {
   std::string_view name;  ///< "--ini"
   CliValue takes;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "support/test_support.h"
 
 namespace rankora {
 namespace {
@@ -133,6 +137,81 @@ TEST(ParseCommandLine, ReadsTheWordsInOrder) {
     EXPECT_EQ(read ? Described(options) : "error: " + error, c.read);
     EXPECT_EQ(error.empty(), read);
   }
+}
+
+// Each row of this table notes the value it was given, "<none>" for none.
+template <std::string_view const& kName>
+bool Note(std::optional<std::string_view> value, CliOptions& options, std::string&) {
+  options.changes.push_back({SettingChange::Kind::kSet, std::string(kName), value ? std::string(*value) : "<none>"});
+  return true;
+}
+constexpr std::string_view kQuiet = "--quiet", kJson = "--json", kOut = "--out";
+constexpr CliOption kKindsOfValue[] = {
+    {kQuiet, CliValue::kNone, "", Note<kQuiet>, "a plain flag", "-q"},
+    {kJson, CliValue::kOptional, "[FILE|-]", Note<kJson>, "a value that may be left out"},
+    {kOut, CliValue::kRequired, "FILE", Note<kOut>, "a value that must be there", "-o"},
+};
+
+// The options rankora-cli has take a value or none; the reading also takes
+// a value that may be left out, which must never swallow the next word.
+TEST(ReadOptions, FlagsOptionalAndRequiredValues) {
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> args;
+    const char* read;  // Described(), or "error: " and the message
+  } cases[] = {
+      {"a flag", {"--quiet", "-q", "f"}, "run; set --quiet=<none>; set --quiet=<none>; file f"},
+      {"a flag with a value", {"--quiet=1", "f"}, "error: unknown option \"--quiet=1\" (see rankora-cli --help)"},
+      {"an optional value left out leaves the next word a file",
+       {"--json", "out.json", "--json", "-", "--json"},
+       "run; set --json=<none>; set --json=<none>; set --json=<none>; file out.json; file -"},
+      {"an optional value given",
+       {"--json=out.json", "--json=-", "--json="},
+       "run; set --json=out.json; set --json=-; set --json="},
+      {"a required value",
+       {"--out", "-", "-o", "--json", "--out=x"},
+       "run; set --out=-; set --out=--json; set --out=x"},
+      {"a required value missing", {"f", "-o"}, "error: --out needs a value (see rankora-cli --help)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CliOptions options;
+    std::string error;
+    const bool read = ReadOptions(kKindsOfValue, c.args, options, error);
+    EXPECT_EQ(read ? Described(options) : "error: " + error, c.read);
+  }
+}
+
+// The "--name" words of `text`.
+std::set<std::string> OptionsNamedIn(std::string_view text) {
+  std::set<std::string> names;
+  for (std::size_t at = text.find("--"); at != std::string_view::npos; at = text.find("--", at)) {
+    std::size_t end = at + 2;
+    while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || text[end] == '-')) ++end;
+    names.emplace(text.substr(at, end - at));
+    at = end;
+  }
+  return names;
+}
+
+// The usage lines of --help and the synopsis of the manual page are written
+// by hand; the table cannot keep them up to date as it does the options list.
+TEST(CliOptionTable, UsageAndSynopsisNameEveryOptionAndNoOther) {
+  std::set<std::string> options;
+  for (const CliOption& option : CliOptionTable()) options.emplace(option.name);
+  std::set<std::string> run_options = options;
+  // They show a text in place of a run; --help lists them among the options.
+  run_options.erase("--help");
+  run_options.erase("--version");
+
+  const std::string help = HelpText();
+  EXPECT_EQ(OptionsNamedIn(help.substr(0, help.find("\n\n"))), run_options);
+
+  std::string page = testing::ReadFileBytes(std::filesystem::path(RANKORA_CLI_MAN_PAGE));
+  for (std::size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at)) page.erase(at, 1);
+  const std::size_t synopsis = page.find("\n.SH SYNOPSIS\n");
+  ASSERT_NE(synopsis, std::string::npos);
+  EXPECT_EQ(OptionsNamedIn(page.substr(synopsis, page.find("\n.SH ", synopsis + 1) - synopsis)), options);
 }
 
 }  // namespace
