@@ -50,65 +50,233 @@ constexpr std::string_view kDescription =
     "\n"
     "Options:\n";
 
-// The options as --help and the manual page describe them. A text is one
-// paragraph; --help wraps it.
-constexpr CliOptionText kOptions[] = {
-    {"--ini", "PATH",
+// What each option sets. An option that takes a value always gets one here;
+// only a flag or an optional value is called without.
+using OptionValue = std::optional<std::string_view>;
+using Change = SettingChange::Kind;
+
+template <Change kind>
+bool AddChange(OptionValue value, CliOptions& options, std::string&) {
+  options.changes.push_back({kind, {}, std::string(*value)});
+  return true;
+}
+
+bool SetIni(OptionValue value, CliOptions& options, std::string&) {
+  options.ini_path = *value;
+  options.ini_given = true;
+  return true;
+}
+
+bool SetRules(OptionValue value, CliOptions& options, std::string& error) {
+  if (*value != "list") return AddChange<Change::kRules>(value, options, error);
+  options.action = CliOptions::Action::kListRules;
+  return true;
+}
+
+bool AddSetting(OptionValue value, CliOptions& options, std::string& error) {
+  const std::size_t equals = value->find('=');
+  if (equals == std::string_view::npos) {
+    error = "--set " + Quoted(*value) + " is not KEY=VALUE";
+    return false;
+  }
+  options.changes.push_back(
+      {SettingChange::Kind::kSet, std::string(value->substr(0, equals)), std::string(value->substr(equals + 1))});
+  return true;
+}
+
+bool SetExcluded(OptionValue value, CliOptions& options, std::string&) {
+  options.excluded = *value;
+  return true;
+}
+
+bool SetStage(OptionValue value, CliOptions& options, std::string& error) {
+  if (value->empty()) {
+    error = "--stage: the stage is empty";
+    return false;
+  }
+  options.stage = *value;
+  return true;
+}
+
+bool SetUntilRound(OptionValue value, CliOptions& options, std::string& error) {
+  std::int64_t round = 0;
+  if (!ParseWholeNumber(*value, round) || round < 1 || round > INT32_MAX) {
+    error = "--until-round: " + Quoted(*value) + " is not a round number such as 10";
+    return false;
+  }
+  options.until_round = round;
+  return true;
+}
+
+bool SetUntilDate(OptionValue value, CliOptions& options, std::string& error) {
+  if (!ParseDate(*value, DateLayout::kIso)) {
+    error = "--until-date: " + Quoted(*value) + " is not a day written as 2014-10-26";
+    return false;
+  }
+  options.until_date = *value;
+  return true;
+}
+
+// The ranking across groups is made of stored settings, each a whole number
+// of at least `least`: the number as stored, or nullopt with `error` set.
+std::optional<std::string> RankingNumber(std::string_view name, std::int64_t least, std::string_view value,
+                                         std::string& error) {
+  std::int64_t number = 0;
+  if (!ParseWholeNumber(value, number) || number < least) {
+    error = std::string(name) + ": " + Quoted(value) + " is not a whole number of at least " + std::to_string(least);
+    return std::nullopt;
+  }
+  return std::to_string(number);
+}
+
+bool SetRankPlace(OptionValue value, CliOptions& options, std::string& error) {
+  const std::optional<std::string> place = RankingNumber("--rank-place", 1, *value, error);
+  if (!place) return false;
+  // Naming a place to rank asks for the ranking, which is off by default.
+  options.changes.push_back({SettingChange::Kind::kSet, "show_place_ranking", "1"});
+  options.changes.push_back({SettingChange::Kind::kSet, "ranked_place", *place});
+  return true;
+}
+
+bool SetQualify(OptionValue value, CliOptions& options, std::string& error) {
+  const std::optional<std::string> count = RankingNumber("--qualify", 0, *value, error);
+  if (!count) return false;
+  options.changes.push_back({SettingChange::Kind::kSet, "qualifying_count", *count});
+  return true;
+}
+
+bool SetCountTop(OptionValue value, CliOptions& options, std::string& error) {
+  const std::optional<std::string> count = RankingNumber("--count-top", 0, *value, error);
+  if (!count) return false;
+  options.changes.push_back({SettingChange::Kind::kSet, "count_only_top", *count});
+  return true;
+}
+
+bool SetHighlight(OptionValue value, CliOptions& options, std::string& error) {
+  if (TrimBlanks(*value).empty()) {
+    error = "--highlight: the team is empty";
+    return false;
+  }
+  options.highlight = *value;
+  return true;
+}
+
+bool SetCrossTableOut(OptionValue value, CliOptions& options, std::string& error) {
+  if (value->empty()) {
+    error = "--write-cross-table: the file name is empty";
+    return false;
+  }
+  options.cross_table_out = *value;
+  return true;
+}
+
+// More leagues at once than this only queue for the same cores and hold
+// their output in memory meanwhile.
+constexpr std::int64_t kMaxJobs = 1024;
+
+bool SetJobs(OptionValue value, CliOptions& options, std::string& error) {
+  std::int64_t jobs = 0;
+  if (!ParseWholeNumber(*value, jobs) || jobs < 1 || jobs > kMaxJobs) {
+    error = "--jobs: " + Quoted(*value) + " is not a number of leagues to run at once, from 1 to " +
+            std::to_string(kMaxJobs);
+    return false;
+  }
+  options.jobs = static_cast<unsigned>(jobs);
+  return true;
+}
+
+bool ShowHelp(OptionValue, CliOptions& options, std::string&) {
+  options.action = CliOptions::Action::kHelp;
+  return true;
+}
+
+bool ShowVersion(OptionValue, CliOptions& options, std::string&) {
+  options.action = CliOptions::Action::kVersion;
+  return true;
+}
+
+// Every option of rankora-cli, in the order --help lists them: the parser,
+// --help and the manual page all read this table. A text is one paragraph;
+// --help wraps it.
+constexpr CliOption kOptions[] = {
+    {"--ini", CliValue::kRequired, "PATH", SetIni,
      "read the settings from PATH instead of rankora.ini in the working directory; no settings file is ever written"},
-    {"--point-system", "NAME",
+    {"--point-system", CliValue::kRequired, "NAME", AddChange<Change::kPointSystem>,
      "choose a point system as the window's radios do: 3-1-0, 2-1-0, albanian, bulgarian, french, greek, iraqi, "
      "irish, polish or soviet (this sets the points for a win and the national flags together)"},
-    {"--basic-rule", "RULE", "choose the basic ranking rule: points, per-game or ratio"},
-    {"--rules", "NAME",
+    {"--basic-rule", CliValue::kRequired, "RULE", AddChange<Change::kBasicRule>,
+     "choose the basic ranking rule: points, per-game or ratio"},
+    {"--rules", CliValue::kRequired, "NAME", SetRules,
      "choose the rules of a competition: its point system, basic rule, tie-breakers in their order and head-to-head "
      "settings (--rules list shows the names and exits)"},
-    {"--order", "LIST",
+    {"--order", CliValue::kRequired, "LIST", AddChange<Change::kOrder>,
      "the tie-breakers in the order they apply, by name (listed under \"Tie-breakers\" below), separated by "
      "commas; --rules, --order, --point-system, --basic-rule and --set apply in the order given"},
-    {"--set", "KEY=VALUE",
+    {"--set", CliValue::kRequired, "KEY=VALUE", AddSetting,
      "change one stored setting (below) for this run, as the window would; KEY is the stored key or its English "
      "name in brackets; may be given again (all changes are applied in the order given)"},
-    {"--adjust", "TEAM=POINTS[:REASON]",
+    {"--adjust", CliValue::kRequired, "TEAM=POINTS[:REASON]", AddChange<Change::kAdjust>,
      "add a points adjustment for this run after those of the settings file: POINTS (negative for a deduction) to "
      "the team named TEAM in FILE, with an optional reason for the notes under the tables; may be given again, in "
      "order with the changes above; a name that holds \"=\" before a number goes in double quotes"},
-    {"--title", "TEXT",
+    {"--title", CliValue::kRequired, "TEXT", AddChange<Change::kTitle>,
      "the league's title in the headings, the HTML page and the workbook, such as \"Serie A 2017/18\"; the files "
      "are still named after FILE; without it, the name a JSON match file gives, else FILE's name"},
-    {"--zones", "LIST",
+    {"--zones", CliValue::kRequired, "LIST", AddChange<Change::kZones>,
      "the zones of the final places, FROM-TO:LABEL (or PLACE:LABEL) separated by commas, such as \"1-4:Champions "
      "League,5:Europa League,18-20:Relegation\"; they show as lines and a legend in the standard and full tables, "
      "as tints on the HTML page and as a column in the workbook; an empty LIST sets none"},
-    {"--exclude", "LIST",
+    {"--exclude", CliValue::kRequired, "LIST", SetExcluded,
      "move teams to the bottom: their 1-based data row numbers in FILE separated by commas, such as 5,18 (for a list "
      "of matches, the numbers printed with its teams)"},
-    {"--stage", "TEXT",
+    {"--stage", CliValue::kRequired, "TEXT", SetStage,
      "of a list of matches, count only the matches of the stages that begin with TEXT (a match without a stage is "
      "of its group), such as --stage League for a cup's league phase; without it every match counts"},
-    {"--until-round", "N",
+    {"--until-round", CliValue::kRequired, "N", SetUntilRound,
      "of a list of matches with rounds or dates, count only the matches up to round N (the first whole number of a "
      "round's label; without rounds, by the order of each team's games)"},
-    {"--until-date", "DAY", "of a list of matches with dates, count only the matches up to DAY (YYYY-MM-DD)"},
-    {"--rank-place", "N",
+    {"--until-date", CliValue::kRequired, "DAY", SetUntilDate,
+     "of a list of matches with dates, count only the matches up to DAY (YYYY-MM-DD)"},
+    {"--rank-place", CliValue::kRequired, "N", SetRankPlace,
      "of a list of matches with groups, also rank the teams in place N of every group together, by the criteria of "
      "kolejnosc_kryteriow_miedzy_grupami (across_groups_order)"},
-    {"--qualify", "K", "mark the first K teams of that ranking as qualifying"},
-    {"--count-top", "K",
+    {"--qualify", CliValue::kRequired, "K", SetQualify, "mark the first K teams of that ranking as qualifying"},
+    {"--count-top", CliValue::kRequired, "K", SetCountTop,
      "in that ranking, count only the games against the teams placed 1 to K of each group (for groups of unequal "
      "size)"},
-    {"--highlight", "TEAM",
+    {"--highlight", CliValue::kRequired, "TEAM", SetHighlight,
      "draw the team named TEAM in FILE in colour and bold in the season's charts, every other team grey; a TEAM "
      "that names no team is a reading failure (status 1)"},
-    {"--output-language", "en|pl",
+    {"--output-language", CliValue::kRequired, "en|pl", AddChange<Change::kOutputLanguage>,
      "the language of the tables on standard output, the explanation, the HTML page and the workbook; the TXT and "
      "CSV files stay English, as other programs read them"},
-    {"--write-cross-table", "OUT",
+    {"--write-cross-table", CliValue::kRequired, "OUT", SetCrossTableOut,
      "write the cross-table of the list of matches FILE to OUT instead of making tables: \";\" between cells, "
      "UTF-8, the teams in alphabetical order, \"x-y\" with the host's goals first, as a cross-table file is read"},
-    {"--jobs", "N", "make the tables of up to N leagues at once (default: one per core)"},
-    {"--help", "", "show this help and exit"},
-    {"--version", "", "show the version and exit"},
+    {"--jobs", CliValue::kRequired, "N", SetJobs, "make the tables of up to N leagues at once (default: one per core)"},
+    {"--help", CliValue::kNone, "", ShowHelp, "show this help and exit", "-h"},
+    {"--version", CliValue::kNone, "", ShowVersion, "show the version and exit"},
 };
+
+// Each row reads one way: a flag names no value and an option with a value
+// names it for --help, and no two rows answer to the same word.
+constexpr bool WellFormed(std::span<const CliOption> table) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const CliOption& option = table[i];
+    if (!option.name.starts_with("--") || option.name.find('=') != std::string_view::npos) return false;
+    if (option.apply == nullptr || (option.takes == CliValue::kNone) != option.value.empty()) return false;
+    if (!option.short_name.empty() &&
+        (option.short_name.size() != 2 || option.short_name[0] != '-' || option.short_name[1] == '-')) {
+      return false;
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      if (table[j].name == option.name) return false;
+      if (!option.short_name.empty() && table[j].short_name == option.short_name) return false;
+    }
+  }
+  return true;
+}
+static_assert(WellFormed(kOptions), "an option of rankora-cli cannot be read as its row says");
 
 constexpr std::string_view kExitStatus =
     "\n"
@@ -184,55 +352,6 @@ std::string ManSentence(std::string_view text) {
   if (!sentence.empty() && sentence.back() != '.') sentence += '.';
   return ManText(sentence);
 }
-// The options that stand for stored settings of the ranking across groups,
-// each a whole number of at least `least`.
-struct NumberOption {
-  std::string_view name;
-  std::string_view setting;  // the English name
-  std::int64_t least;
-};
-constexpr NumberOption kRankingOptions[] = {
-    {"--rank-place", "ranked_place", 1},
-    {"--qualify", "qualifying_count", 0},
-    {"--count-top", "count_only_top", 0},
-};
-
-// "--name VALUE" or "--name=VALUE". Returns false when `arg` is not `name`;
-// an error is set when it is but its value is missing.
-bool TakeValue(std::string_view name, const std::vector<std::string_view>& args, std::size_t& i, std::string& value,
-               std::string& error) {
-  const std::string_view arg = args[i];
-  if (arg.substr(0, name.size()) != name) return false;
-  if (arg.size() == name.size()) {
-    if (i + 1 >= args.size()) {
-      error = std::string(name) + " needs a value (see rankora-cli --help)";
-      return true;
-    }
-    value = args[++i];
-    return true;
-  }
-  if (arg[name.size()] != '=') return false;
-  value = arg.substr(name.size() + 1);
-  return true;
-}
-
-const NumberOption* TakeRankingOption(const std::vector<std::string_view>& args, std::size_t& i, std::string& value,
-                                      std::string& error) {
-  for (const NumberOption& option : kRankingOptions) {
-    if (TakeValue(option.name, args, i, value, error)) return &option;
-  }
-  return nullptr;
-}
-
-bool TakeSetting(const std::string& text, CliOptions& options, std::string& error) {
-  const std::size_t equals = text.find('=');
-  if (equals == std::string::npos) {
-    error = "--set " + Quoted(text) + " is not KEY=VALUE";
-    return false;
-  }
-  options.changes.push_back({SettingChange::Kind::kSet, text.substr(0, equals), text.substr(equals + 1)});
-  return true;
-}
 
 // The end of a quoted team name at the start of `text`, just past its closing
 // quote, with the name in `team`; npos when the quotes do not close.
@@ -267,130 +386,61 @@ bool TakeFile(std::string_view arg, CliOptions& options, std::string& error) {
   return true;
 }
 
-// More leagues at once than this only queue for the same cores and hold
-// their output in memory meanwhile.
-constexpr std::int64_t kMaxJobs = 1024;
-
-bool TakeJobs(std::string_view value, CliOptions& options, std::string& error) {
-  std::int64_t jobs = 0;
-  if (!ParseWholeNumber(value, jobs) || jobs < 1 || jobs > kMaxJobs) {
-    error = "--jobs: " + Quoted(value) + " is not a number of leagues to run at once, from 1 to " +
-            std::to_string(kMaxJobs);
-    return false;
+// The option of `table` that `word` names: "--name", "--name=VALUE" (then
+// `value` is what follows the "=") or the short name alone; nullptr for none.
+const CliOption* FindOption(std::span<const CliOption> table, std::string_view word, OptionValue& value) {
+  const std::size_t equals = word.find('=');
+  const std::string_view name = word.substr(0, equals);
+  for (const CliOption& option : table) {
+    if (!option.short_name.empty() && word == option.short_name) return &option;
+    if (name != option.name) continue;
+    if (equals == std::string_view::npos) return &option;
+    if (option.takes == CliValue::kNone) return nullptr;
+    value = word.substr(equals + 1);
+    return &option;
   }
-  options.jobs = static_cast<unsigned>(jobs);
-  return true;
+  return nullptr;
 }
 
 }  // namespace
 
-bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& options, std::string& error) {
-  error.clear();
+std::span<const CliOption> CliOptionTable() { return kOptions; }
+
+bool ReadOptions(std::span<const CliOption> table, const std::vector<std::string_view>& args, CliOptions& options,
+                 std::string& error) {
   bool only_files = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    std::string value;
-    if (only_files || arg == "-" || arg.substr(0, 1) != "-") {
-      if (!TakeFile(arg, options, error)) return false;
-    } else if (arg == "--") {
+  for (std::size_t i = 0; i < args.size() && options.action == CliOptions::Action::kRun; ++i) {
+    const std::string_view word = args[i];
+    if (only_files || word == "-" || !word.starts_with('-')) {
+      if (!TakeFile(word, options, error)) return false;
+      continue;
+    }
+    if (word == "--") {
       only_files = true;
-    } else if (arg == "--help" || arg == "-h") {
-      options.action = CliOptions::Action::kHelp;
-      return true;
-    } else if (arg == "--version") {
-      options.action = CliOptions::Action::kVersion;
-      return true;
-    } else if (TakeValue("--ini", args, i, value, error)) {
-      if (!error.empty()) return false;
-      options.ini_path = value;
-      options.ini_given = true;
-    } else if (TakeValue("--point-system", args, i, value, error)) {
-      if (!error.empty()) return false;
-      options.changes.push_back({SettingChange::Kind::kPointSystem, {}, value});
-    } else if (TakeValue("--basic-rule", args, i, value, error)) {
-      if (!error.empty()) return false;
-      options.changes.push_back({SettingChange::Kind::kBasicRule, {}, value});
-    } else if (TakeValue("--rules", args, i, value, error)) {
-      if (!error.empty()) return false;
-      if (value == "list") {
-        options.action = CliOptions::Action::kListRules;
-        return true;
-      }
-      options.changes.push_back({SettingChange::Kind::kRules, {}, value});
-    } else if (TakeValue("--order", args, i, value, error)) {
-      if (!error.empty()) return false;
-      options.changes.push_back({SettingChange::Kind::kOrder, {}, value});
-    } else if (TakeValue("--title", args, i, value, error)) {
-      if (!error.empty()) return false;
-      options.changes.push_back({SettingChange::Kind::kTitle, {}, value});
-    } else if (TakeValue("--zones", args, i, value, error)) {
-      if (!error.empty()) return false;
-      options.changes.push_back({SettingChange::Kind::kZones, {}, value});
-    } else if (TakeValue("--set", args, i, value, error)) {
-      if (!error.empty() || !TakeSetting(value, options, error)) return false;
-    } else if (TakeValue("--adjust", args, i, value, error)) {
-      if (!error.empty()) return false;
-      options.changes.push_back({SettingChange::Kind::kAdjust, {}, value});
-    } else if (TakeValue("--exclude", args, i, value, error)) {
-      if (!error.empty()) return false;
-      options.excluded = value;
-    } else if (TakeValue("--stage", args, i, value, error)) {
-      if (!error.empty()) return false;
-      if (value.empty()) {
-        error = "--stage: the stage is empty";
-        return false;
-      }
-      options.stage = value;
-    } else if (TakeValue("--until-round", args, i, value, error)) {
-      if (!error.empty()) return false;
-      std::int64_t round = 0;
-      if (!ParseWholeNumber(value, round) || round < 1 || round > INT32_MAX) {
-        error = "--until-round: " + Quoted(value) + " is not a round number such as 10";
-        return false;
-      }
-      options.until_round = round;
-    } else if (TakeValue("--until-date", args, i, value, error)) {
-      if (!error.empty()) return false;
-      if (!ParseDate(value, DateLayout::kIso)) {
-        error = "--until-date: " + Quoted(value) + " is not a day written as 2014-10-26";
-        return false;
-      }
-      options.until_date = value;
-    } else if (const NumberOption* option = TakeRankingOption(args, i, value, error)) {
-      if (!error.empty()) return false;
-      std::int64_t number = 0;
-      if (!ParseWholeNumber(value, number) || number < option->least) {
-        error = std::string(option->name) + ": " + Quoted(value) + " is not a whole number of at least " +
-                std::to_string(option->least);
-        return false;
-      }
-      if (option->setting == "ranked_place")
-        options.changes.push_back({SettingChange::Kind::kSet, "show_place_ranking", "1"});
-      options.changes.push_back({SettingChange::Kind::kSet, std::string(option->setting), std::to_string(number)});
-    } else if (TakeValue("--highlight", args, i, value, error)) {
-      if (!error.empty()) return false;
-      if (TrimBlanks(value).empty()) {
-        error = "--highlight: the team is empty";
-        return false;
-      }
-      options.highlight = value;
-    } else if (TakeValue("--output-language", args, i, value, error)) {
-      if (!error.empty()) return false;
-      options.changes.push_back({SettingChange::Kind::kOutputLanguage, {}, value});
-    } else if (TakeValue("--write-cross-table", args, i, value, error)) {
-      if (!error.empty()) return false;
-      if (value.empty()) {
-        error = "--write-cross-table: the file name is empty";
-        return false;
-      }
-      options.cross_table_out = value;
-    } else if (TakeValue("--jobs", args, i, value, error)) {
-      if (!error.empty() || !TakeJobs(value, options, error)) return false;
-    } else {
-      error = "unknown option " + Quoted(arg) + " (see rankora-cli --help)";
+      continue;
+    }
+    OptionValue value;
+    const CliOption* option = FindOption(table, word, value);
+    if (option == nullptr) {
+      error = "unknown option " + Quoted(word) + " (see rankora-cli --help)";
       return false;
     }
+    if (option->takes == CliValue::kRequired && !value) {
+      if (i + 1 >= args.size()) {
+        error = std::string(option->name) + " needs a value (see rankora-cli --help)";
+        return false;
+      }
+      value = args[++i];
+    }
+    if (!option->apply(value, options, error)) return false;
   }
+  return true;
+}
+
+bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& options, std::string& error) {
+  error.clear();
+  if (!ReadOptions(kOptions, args, options, error)) return false;
+  if (options.action != CliOptions::Action::kRun) return true;
   if (options.until_round != 0 && !options.until_date.empty()) {
     error = "--until-round and --until-date choose one point of the season; give one of them";
     return false;
@@ -426,7 +476,7 @@ bool ParseAdjustment(std::string_view text, PointAdjustment& adjustment) {
 std::string HelpText() {
   std::string text(kUsage);
   text += kDescription;
-  for (const CliOptionText& option : kOptions) {
+  for (const CliOption& option : kOptions) {
     std::string start = "  " + std::string(option.name);
     if (!option.value.empty()) start += " " + std::string(option.value);
     text += WrappedText(std::move(start), option.text, kHelpTextColumn, kHelpWidth);
@@ -467,7 +517,7 @@ std::string RulesListText() {
 
 std::string ManPageOptions() {
   std::string page;
-  for (const CliOptionText& option : kOptions) {
+  for (const CliOption& option : kOptions) {
     page += ".TP\n";
     page += option.value.empty() ? ".B " + ManText(option.name) + "\n"
                                  : ".BI " + ManText(option.name) + " \" " + ManText(option.value) + "\"\n";

@@ -4,6 +4,7 @@
 // --help and --version.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,11 +37,45 @@ struct CliOptions {
   std::vector<std::string> files;              // league files and folders of them, in the order given
 };
 
-/// Reads the arguments (without the program name). Only the form is checked
-/// here; keys, numbers and paths are checked when they are applied. Returns
-/// false with a one-line message (without the program prefix) when the
-/// arguments are not ones rankora-cli takes. --help and --version end the
-/// reading where they stand.
+/// How an option of rankora-cli takes its value.
+enum class CliValue {
+  kNone,      ///< a plain flag, "--help"; "--help=x" is no option of ours
+  kRequired,  ///< "--ini PATH" or "--ini=PATH"
+  kOptional,  ///< "--name" alone or "--name=VALUE"; the next word is never taken for its value
+};
+
+/// One option of rankora-cli: how it is read, what it sets, and how --help
+/// and the manual page describe it. A new option is a new row; only the
+/// usage lines of --help and the manual page's synopsis, laid out by hand,
+/// must name it too (a test holds them to the table).
+struct CliOption {
+  std::string_view name;  ///< "--ini"
+  CliValue takes;
+  std::string_view value;  ///< what follows the name in --help, "PATH"; empty for a flag
+  /// Stores the value in the options; returns false with a one-line message
+  /// when the value is not one the option takes. No value (nullopt) reaches
+  /// it only for a flag, or for an optional value not given.
+  bool (*apply)(std::optional<std::string_view> value, CliOptions& options, std::string& error);
+  std::string_view text;             ///< one paragraph, starting in lower case
+  std::string_view short_name = {};  ///< "-h", read as the name but not shown; empty for none
+};
+
+/// The options of rankora-cli, in the order --help lists them.
+std::span<const CliOption> CliOptionTable();
+
+/// Reads `args` by the options of `table`, applying each in the order given;
+/// the words that are no option are files. Stops with true where an option
+/// sets an action other than a run (--help), and with false and a one-line
+/// message (without the program prefix) at the first word it cannot read.
+bool ReadOptions(std::span<const CliOption> table, const std::vector<std::string_view>& args, CliOptions& options,
+                 std::string& error);
+
+/// Reads the arguments (without the program name) by CliOptionTable, then
+/// checks that they make a whole run: a file given, one point of the season.
+/// Only the form is checked here; keys, numbers and paths are checked when
+/// they are applied. Returns false with a one-line message (without the
+/// program prefix) when the arguments are not ones rankora-cli takes.
+/// --help and --version end the reading where they stand.
 bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& options, std::string& error);
 
 /// Reads the text of --adjust, "TEAM=POINTS" or "TEAM=POINTS:REASON".
@@ -48,13 +83,6 @@ bool ParseCommandLine(const std::vector<std::string_view>& args, CliOptions& opt
 /// the end); a name that holds such a "=" itself is given in double quotes,
 /// a quote inside doubled. Returns false when the text has no such form.
 bool ParseAdjustment(std::string_view text, PointAdjustment& adjustment);
-
-/// One option of rankora-cli as --help and the manual page describe it.
-struct CliOptionText {
-  std::string_view name;   ///< "--ini"
-  std::string_view value;  ///< what follows it, "PATH"; empty for none
-  std::string_view text;   ///< one paragraph, starting in lower case
-};
 
 /// The usage, the options and every stored setting with its section, default
 /// and meaning.
