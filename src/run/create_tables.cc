@@ -24,6 +24,7 @@
 #include "output/standard_tables.h"
 #include "output/table_data.h"
 #include "output/table_files.h"
+#include "output/tables_json.h"
 #include "output/tie_explanation.h"
 #include "output/workbook.h"
 #include "run/group_stage.h"
@@ -228,6 +229,8 @@ bool CreateGroupTables(const Settings& settings, const ListCrossTable& grouped, 
   RunFiles run_files(settings, pane, files, DescribeRun(settings, state, made_on));
   PrintGroupStage(settings, state, reports, pane, files, run_files.tables(), run_files.page(), run_files.workbook());
   run_files.Close();
+  const Settings ranking_settings = PlaceRankingSettings(settings);
+  if (On(settings.write_json_file)) WriteTablesJson({settings, state, &ranking_settings}, files, pane);
   return true;
 }
 
@@ -285,6 +288,7 @@ bool CreateTables(const Settings& settings, LeagueState& state, ColumnWidths& wi
                      LeagueTitle(settings, state.competition));
   PublishSeasonCharts(settings, state, pane, files, run_files.page(), run_files.workbook());
   run_files.Close();
+  if (On(settings.write_json_file)) WriteTablesJson({settings, state}, files, pane);
   PrintUnwritableNote(files, pane, OutputLanguageOf(settings));
   return true;
 }
