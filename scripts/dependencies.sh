@@ -7,7 +7,7 @@ rankora_packages=(
   qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev time
   libxlsxwriter-dev nlohmann-json3-dev
-  python3-html5lib python3-openpyxl locales poppler-utils
+  python3-html5lib python3-openpyxl python3-jsonschema locales poppler-utils
   cmark-gfm
   fonts-liberation2
   dpkg-dev file lintian strace

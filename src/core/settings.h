@@ -104,6 +104,7 @@ struct Settings {
   /// What a person reads (the pane, the explanation, the page and the
   /// workbook) is in this language: "en" or "pl" (core/output_language.h).
   std::string output_language;
+  std::int64_t write_json_file;  ///< flag: the tables also as one JSON document (Tables/<league>.json)
 
   // The cross-table file.
   std::string result_separator;           ///< between the two scores of a result; may be empty or longer

@@ -74,6 +74,7 @@ enum class SettingId {
   kLeagueTitle,
   kTableZones,
   kOutputLanguage,
+  kWriteJsonFile,
   kResultSeparator,
   kForfeitMark,
   kDataSeparator,
@@ -114,9 +115,9 @@ using Id = SettingId;
 }  // namespace registry
 
 // clang-format off
-inline constexpr std::array<SettingKey, 55> kSettingKeys = [] {
+inline constexpr std::array<SettingKey, 56> kSettingKeys = [] {
   using namespace registry;
-  return std::array<SettingKey, 55>{{
+  return std::array<SettingKey, 56>{{
     {Id::kPointsForWin, kPoints, "punkty_za_zwyciestwo", kNumber, "3", "points_for_win",
      "points for a win in the chosen point system",
      [](Settings& s) { return &s.points_for_win; }, nullptr},
@@ -252,6 +253,9 @@ inline constexpr std::array<SettingKey, 55> kSettingKeys = [] {
     {Id::kOutputLanguage, kTables, "jezyk_wynikow", kText, "en", "output_language",
      "language of the pane, the explanation, the page and the workbook: en or pl (TXT and CSV files stay English)",
      nullptr, [](Settings& s) { return &s.output_language; }},
+    {Id::kWriteJsonFile, kTables, "zapis_wyniku_do_pliku_json", kBox, "0", "write_json_file",
+     "write the tables also as one JSON document, for other programs to read",
+     [](Settings& s) { return &s.write_json_file; }, nullptr},
     {Id::kResultSeparator, kMarks, "separator_wyniku", kText, "-", "result_separator",
      "separates the two scores inside a result cell",
      nullptr, [](Settings& s) { return &s.result_separator; }},

@@ -662,6 +662,12 @@ TieExplanation ExplainTies(const Settings& settings, const LeagueState& state, O
   return explanation;
 }
 
+std::string TieStepValueText(const Settings& settings, const LeagueState& state, const TieStep& step, int part,
+                             int position) {
+  const Context c{settings, state, RuleInForce(settings), {}, OutputLanguage::kEnglish};
+  return PartText(c, step, part, position, true);
+}
+
 std::string TieExplanationLine(const ColumnWidths& widths, const TieExplanationRow& row, OutputLanguage language) {
   // Both words take the width of the longer, so the second team's column
   // stays put.

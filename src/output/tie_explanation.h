@@ -58,6 +58,13 @@ struct TieExplanation {
 TieExplanation ExplainTies(const Settings& settings, const LeagueState& state,
                            OutputLanguage language = OutputLanguage::kEnglish);
 
+/// The value part `part` of `step`'s keys stands for, for the team at
+/// `position`, as the explanation's CSV cells give it: not the offset,
+/// scale or truncation of the key ("+inf" for a goal average without goals
+/// conceded, the name for the alphabetical part).
+std::string TieStepValueText(const Settings& settings, const LeagueState& state, const TieStep& step, int part,
+                             int position);
+
 /// The TXT line of a row: both places and teams in fixed-pitch columns, then
 /// the row's text; the words between the teams in `language`.
 std::string TieExplanationLine(const ColumnWidths& widths, const TieExplanationRow& row,

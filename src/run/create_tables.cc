@@ -24,6 +24,7 @@
 #include "output/standard_tables.h"
 #include "output/table_data.h"
 #include "output/table_files.h"
+#include "output/tables_json.h"
 #include "output/tie_explanation.h"
 #include "output/workbook.h"
 #include "run/group_stage.h"
@@ -227,6 +228,8 @@ void CreateGroupTables(const Settings& settings, const RunRequest& request, cons
   PrintGroupStage(settings, request, state, reports, pane, files, run_files.tables(), run_files.page(),
                   run_files.workbook());
   run_files.Close();
+  const Settings ranking_settings = PlaceRankingSettings(settings);
+  if (On(settings.write_json_file)) WriteTablesJson({settings, state, &ranking_settings}, files, pane);
   report.made = true;
 }
 
@@ -266,6 +269,7 @@ void CreateLeagueTables(const Settings& settings, const RunRequest& request, con
                      LeagueTitle(settings, state.competition));
   PublishSeasonCharts(settings, request.highlight, state, pane, files, run_files.page(), run_files.workbook());
   run_files.Close();
+  if (On(settings.write_json_file)) WriteTablesJson({settings, state}, files, pane);
   report.made = true;
 }
 

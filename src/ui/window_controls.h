@@ -26,7 +26,7 @@ struct CheckBoxControl {
 };
 
 /// Every check box, in the order the window copies them into the settings.
-inline constexpr std::array<CheckBoxControl, 30> kCheckBoxes = {{
+inline constexpr std::array<CheckBoxControl, 31> kCheckBoxes = {{
     {BoxFrame::kTiebreakers, "-MECZE_BEZPOSREDNIE-", QT_TRANSLATE_NOOP("Window", "head-to-head"),
      SettingId::kHeadToHead},
     {BoxFrame::kTiebreakers, "-MECZE_BEZPOSREDNIE_TYLKO_WSZYSTKIE-",
@@ -75,6 +75,8 @@ inline constexpr std::array<CheckBoxControl, 30> kCheckBoxes = {{
      SettingId::kShowProgressTable},
     {BoxFrame::kPlaceRanking, "-RANKING_MIEJSCA-", QT_TRANSLATE_NOOP("Window", "rank one place of every group"),
      SettingId::kShowPlaceRanking},
+    {BoxFrame::kExport, "-ZAPIS_DO_PLIKU_JSON-", QT_TRANSLATE_NOOP("Window", "as *.json file"),
+     SettingId::kWriteJsonFile},
     {BoxFrame::kFileLayout, "-PIERWSZA_LINIA-",
      QT_TRANSLATE_NOOP("Window", "headings in the top row (e.g. names, abbreviations, numbers)"),
      SettingId::kSkipFirstRow},

@@ -138,7 +138,7 @@ TEST(SettingsFile, OneSectionWithOneKeyGetsTheRestInFixedOrder) {
             "zapis_wyniku_do_pliku_html = 0\nzapis_wyniku_do_pliku_xlsx = 0\nwynik_jako_postep_sezonu = 0\n"
             "wynik_jako_ranking_miejsca_w_grupach = 0\nmiejsce_w_rankingu_grup = 3\n"
             "liczba_awansujacych_z_rankingu_grup = 0\ntylko_mecze_z_pierwszymi_w_grupie = 0\n"
-            "tytul_ligi = \nstrefy_tabeli = \njezyk_wynikow = en\n\n");
+            "tytul_ligi = \nstrefy_tabeli = \njezyk_wynikow = en\nzapis_wyniku_do_pliku_json = 0\n\n");
   EXPECT_NE(saved.find("\n\n[System punktacji]\npunkty_za_zwyciestwo = 3\n"), std::string::npos);
 }
 

@@ -398,6 +398,7 @@ void WindowEventsTest::checkBoxReachesSettingsAtOnce_data() {
       {"-WYJASNIENIE_REMISOW-", "wynik_jako_wyjasnienie_remisow"},
       {"-ZAPIS_DO_PLIKU_HTML-", "zapis_wyniku_do_pliku_html"},
       {"-ZAPIS_DO_PLIKU_XLSX-", "zapis_wyniku_do_pliku_xlsx"},
+      {"-ZAPIS_DO_PLIKU_JSON-", "zapis_wyniku_do_pliku_json"},
       {"-PIERWSZA_LINIA-", "pomin_1_linie_w_pliku_csv_z_danymi"},
       {"-PIERWSZA_KOLUMNA-", "pomin_1_kolumne_w_pliku_csv_z_danymi"},
       {"-WYNIKOWE_KODOWANIE-", "takie_samo_kodowanie_wynikowe"},

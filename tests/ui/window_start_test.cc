@@ -259,7 +259,8 @@ std::vector<std::vector<ExpectedFrame>> ExpectedTabs() {
          "label 'place' | input -MIEJSCE_W_RANKINGU- | label 'qualifying' | input -LICZBA_AWANSUJACYCH-"}},
        {"Export the result to the Tables subfolder",
         {"check -ZAPIS_DO_PLIKU_TXT- 'as *.txt file'", "check -ZAPIS_DO_PLIKU_CSV- 'as *.csv file'",
-         "check -ZAPIS_DO_PLIKU_HTML- 'as *.html file'", "check -ZAPIS_DO_PLIKU_XLSX- 'as *.xlsx file'"}},
+         "check -ZAPIS_DO_PLIKU_HTML- 'as *.html file'", "check -ZAPIS_DO_PLIKU_XLSX- 'as *.xlsx file'",
+         "check -ZAPIS_DO_PLIKU_JSON- 'as *.json file'"}},
        {"League title and zones",
         {"label 'league title' | input -TYTUL_LIGI-",
          "button -STREFA_DODAJ- 'Add zone' | button -STREFA_USUN- 'Remove zones'"}}},
@@ -351,7 +352,7 @@ void WindowStartTest::freshStart() {
                                 "-ZAPIS_DO_PLIKU_CSV-",
                                 "-WYJASNIENIE_REMISOW-"};
   QCOMPARE(TickedBoxes(harness), ticked);
-  QCOMPARE(harness.window().findChildren<QCheckBox*>().size(), 30);
+  QCOMPARE(harness.window().findChildren<QCheckBox*>().size(), 31);
 
   const std::pair<const char*, const char*> inputs[] = {
       {"-LIMIT_REMISOW-", "10"},   {"-SEPARATOR_WYNIKU-", "-"},   {"-OZNACZENIE_WALKOWERA-", "*"},

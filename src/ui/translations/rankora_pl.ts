@@ -1622,6 +1622,10 @@ Skopiuj ten adres do przeglądarki:
         <translation>jako plik *.xlsx</translation>
     </message>
     <message>
+        <source>as *.json file</source>
+        <translation>jako plik *.json</translation>
+    </message>
+    <message>
         <source>headings in the top row (e.g. names, abbreviations, numbers)</source>
         <translation>nagłówki w pierwszym wierszu (np. nazwy, skróty, numery)</translation>
     </message>
