@@ -59,6 +59,7 @@ constexpr char kLakeside[] =
 struct JsonRun {
   testing::ScratchDir folder;
   Settings settings;
+  RunRequest request;
   testing::RecordingFiles files;
   RecordingPane pane;
   LeagueState state;
@@ -75,7 +76,7 @@ struct JsonRun {
   /// The written document; null when the run failed or wrote none.
   json Document() {
     ColumnWidths widths;
-    if (!CreateTables(settings, state, widths, pane, files, "2026-01-05")) return nullptr;
+    if (!CreateTables(settings, request, state, widths, pane, files, "2026-01-05").made) return nullptr;
     const std::vector<std::string> lines = files.Lines(settings.output_folder + settings.league + ".json");
     if (lines.size() != 1) return nullptr;
     return json::parse(lines.front());
@@ -233,7 +234,7 @@ TEST(TablesJson, GroupsAndTheRankingAcrossThem) {
 
 TEST(TablesJson, SeasonInProgressWithItsRoundByRoundProgress) {
   JsonRun run("lakeside_league", kLakeside);
-  run.settings.until_round = 5;
+  run.request.until_round = 5;
   run.settings.show_progress_table = 1;
   run.settings.adjustments = {{"Kettle Hill", -2, "", ""}};
   const json document = run.Document();
