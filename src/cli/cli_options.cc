@@ -20,7 +20,7 @@ constexpr std::string_view kUsage =
     "                   [--title TEXT] [--zones LIST]\n"
     "                   [--exclude LIST] [--stage TEXT] [--highlight TEAM]\n"
     "                   [--output-language en|pl]\n"
-    "                   [--until-round N | --until-date DAY] [--jobs N]\n"
+    "                   [--until-round N | --until-date DAY] [--json [-]] [--jobs N]\n"
     "                   [--rank-place N [--qualify K] [--count-top K]] FILE...\n"
     "       rankora-cli [--ini PATH] [--set KEY=VALUE]... --write-cross-table OUT FILE\n"
     "       rankora-cli --rules list\n";
@@ -170,6 +170,22 @@ bool SetCrossTableOut(OptionValue value, CliOptions& options, std::string& error
   return true;
 }
 
+// "--json" writes Tables/<league>.json as the stored switch would;
+// "--json -" writes the document to standard output in place of the tables.
+bool SetJson(OptionValue value, CliOptions& options, std::string& error) {
+  if (!value) {
+    options.changes.push_back({SettingChange::Kind::kSet, "write_json_file", "1"});
+    return true;
+  }
+  if (*value != "-") {
+    error = "--json: " + Quoted(*value) +
+            " is not - (standard output); give --json alone to write Tables/<league>.json";
+    return false;
+  }
+  options.json_to_standard_output = true;
+  return true;
+}
+
 // More leagues at once than this only queue for the same cores and hold
 // their output in memory meanwhile.
 constexpr std::int64_t kMaxJobs = 1024;
@@ -253,6 +269,9 @@ constexpr CliOption kOptions[] = {
     {"--write-cross-table", CliValue::kRequired, "OUT", SetCrossTableOut,
      "write the cross-table of the list of matches FILE to OUT instead of making tables: \";\" between cells, "
      "UTF-8, the teams in alphabetical order, \"x-y\" with the host's goals first, as a cross-table file is read"},
+    {"--json", CliValue::kOptional, "[-]", SetJson,
+     "write the tables as JSON for programs to Tables/LEAGUE.json for this run; with -, write them to standard "
+     "output instead of the tables, one document a line for many leagues, and the pane's text to standard error"},
     {"--jobs", CliValue::kRequired, "N", SetJobs, "make the tables of up to N leagues at once (default: one per core)"},
     {"--help", CliValue::kNone, "", ShowHelp, "show this help and exit", "-h"},
     {"--version", CliValue::kNone, "", ShowVersion, "show the version and exit"},
@@ -424,6 +443,11 @@ bool ReadOptions(std::span<const CliOption> table, const std::vector<std::string
     if (option == nullptr) {
       error = "unknown option " + Quoted(word) + " (see rankora-cli --help)";
       return false;
+    }
+    // A lone dash after an optional value stands for standard output; no
+    // league file has that name.
+    if (option->takes == CliValue::kOptional && !value && i + 1 < args.size() && args[i + 1] == "-") {
+      value = args[++i];
     }
     if (option->takes == CliValue::kRequired && !value) {
       if (i + 1 >= args.size()) {

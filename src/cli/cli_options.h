@@ -34,6 +34,7 @@ struct CliOptions {
   std::string highlight;  // --highlight: the team in colour in the season's charts; empty for none
   std::optional<std::string> cross_table_out;  // --write-cross-table: convert, make no tables
   unsigned jobs = 0;                           // --jobs: leagues run at once; 0 for one per core
+  bool json_to_standard_output = false;        // --json -: the tables as JSON on standard output
   std::vector<std::string> files;              // league files and folders of them, in the order given
 };
 
@@ -41,7 +42,7 @@ struct CliOptions {
 enum class CliValue {
   kNone,      ///< a plain flag, "--help"; "--help=x" is no option of ours
   kRequired,  ///< "--ini PATH" or "--ini=PATH"
-  kOptional,  ///< "--name" alone or "--name=VALUE"; the next word is never taken for its value
+  kOptional,  ///< "--name" alone, "--name=VALUE" or "--name -"; no other next word is taken for its value
 };
 
 /// One option of rankora-cli: how it is read, what it sets, and how --help

@@ -210,6 +210,7 @@ RunRequest RequestOf(const CliOptions& options) {
   request.until_round = options.until_round;
   request.until_date = options.until_date;
   request.highlight = options.highlight;
+  request.json_document = options.json_to_standard_output;
   return request;
 }
 
@@ -251,9 +252,14 @@ int ExitCodeOf(const RunReport& report) {
   return report.files.failed.empty() ? kExitSuccess : kExitFilesNotWritten;
 }
 
-int MakeTables(const Settings& settings, const RunRequest& request, OutputPane& pane, std::ostream& errors) {
+int MakeTables(const Settings& settings, const RunRequest& request, std::ostream& out, std::ostream& errors) {
   MakeTablesFolder(settings, errors);
-  return ExitCodeOf(MakeLeagueTables(settings, request, pane));
+  // The JSON document takes standard output; the pane's text then goes
+  // with the other messages.
+  StreamPane pane(request.json_document ? errors : out);
+  const RunReport report = MakeLeagueTables(settings, request, pane);
+  if (!report.json.empty()) out << report.json << '\n';
+  return ExitCodeOf(report);
 }
 
 RunReport MakeLeagueTables(const Settings& settings, const RunRequest& request, OutputPane& pane) {

@@ -69,10 +69,11 @@ int ConvertList(const Settings& settings, const RunRequest& request, const std::
 /// written, or nothing made.
 int ExitCodeOf(const RunReport& report);
 
-/// Makes sure of the output folder and runs the tables into `pane`. Returns
-/// the exit code; problems other than the reading go to `errors`. Every file
-/// that can be written is, even when others cannot.
-int MakeTables(const Settings& settings, const RunRequest& request, OutputPane& pane, std::ostream& errors);
+/// Makes sure of the output folder and runs the tables, their text to `out`
+/// (or, when the request asks for JSON, the document to `out` and the text
+/// to `errors`). Returns the exit code; problems other than the reading go
+/// to `errors`. Every file that can be written is, even when others cannot.
+int MakeTables(const Settings& settings, const RunRequest& request, std::ostream& out, std::ostream& errors);
 
 /// The run without making sure of the folder, which a call of many leagues
 /// does once for all of them. Safe to run for several leagues at once.

@@ -48,8 +48,11 @@ int RunManyLeagues(const rankora::Settings& settings, const rankora::RunRequest&
   if (jobs == 0) jobs = std::max(std::thread::hardware_concurrency(), 1u);
   ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO) == 1, ProgressLine::Clock::now());
   std::vector<LeagueOutcome> outcomes;
-  const int exit_code = RunLeagues(settings, request, paths, jobs, std::cout, progress, outcomes);
-  std::cout << "\n" << SummaryLine(paths, outcomes, OutputLanguageOf(settings)) << "\n";
+  // With the documents on standard output, the tables' text and the
+  // summary go to standard error, so that the output is JSON Lines alone.
+  std::ostream& text = request.json_document ? std::cerr : std::cout;
+  const int exit_code = RunLeagues(settings, request, paths, jobs, LeagueStreams{std::cout, text}, progress, outcomes);
+  text << "\n" << SummaryLine(paths, outcomes, OutputLanguageOf(settings)) << "\n";
   return exit_code;
 }
 
@@ -92,9 +95,12 @@ int RealMain(int argc, char** argv) {
     exit_code = RunManyLeagues(settings, request, leagues.paths, options.jobs);
   } else {
     const Settings league = SettingsForLeague(settings, leagues.paths.front());
-    StreamPane pane(std::cout);
-    exit_code = options.cross_table_out ? ConvertList(league, request, *options.cross_table_out, pane, std::cerr)
-                                        : MakeTables(league, request, pane, std::cerr);
+    if (options.cross_table_out) {
+      StreamPane pane(std::cout);
+      exit_code = ConvertList(league, request, *options.cross_table_out, pane, std::cerr);
+    } else {
+      exit_code = MakeTables(league, request, std::cout, std::cerr);
+    }
   }
   // Tables that never reached standard output must not count as made.
   if (!std::cout.flush()) return Fail("could not write to standard output", kExitUnexpected);

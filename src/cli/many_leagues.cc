@@ -76,6 +76,7 @@ LeagueOutcome RunLeague(const Settings& settings, const RunRequest& request, con
   try {
     const RunReport report = MakeLeagueTables(SettingsForLeague(settings, path), request, pane);
     outcome.exit_code = ExitCodeOf(report);
+    if (!report.json.empty()) outcome.json = report.json + '\n';
     outcome.failure = FailureOf(outcome.exit_code, report, language);
   } catch (const std::exception& failure) {
     outcome.exit_code = kExitUnexpected;
@@ -110,7 +111,8 @@ std::string SummaryLine(const std::vector<std::string>& paths, const std::vector
 }
 
 int RunLeagues(const Settings& settings, const RunRequest& request, const std::vector<std::string>& paths,
-               unsigned jobs, std::ostream& out, ProgressLine& progress, std::vector<LeagueOutcome>& outcomes) {
+               unsigned jobs, const LeagueStreams& out, ProgressLine& progress,
+               std::vector<LeagueOutcome>& outcomes) {
   const std::size_t total = paths.size();
   outcomes.assign(total, LeagueOutcome{});
   std::vector<char> done(total, 0);
@@ -150,9 +152,11 @@ int RunLeagues(const Settings& settings, const RunRequest& request, const std::v
     // Done leagues are no longer touched by their workers.
     LeagueOutcome& outcome = outcomes[printed];
     const bool wiped = progress.Clear();
-    out << outcome.text;
-    if (wiped) out.flush();
+    out.text << outcome.text;
+    out.documents << outcome.json;
+    if (wiped) out.text.flush();
     std::string().swap(outcome.text);
+    std::string().swap(outcome.json);
     worst = WorseExitCode(worst, outcome.exit_code);
   }
   progress.Clear();

@@ -19,6 +19,14 @@ struct LeagueOutcome {
   int exit_code = 0;    ///< as a call of that league alone would exit
   std::string text;     ///< the pane's text, each line with its "\n"
   std::string failure;  ///< where or why it failed, for the summary; empty when it was made
+  std::string json;     ///< the JSON document and its "\n", when asked for and made
+};
+
+/// Where a call of many leagues writes: the JSON documents, when asked
+/// for, to `documents`; the tables' text to `text`.
+struct LeagueStreams {
+  std::ostream& documents;
+  std::ostream& text;
 };
 
 /// Runs the league file at `path` with `settings` (the league's own fields
@@ -37,10 +45,11 @@ std::string SummaryLine(const std::vector<std::string>& paths, const std::vector
                         OutputLanguage language = OutputLanguage::kEnglish);
 
 /// Runs every league of `paths`, `jobs` at once, and writes each one's text
-/// to `out` once it and every league before it are done. `progress` is
+/// (and document) to `out` once it and every league before it are done. `progress` is
 /// told how many are done as they end. Returns the worst exit code, and
 /// leaves each league's outcome, its text then emptied, in `outcomes`.
 int RunLeagues(const Settings& settings, const RunRequest& request, const std::vector<std::string>& paths,
-               unsigned jobs, std::ostream& out, ProgressLine& progress, std::vector<LeagueOutcome>& outcomes);
+               unsigned jobs, const LeagueStreams& out, ProgressLine& progress,
+               std::vector<LeagueOutcome>& outcomes);
 
 }  // namespace rankora

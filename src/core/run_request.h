@@ -1,8 +1,9 @@
 #pragma once
 
 // What one run is asked to make, apart from the stored settings: which of
-// the file's matches count (a stage, a group, up to a point of the season)
-// and which team the charts draw in colour. The window and rankora-cli
+// the file's matches count (a stage, a group, up to a point of the season),
+// which team the charts draw in colour, and whether the tables come back
+// as JSON. The window and rankora-cli
 // build it from their choices; a tournament's run asks for each group with
 // a request of its own. The stored settings never carry these.
 
@@ -26,6 +27,10 @@ struct RunRequest {
   /// The team drawn in colour in the season's charts, the others grey; empty
   /// for every team in a colour of its own.
   std::string highlight;
+  /// The report is to hold the tables as one JSON document (one line), for a
+  /// caller that writes it somewhere of its own; the stored switch still
+  /// decides the run's file.
+  bool json_document = false;
 
   /// Whether every match of the stage counts: no round or day was chosen.
   bool WholeSeason() const { return until_round == 0 && until_date.empty(); }

@@ -229,7 +229,9 @@ void CreateGroupTables(const Settings& settings, const RunRequest& request, cons
                   run_files.workbook());
   run_files.Close();
   const Settings ranking_settings = PlaceRankingSettings(settings);
-  if (On(settings.write_json_file)) WriteTablesJson({settings, state, &ranking_settings}, files, pane);
+  const FinishedRun finished{settings, state, &ranking_settings};
+  if (On(settings.write_json_file)) WriteTablesJson(finished, files, pane);
+  if (request.json_document) report.json = TablesJsonLine(finished);
   report.made = true;
 }
 
@@ -269,7 +271,9 @@ void CreateLeagueTables(const Settings& settings, const RunRequest& request, con
                      LeagueTitle(settings, state.competition));
   PublishSeasonCharts(settings, request.highlight, state, pane, files, run_files.page(), run_files.workbook());
   run_files.Close();
-  if (On(settings.write_json_file)) WriteTablesJson({settings, state}, files, pane);
+  const FinishedRun finished{settings, state};
+  if (On(settings.write_json_file)) WriteTablesJson(finished, files, pane);
+  if (request.json_document) report.json = TablesJsonLine(finished);
   report.made = true;
 }
 

@@ -32,6 +32,9 @@ struct RunReport {
   SeasonPoint point;              ///< the point of the season the tables show; empty for every match
   std::vector<std::string> stages;  ///< every stage of the file, as the run found them
   FileTally files;                ///< the files written whole and those that failed
+  /// The tables as one JSON line, when the request asked for it and they
+  /// were made; empty otherwise.
+  std::string json;
 };
 
 }  // namespace rankora

@@ -162,9 +162,9 @@ TEST(ReadOptions, FlagsOptionalAndRequiredValues) {
   } cases[] = {
       {"a flag", {"--quiet", "-q", "f"}, "run; set --quiet=<none>; set --quiet=<none>; file f"},
       {"a flag with a value", {"--quiet=1", "f"}, "error: unknown option \"--quiet=1\" (see rankora-cli --help)"},
-      {"an optional value left out leaves the next word a file",
+      {"an optional value left out leaves the next word a file, but for a lone dash",
        {"--json", "out.json", "--json", "-", "--json"},
-       "run; set --json=<none>; set --json=<none>; set --json=<none>; file out.json; file -"},
+       "run; set --json=<none>; set --json=-; set --json=<none>; file out.json"},
       {"an optional value given",
        {"--json=out.json", "--json=-", "--json="},
        "run; set --json=out.json; set --json=-; set --json="},

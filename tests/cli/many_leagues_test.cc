@@ -10,8 +10,8 @@
 namespace rankora {
 namespace {
 
-LeagueOutcome Made() { return {kExitSuccess, "", ""}; }
-LeagueOutcome Failed(int exit_code, const char* failure) { return {exit_code, "", failure}; }
+LeagueOutcome Made() { return {kExitSuccess, "", "", ""}; }
+LeagueOutcome Failed(int exit_code, const char* failure) { return {exit_code, "", failure, ""}; }
 
 TEST(SummaryLine, CountsTheLeaguesAndNamesEachFailedFile) {
   struct Case {

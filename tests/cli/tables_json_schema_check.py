@@ -71,8 +71,44 @@ def check(cli, validator, label, inputs, args):
         if data.count(b"\n") != 1 or not data.endswith(b"\n"):
             return [f"{label}: the document is not one line"]
         document = json.loads(data.decode("utf-8"))
-        return [f"{label}: {'/'.join(map(str, error.absolute_path))}: {error.message[:300]}"
-                for error in validator.iter_errors(document)][:5]
+        failures = [f"{label}: {'/'.join(map(str, error.absolute_path))}: {error.message[:300]}"
+                    for error in validator.iter_errors(document)][:5]
+        # The same document on standard output, in place of the tables; lots
+        # are drawn anew for every run, so a document that holds them differs.
+        result = subprocess.run([cli, "--json", "-"] + args, cwd=work, env=environment, capture_output=True,
+                                timeout=600)
+        if result.returncode != 0 or (result.stdout != data and b'"lots"' not in data):
+            failures.append(f"{label}: --json - wrote other bytes than Tables/{written[0].name}")
+        return failures
+
+
+def check_json_lines(cli, validator, examples):
+    """Many leagues with --json -: one valid document a line, in argument order,
+    and the tables' text and summary on standard error."""
+    files = sorted(path for path in examples.glob("*/*") if path.suffix in INPUT_EXTENSIONS)
+    with tempfile.TemporaryDirectory() as work:
+        names = []
+        for number, path in enumerate(files):
+            name = f"{len(files) - number:02d}_{path.name}"
+            shutil.copy(path, pathlib.Path(work, name))
+            names.append(name)
+        environment = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "TZ": "UTC", "PATH": os.environ.get("PATH", "")}
+        # A league that cannot be read under these settings has no line.
+        expected = [name.rsplit(".", 1)[0] for name in names
+                    if subprocess.run([cli, name], cwd=work, env=environment, capture_output=True,
+                                      timeout=600).returncode == 0]
+        result = subprocess.run([cli, "--json", "-", "--jobs", "3"] + names, cwd=work, env=environment,
+                                capture_output=True, timeout=600)
+        lines = result.stdout.decode("utf-8").splitlines()
+        leagues = [json.loads(line)["league"] for line in lines]
+        failures = []
+        if leagues != expected:
+            failures.append(f"JSON Lines: leagues {leagues}, not {expected} (exit {result.returncode})")
+        if b"leagues: " not in result.stderr:
+            failures.append("JSON Lines: no summary on standard error")
+        for line in lines:
+            failures += [f"JSON Lines: {error.message[:300]}" for error in validator.iter_errors(json.loads(line))][:5]
+        return failures
 
 
 def main():
@@ -86,6 +122,8 @@ def main():
                                       pathlib.Path(open_data), sys.argv[7:]):
         failures += check(cli, validator, label, inputs, args)
         checked += 1
+    failures += check_json_lines(cli, validator, pathlib.Path(examples))
+    checked += 1
     for failure in failures:
         print(failure)
     print(f"{checked} runs checked, {len(failures)} failures")
