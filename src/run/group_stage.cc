@@ -207,12 +207,7 @@ void RankPlaceAcrossGroups(const Settings& settings, LeagueState& state, std::mt
     }
     state.place_team_groups.push_back(state.groups[entry.group]);
   }
-  PrepareRunFields(ranking_settings, ranked);
-  if (On(ranking_settings.by_lots)) {
-    ranked.lots.assign(At(ranked.n), 0);
-    DrawLots(ranked, random);
-  }
-  OrderStandings(ranking_settings, ranked);
+  OrderLeague(ranking_settings, ranked, random);
   state.place_ranking.push_back(std::move(ranked));
 }
 

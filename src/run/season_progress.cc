@@ -87,8 +87,6 @@ void ComputeSeasonProgress(const Settings& settings, const std::vector<RoundMatc
   state.progress = SeasonProgress();
   if (timeline.empty()) return;
   LeagueState league = EmptyLeague(settings, state);
-  // Only the order of each round is wanted, not what the printed tables need.
-  league.order_only = true;
   for (auto next = timeline.begin(); next != timeline.end();) {
     const std::int32_t round = next->round;
     std::int32_t day = kNoDate;
@@ -104,9 +102,8 @@ void ComputeSeasonProgress(const Settings& settings, const std::vector<RoundMatc
         total = adjustment->points < 0 ? INT64_MIN : INT64_MAX;
       }
     }
-    PrepareRunFields(settings, league);
-    league.lots = state.lots;
-    OrderStandings(settings, league);
+    // Only the order of each round is wanted, not what the printed tables need.
+    OrderLeague(settings, league, state.lots, OrderingUse::kOrderOnly);
     RecordRound(league, round, day, state.progress);
     league.points = points;
   }

@@ -73,13 +73,6 @@ std::optional<RunFailure> AdjustPoints(const Settings& settings, LeagueState& st
   return ReportFailure(settings, pane, {failure->location, failure->cause});
 }
 
-// Head-to-head levels: one per possible smaller tied group with repetition,
-// else just the first.
-int HeadToHeadLevels(const Settings& settings, int n) {
-  if (!On(settings.repeat_head_to_head)) return 1;
-  return n <= 1 ? 0 : n - 1;
-}
-
 std::string QuotedList(const std::vector<std::string>& texts) {
   std::string list;
   for (const std::string& text : texts) list += (list.empty() ? "" : ", ") + QuoteForMessage(text);
@@ -160,30 +153,6 @@ RunFailure ReportFailure(const Settings& settings, OutputPane& pane, RunFailure 
   return failure;
 }
 
-// Levels are only listed here; a level's mini rows are allocated when a
-// mini-table of that level starts, for the teams of its group.
-void PrepareRunFields(const Settings& settings, LeagueState& state) {
-  const std::size_t n = At(state.n);
-  const std::size_t levels = At(HeadToHeadLevels(settings, state.n));
-  state.original_points.assign(n, 0);
-  state.tied_teams.assign(levels, {});
-  state.head_to_head_applied.assign(levels, {});
-  const bool head_to_head = On(settings.head_to_head);
-  const bool home_away = HomeAwayGames(settings);
-  state.mini_teams.assign(head_to_head ? levels : 0, {});
-  for (auto* rows : {&state.mini_games, &state.mini_points, &state.mini_goals_for, &state.mini_goals_against,
-                     &state.mini_away_goals_for}) {
-    rows->assign(head_to_head ? levels : 0, {});
-  }
-  for (auto* rows : {&state.mini_home_games, &state.mini_away_games}) {
-    rows->assign(head_to_head && home_away ? levels : 0, {});
-  }
-  state.order.assign(n, 0);
-  state.shared_positions.clear();
-  state.head_to_head_levels = 0;
-  state.lots.clear();
-}
-
 bool MarksContradict(const Settings& settings, OutputPane& pane) {
   const std::string contradiction = ContradictingMarks(settings);
   if (contradiction.empty()) return false;
@@ -220,12 +189,7 @@ std::optional<RunFailure> RunTableOn(const Settings& settings, const RunRequest&
   std::optional<ListCrossTable> list;
   if (auto failure = ReadLeagueOf(settings, request, file, state, pane, list)) return failure;
   if (auto failure = AdjustPoints(settings, state, pane)) return failure;
-  PrepareRunFields(settings, state);
-  if (On(settings.by_lots)) {
-    state.lots.assign(At(state.n), 0);
-    DrawLots(state, random);
-  }
-  OrderStandings(settings, state);
+  OrderLeague(settings, state, random);
   state.progress = SeasonProgress();
   if (list && On(settings.show_progress_table)) ComputeSeasonProgress(settings, list->timeline, state);
   return std::nullopt;

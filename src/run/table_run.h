@@ -14,6 +14,7 @@
 #include "input/league_file.h"
 #include "input/match_list_reader.h"
 #include "run/run_report.h"
+#include "standings/standings.h"
 
 namespace rankora {
 
@@ -64,11 +65,5 @@ void PrintReadError(const Settings& settings, OutputPane& pane, const std::strin
 /// Prints the report of `failure` and returns it.
 RunFailure ReportFailure(const Settings& settings, OutputPane& pane, RunFailure failure);
 
-/// Rebuilds the run fields of `state` for the league just read: the level
-/// lists (n - 1 levels with repetition, none for n <= 1; else one) left
-/// empty, the mini records of every level left unallocated until a
-/// mini-table of that level starts, `order` zeros, no shared places, no
-/// lots yet.
-void PrepareRunFields(const Settings& settings, LeagueState& state);
 
 }  // namespace rankora
