@@ -172,12 +172,13 @@ void BM_SeasonTables(benchmark::State& state) {
   settings.league_file = file.path();
   settings.league = "season";
   settings.show_progress_table = state.range(1);
-  LeagueState league;
+  RunTables tables;
+  LeagueState& league = tables.league;
   ColumnWidths widths;
   SilentPane pane;
   DiscardedFiles files;
   for (auto _ : state) {
-    if (!CreateTables(settings, RunRequest(), league, widths, pane, files).made) state.SkipWithError("the season was not read");
+    if (!CreateTables(settings, RunRequest(), tables, widths, pane, files).made) state.SkipWithError("the season was not read");
   }
   ReportPeakMemory(state);
 }

@@ -82,13 +82,14 @@ struct ShownPane {
 void BM_RunOnly(benchmark::State& state) {
   const LeagueFile file(static_cast<int>(state.range(0)));
   const Settings settings = file.EveryTable();
-  LeagueState league;
+  RunTables tables;
+  LeagueState& league = tables.league;
   ColumnWidths widths;
   DiscardedFiles files;
   RecordingPane pane;
   for (auto _ : state) {
     pane.lines.clear();
-    if (!CreateTables(settings, RunRequest(), league, widths, pane, files).made) state.SkipWithError("the league was not read");
+    if (!CreateTables(settings, RunRequest(), tables, widths, pane, files).made) state.SkipWithError("the league was not read");
   }
   std::size_t bytes = 0;
   for (const std::string& line : pane.lines) bytes += line.size() + 1;
@@ -98,14 +99,15 @@ void BM_RunOnly(benchmark::State& state) {
 void BM_RunIntoPane(benchmark::State& state) {
   const LeagueFile file(static_cast<int>(state.range(0)));
   const Settings settings = file.EveryTable();
-  LeagueState league;
+  RunTables tables;
+  LeagueState& league = tables.league;
   ColumnWidths widths;
   DiscardedFiles files;
   for (auto _ : state) {
     state.PauseTiming();
     auto shown = std::make_unique<ShownPane>();
     state.ResumeTiming();
-    if (!CreateTables(settings, RunRequest(), league, widths, shown->pane, files).made) state.SkipWithError("the league was not read");
+    if (!CreateTables(settings, RunRequest(), tables, widths, shown->pane, files).made) state.SkipWithError("the league was not read");
     shown->pane.Flush();
     shown->Show();
     state.PauseTiming();
@@ -119,11 +121,12 @@ void BM_RunIntoPane(benchmark::State& state) {
 void BM_PaneOnly(benchmark::State& state) {
   const LeagueFile file(static_cast<int>(state.range(0)));
   const Settings settings = file.EveryTable();
-  LeagueState league;
+  RunTables tables;
+  LeagueState& league = tables.league;
   ColumnWidths widths;
   DiscardedFiles files;
   RecordingPane recorded;
-  CreateTables(settings, RunRequest(), league, widths, recorded, files);
+  CreateTables(settings, RunRequest(), tables, widths, recorded, files);
   const bool second_run = state.range(1) != 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -283,7 +283,7 @@ constexpr bool WellFormed(std::span<const CliOption> table) {
   for (std::size_t i = 0; i < table.size(); ++i) {
     const CliOption& option = table[i];
     if (!option.name.starts_with("--") || option.name.find('=') != std::string_view::npos) return false;
-    if (option.apply == nullptr || (option.takes == CliValue::kNone) != option.value.empty()) return false;
+    if ((option.takes == CliValue::kNone) != option.value.empty()) return false;
     if (!option.short_name.empty() &&
         (option.short_name.size() != 2 || option.short_name[0] != '-' || option.short_name[1] == '-')) {
       return false;

@@ -263,10 +263,10 @@ int MakeTables(const Settings& settings, const RunRequest& request, std::ostream
 }
 
 RunReport MakeLeagueTables(const Settings& settings, const RunRequest& request, OutputPane& pane) {
-  LeagueState state;
+  RunTables tables;
   ColumnWidths widths;
   DiskOutputFiles disk;
-  return CreateTables(settings, request, state, widths, pane, disk);
+  return CreateTables(settings, request, tables, widths, pane, disk);
 }
 
 }  // namespace rankora

@@ -237,15 +237,6 @@ struct LeagueState {
   std::vector<WideInt> basic_values_as_read;
 
   int read_failed = 0;  ///< 1 after a failed reading, 0 after a successful one
-
-  // A list of matches with groups: every group is a league of its own, and
-  // the fields above then hold only the names and stages of the whole file.
-  std::vector<std::string> groups;         ///< in reading order; empty for a league without groups
-  std::vector<LeagueState> group_leagues;  ///< each group's league, read and ordered, by index into `groups`
-  /// The teams of one place of every group ranked together: one league
-  /// without matches between its teams, or none when that ranking is not made.
-  std::vector<LeagueState> place_ranking;
-  std::vector<std::string> place_team_groups;  ///< by team number of that ranking: the team's group
 };
 
 /// The 17 per-team statistics in the order of the file's base columns.

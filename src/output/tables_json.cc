@@ -382,10 +382,12 @@ json TableJson(const Settings& settings, const LeagueState& state) {
 }
 
 json PlaceRankingJson(const FinishedRun& run) {
-  const LeagueState& state = run.state;
-  if (state.place_ranking.empty() || run.place_ranking_settings == nullptr) return nullptr;
+  if (run.tournament == nullptr || !run.tournament->place_ranking || run.place_ranking_settings == nullptr) {
+    return nullptr;
+  }
+  const Tournament& state = *run.tournament;
   const Settings& settings = *run.place_ranking_settings;
-  const LeagueState& ranking = state.place_ranking.front();
+  const LeagueState& ranking = *state.place_ranking;
   json table = TableJson(settings, ranking);
   for (json& row : table["rows"]) row["zone"] = nullptr;  // the ranking marks no zones
   for (int position = 0; position < ranking.n; ++position) {
@@ -402,8 +404,8 @@ json PlaceRankingJson(const FinishedRun& run) {
 }
 
 json GroupsJson(const FinishedRun& run) {
-  const LeagueState& state = run.state;
-  if (state.groups.empty()) return nullptr;
+  if (run.tournament == nullptr || run.tournament->empty()) return nullptr;
+  const Tournament& state = *run.tournament;
   // A group's teams are numbered within it: moves name the file's teams.
   Settings own = run.settings;
   own.moved_to_bottom.clear();
@@ -417,9 +419,10 @@ json GroupsJson(const FinishedRun& run) {
 json Document(const FinishedRun& run) {
   const Settings& settings = run.settings;
   const LeagueState& state = run.state;
-  const bool grouped = !state.groups.empty();
-  const SeasonPoint& point =
-      grouped && !state.group_leagues.empty() && state.point.empty() ? state.group_leagues.front().point : state.point;
+  const bool grouped = run.tournament != nullptr && !run.tournament->empty();
+  const SeasonPoint& point = grouped && !run.tournament->group_leagues.empty() && state.point.empty()
+                                 ? run.tournament->group_leagues.front().point
+                                 : state.point;
   return {{"format", kTablesJsonFormat},
           {"version", kTablesJsonVersion},
           {"league", settings.league},

@@ -11,6 +11,7 @@
 #include "core/league_state.h"
 #include "core/output_pane.h"
 #include "core/settings.h"
+#include "core/tournament.h"
 #include "output/output_files.h"
 
 namespace rankora {
@@ -23,7 +24,10 @@ inline constexpr int kTablesJsonVersion = 1;
 /// A finished run as the document reads it.
 struct FinishedRun {
   const Settings& settings;  ///< the run's settings
-  const LeagueState& state;  ///< the league, or the tournament whose groups it holds
+  const LeagueState& state;  ///< the league; of a tournament, its names and stages
+  /// The tournament, whose groups and ranking the document holds in place
+  /// of one table; null for a league without groups.
+  const Tournament* tournament = nullptr;
   /// The settings the ranking across groups was ordered with; null when
   /// the run made no such ranking.
   const Settings* place_ranking_settings = nullptr;

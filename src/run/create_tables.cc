@@ -143,11 +143,11 @@ std::string GroupHighlight(const Settings& settings, const RunRequest& request, 
   return FindHighlightedTeam(settings, request.highlight, league, silent, team) ? std::string() : request.highlight;
 }
 
-void PrintPlaceRanking(const Settings& settings, const LeagueState& state, OutputPane& pane, OutputFiles& files,
+void PrintPlaceRanking(const Settings& settings, const Tournament& state, OutputPane& pane, OutputFiles& files,
                        TableSink& published) {
-  if (state.place_ranking.empty()) return;
+  if (!state.place_ranking) return;
   const Settings ranking_settings = PlaceRankingSettings(settings);
-  const LeagueState& ranking = state.place_ranking.front();
+  const LeagueState& ranking = *state.place_ranking;
   ColumnWidths widths;
   MeasureColumnWidths(ranking_settings, ranking, widths);
   // The ranking is the tournament's, not the last group's.
@@ -163,9 +163,10 @@ void PrintPlaceRanking(const Settings& settings, const LeagueState& state, Outpu
 
 // Every group's tables under its heading, after the report of its reading
 // when there is one, then the ranking across groups.
-void PrintGroupStage(const Settings& settings, const RunRequest& request, const LeagueState& state,
+void PrintGroupStage(const Settings& settings, const RunRequest& request, const RunTables& tables,
                      const std::vector<GroupReport>& reports, OutputPane& pane, OutputFiles& files,
                      TableSink& published, HtmlPage* page = nullptr, Workbook* workbook = nullptr) {
+  const Tournament& state = tables.tournament;
   for (std::size_t group = 0; group < state.groups.size(); ++group) {
     const Settings own = GroupSettings(settings, state.groups[group]);
     const LeagueState& league = state.group_leagues[group];
@@ -176,7 +177,7 @@ void PrintGroupStage(const Settings& settings, const RunRequest& request, const 
     MeasureColumnWidths(own, league, widths);
     published.StartSection(state.groups[group]);
     PrintEnabledTables(own, league, widths, pane, files, published,
-                       LeagueTitle(settings, state.competition) + ", " + state.groups[group]);
+                       LeagueTitle(settings, tables.league.competition) + ", " + state.groups[group]);
     PublishSeasonCharts(own, GroupHighlight(own, request, league), league, pane, files, page, workbook);
   }
   PrintPlaceRanking(settings, state, pane, files, published);
@@ -204,11 +205,12 @@ void PrintGroupSummary(const ListCrossTable& grouped, OutputLanguage language, O
 }
 
 void CreateGroupTables(const Settings& settings, const RunRequest& request, const LeagueFile& file,
-                       const ListCrossTable& grouped, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
+                       const ListCrossTable& grouped, RunTables& tables, ColumnWidths& widths, OutputPane& pane,
                        OutputFiles& files, std::string_view made_on, RunReport& report) {
   std::mt19937_64 random = FreshlySeeded();
   std::vector<GroupReport> reports;
-  report.failure = RunGroupStage(settings, request, file, grouped, state, reports, random);
+  LeagueState& state = tables.league;
+  report.failure = RunGroupStage(settings, request, file, grouped, state, tables.tournament, reports, random);
   report.read = state.read_failed == 0;
   if (report.failure) {
     for (const std::string& line : reports.back()) pane.Print(line);
@@ -223,13 +225,13 @@ void CreateGroupTables(const Settings& settings, const RunRequest& request, cons
                                               "Teams moved to the bottom of the table are not moved in a "
                                               "tournament with groups.")));
   }
-  MeasureColumnWidths(settings, state.group_leagues.front(), widths);
+  MeasureColumnWidths(settings, tables.tournament.group_leagues.front(), widths);
   RunFiles run_files(settings, pane, files, DescribeRun(settings, state, made_on));
-  PrintGroupStage(settings, request, state, reports, pane, files, run_files.tables(), run_files.page(),
+  PrintGroupStage(settings, request, tables, reports, pane, files, run_files.tables(), run_files.page(),
                   run_files.workbook());
   run_files.Close();
   const Settings ranking_settings = PlaceRankingSettings(settings);
-  const FinishedRun finished{settings, state, &ranking_settings};
+  const FinishedRun finished{settings, state, &tables.tournament, &ranking_settings};
   if (On(settings.write_json_file)) WriteTablesJson(finished, files, pane);
   if (request.json_document) report.json = TablesJsonLine(finished);
   report.made = true;
@@ -256,9 +258,11 @@ bool IsExistingFile(const std::string& path) {
 // is let go once read, so a large league's text is not held while its
 // tables are printed.
 void CreateLeagueTables(const Settings& settings, const RunRequest& request, const LeagueFile& file,
-                        std::optional<LeagueFile>& own, LeagueState& state, ColumnWidths& widths, OutputPane& pane,
+                        std::optional<LeagueFile>& own, RunTables& tables, ColumnWidths& widths, OutputPane& pane,
                         OutputFiles& files, std::string_view made_on, RunReport& report) {
   std::mt19937_64 random = FreshlySeeded();
+  tables.tournament = Tournament();
+  LeagueState& state = tables.league;
   report.failure = RunTableOn(settings, request, file, state, pane, random);
   own.reset();
   report.read = state.read_failed == 0;
@@ -279,12 +283,12 @@ void CreateLeagueTables(const Settings& settings, const RunRequest& request, con
 
 }  // namespace
 
-RunReport CreateTables(const Settings& settings, const RunRequest& request, LeagueState& state,
+RunReport CreateTables(const Settings& settings, const RunRequest& request, RunTables& tables,
                        ColumnWidths& widths, OutputPane& pane, OutputFiles& files) {
-  return CreateTables(settings, request, state, widths, pane, files, TodayText());
+  return CreateTables(settings, request, tables, widths, pane, files, TodayText());
 }
 
-RunReport CreateTables(const Settings& settings, const RunRequest& request, LeagueState& state,
+RunReport CreateTables(const Settings& settings, const RunRequest& request, RunTables& tables,
                        ColumnWidths& widths, OutputPane& pane, OutputFiles& files, std::string_view made_on,
                        const LeagueFile* loaded) {
   RunReport report;
@@ -303,33 +307,33 @@ RunReport CreateTables(const Settings& settings, const RunRequest& request, Leag
   }
   report.stages = LeagueFileStages(*loaded);
   if (const std::optional<ListCrossTable> grouped = LeagueFileGroups(settings, request, *loaded)) {
-    CreateGroupTables(settings, request, *loaded, *grouped, state, widths, pane, counted, made_on, report);
+    CreateGroupTables(settings, request, *loaded, *grouped, tables, widths, pane, counted, made_on, report);
   } else {
-    CreateLeagueTables(settings, request, *loaded, own, state, widths, pane, counted, made_on, report);
+    CreateLeagueTables(settings, request, *loaded, own, tables, widths, pane, counted, made_on, report);
   }
   if (report.made) {
     report.tables = EnabledTableCount(settings);
-    report.point = state.groups.empty() ? state.point : state.group_leagues.front().point;
+    report.point = tables.tournament.empty() ? tables.league.point : tables.tournament.group_leagues.front().point;
     PrintUnwritableNote(counted, pane, OutputLanguageOf(settings));
   }
   report.files = counted.tally();
   return report;
 }
 
-std::string TablesPage(const Settings& settings, const RunRequest& request, const LeagueState& state,
+std::string TablesPage(const Settings& settings, const RunRequest& request, const RunTables& tables,
                        const ColumnWidths& widths, std::string_view made_on, PageStyle style) {
   Settings without_files = settings;
   without_files.write_txt_files = 0;
   without_files.write_csv_files = 0;
   std::string page;
   HtmlPage html(
-      DescribeRun(settings, state, made_on), [&page](std::string_view line) { page.append(line).append("\n"); }, style);
+      DescribeRun(settings, tables.league, made_on), [&page](std::string_view line) { page.append(line).append("\n"); }, style);
   SilentPane pane;
   NoFiles files;
-  if (state.groups.empty()) {
-    PrintEnabledTables(without_files, state, widths, pane, files, html, settings.league);
+  if (tables.tournament.empty()) {
+    PrintEnabledTables(without_files, tables.league, widths, pane, files, html, settings.league);
   } else {
-    PrintGroupStage(without_files, request, state, {}, pane, files, html);
+    PrintGroupStage(without_files, request, tables, {}, pane, files, html);
   }
   html.Finish();
   return page;

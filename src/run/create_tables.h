@@ -13,6 +13,7 @@
 #include "core/output_pane.h"
 #include "core/run_request.h"
 #include "core/settings.h"
+#include "core/tournament.h"
 #include "input/league_file.h"
 #include "output/column_widths.h"
 #include "output/html_page.h"
@@ -21,26 +22,34 @@
 
 namespace rankora {
 
+/// What a run made, kept for printing: the league, and the tournament when
+/// the file's matches have groups (the league then holds only the whole
+/// file's names and stages).
+struct RunTables {
+  LeagueState league;
+  Tournament tournament;
+};
+
 /// Runs the tables of the league file settings.league_file names, as
 /// `request` asks, loading the file once. The report says whether the
 /// standings were made (whether or not any table is enabled) or why not,
 /// and which files were written and which failed. Nothing is made, and
 /// nothing said, when there is no such file. The HTML page and the workbook
 /// say they were made today.
-RunReport CreateTables(const Settings& settings, const RunRequest& request, LeagueState& state,
+RunReport CreateTables(const Settings& settings, const RunRequest& request, RunTables& tables,
                        ColumnWidths& widths, OutputPane& pane, OutputFiles& files);
 
 /// The same, with the day the HTML page and the workbook name (YYYY-MM-DD),
 /// on the file `loaded` when the caller keeps it loaded (null: loaded here).
-RunReport CreateTables(const Settings& settings, const RunRequest& request, LeagueState& state,
+RunReport CreateTables(const Settings& settings, const RunRequest& request, RunTables& tables,
                        ColumnWidths& widths, OutputPane& pane, OutputFiles& files, std::string_view made_on,
                        const LeagueFile* loaded = nullptr);
 
 /// The HTML page of the tables `settings` enable, for the standings of a
-/// successful run left in `state` and `widths`, made without printing to
+/// successful run left in `tables` and `widths`, made without printing to
 /// any pane or writing any file: the page the run writes, or (`style`
 /// kPrinted) the same page styled for paper alone, which the window prints.
-std::string TablesPage(const Settings& settings, const RunRequest& request, const LeagueState& state,
+std::string TablesPage(const Settings& settings, const RunRequest& request, const RunTables& tables,
                        const ColumnWidths& widths, std::string_view made_on, PageStyle style = PageStyle::kWebPage);
 
 /// Today's date in the local time zone, as YYYY-MM-DD.

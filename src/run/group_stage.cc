@@ -121,13 +121,14 @@ RunRequest GroupRequest(const RunRequest& request, const std::string& group) {
 }
 
 std::optional<RunFailure> RunGroupStage(const Settings& settings, const RunRequest& request, const LeagueFile& file,
-                                        const ListCrossTable& grouped, LeagueState& state,
+                                        const ListCrossTable& grouped, LeagueState& state, Tournament& tournament,
                                         std::vector<GroupReport>& reports, std::mt19937_64& random) {
   state = LeagueState();
   state.names = grouped.teams;
   state.stages = grouped.stages;
-  state.groups = grouped.groups;
-  state.group_leagues.resize(grouped.groups.size());
+  tournament = Tournament();
+  tournament.groups = grouped.groups;
+  tournament.group_leagues.resize(grouped.groups.size());
   reports.clear();
   for (std::size_t group = 0; group < grouped.groups.size(); ++group) {
     Settings own = GroupSettings(settings, grouped.groups[group]);
@@ -136,14 +137,14 @@ std::optional<RunFailure> RunGroupStage(const Settings& settings, const RunReque
     own.moved_to_bottom.clear();
     RecordingPane report;
     std::optional<RunFailure> failure = RunTableOn(own, GroupRequest(request, grouped.groups[group]), file,
-                                                   state.group_leagues[group], report, random);
+                                                   tournament.group_leagues[group], report, random);
     reports.push_back(std::move(report.lines));
     if (failure) {
-      state.read_failed = state.group_leagues[group].read_failed;
+      state.read_failed = tournament.group_leagues[group].read_failed;
       return failure;
     }
   }
-  RankPlaceAcrossGroups(settings, state, random);
+  RankPlaceAcrossGroups(settings, tournament, random);
   return std::nullopt;
 }
 
@@ -169,8 +170,8 @@ Settings PlaceRankingSettings(const Settings& settings) {
   return ranking;
 }
 
-void RankPlaceAcrossGroups(const Settings& settings, LeagueState& state, std::mt19937_64& random) {
-  state.place_ranking.clear();
+void RankPlaceAcrossGroups(const Settings& settings, Tournament& state, std::mt19937_64& random) {
+  state.place_ranking.reset();
   state.place_team_groups.clear();
   if (!On(settings.show_place_ranking) || settings.ranked_place < 1) return;
   const Settings ranking_settings = PlaceRankingSettings(settings);
@@ -208,7 +209,7 @@ void RankPlaceAcrossGroups(const Settings& settings, LeagueState& state, std::mt
     state.place_team_groups.push_back(state.groups[entry.group]);
   }
   OrderLeague(ranking_settings, ranked, random);
-  state.place_ranking.push_back(std::move(ranked));
+  state.place_ranking = std::move(ranked);
 }
 
 }  // namespace rankora

@@ -13,6 +13,7 @@
 #include "core/league_state.h"
 #include "core/output_pane.h"
 #include "core/settings.h"
+#include "core/tournament.h"
 #include "core/run_request.h"
 #include "input/league_file.h"
 #include "input/match_list_reader.h"
@@ -31,13 +32,13 @@ RunRequest GroupRequest(const RunRequest& request, const std::string& group);
 using GroupReport = std::vector<std::string>;
 
 /// Reads and orders every group of `grouped` (the file's list laid out
-/// whole) from `file` into state.group_leagues, and the ranking across
-/// groups when it is wanted; state.groups then names the groups, and the
-/// names and stages of `state` are the whole file's. Each group's reading
+/// whole) from `file` into tournament.group_leagues, and the ranking across
+/// groups when it is wanted; `state` holds the names and stages of the
+/// whole file. Each group's reading
 /// report goes to `reports`, in group order. Returns the failure of a
 /// group that could not be read, whose report is the last.
 std::optional<RunFailure> RunGroupStage(const Settings& settings, const RunRequest& request, const LeagueFile& file,
-                                        const ListCrossTable& grouped, LeagueState& state,
+                                        const ListCrossTable& grouped, LeagueState& state, Tournament& tournament,
                                         std::vector<GroupReport>& reports, std::mt19937_64& random);
 
 /// The settings the ranking across groups is ordered, explained and
@@ -47,10 +48,10 @@ std::optional<RunFailure> RunGroupStage(const Settings& settings, const RunReque
 Settings PlaceRankingSettings(const Settings& settings);
 
 /// Ranks the teams in place settings.ranked_place of every group of
-/// `state` (groups with fewer teams have none there) into
-/// state.place_ranking, counting only the games against the teams placed 1
+/// `tournament` (groups with fewer teams have none there) into
+/// tournament.place_ranking, counting only the games against the teams placed 1
 /// to settings.count_only_top when that is above 0. Makes no ranking when
 /// it is not wanted or the place is below 1.
-void RankPlaceAcrossGroups(const Settings& settings, LeagueState& state, std::mt19937_64& random);
+void RankPlaceAcrossGroups(const Settings& settings, Tournament& tournament, std::mt19937_64& random);
 
 }  // namespace rankora

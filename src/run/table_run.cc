@@ -182,10 +182,6 @@ std::optional<LeagueFile> LoadLeagueFile(const Settings& settings, OutputPane& p
 
 std::optional<RunFailure> RunTableOn(const Settings& settings, const RunRequest& request, const LeagueFile& file,
                                      LeagueState& state, OutputPane& pane, std::mt19937_64& random) {
-  state.groups.clear();
-  state.group_leagues.clear();
-  state.place_ranking.clear();
-  state.place_team_groups.clear();
   std::optional<ListCrossTable> list;
   if (auto failure = ReadLeagueOf(settings, request, file, state, pane, list)) return failure;
   if (auto failure = AdjustPoints(settings, state, pane)) return failure;

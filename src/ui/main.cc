@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
 
   rankora::Settings settings;
   rankora::SettingsImage image;
-  rankora::LeagueState state;
+  rankora::RunTables state;
   rankora::ColumnWidths widths;
   rankora::DiskOutputFiles files;
   rankora::SystemDesktop desktop;

@@ -215,7 +215,7 @@ void MainWindow::ConnectInputs() {
   });
   connect(Control<QComboBox>(kHighlightKey), &QComboBox::activated, this, [this] {
     HandleEvent([this] {
-      if (last_run_) DrawSeasonCharts(*tabs_, last_run_->settings, records_.state);
+      if (last_run_) DrawSeasonCharts(*tabs_, last_run_->settings, records_.state.league);
     });
   });
   connect(Control<QLineEdit>(kDrawLimitKey), &QLineEdit::textChanged, this,
@@ -487,7 +487,7 @@ void MainWindow::RunTables() {
   ShowStatus(RunStatus(outcome));
   // A run that read the file offers its names, also when an adjustment
   // named no team of it: that is when the names are wanted most.
-  if (report.read) OfferTeamNames(*tabs_, PlainTeamNames(records_.settings, records_.state));
+  if (report.read) OfferTeamNames(*tabs_, PlainTeamNames(records_.settings, records_.state.league));
   if (!outcome.made) {
     ShowSeasonGap(*tabs_, SeasonGap::kNoRun);
     return;
@@ -501,10 +501,10 @@ void MainWindow::RunTables() {
 void MainWindow::ShowSeasonOfRun() {
   if (!On(last_run_->settings.show_progress_table)) {
     ShowSeasonGap(*tabs_, SeasonGap::kProgressOff);
-  } else if (records_.state.progress.rounds.empty()) {
+  } else if (records_.state.league.progress.rounds.empty()) {
     ShowSeasonGap(*tabs_, SeasonGap::kNoRounds);
   } else {
-    ShowSeason(*tabs_, last_run_->settings, records_.state);
+    ShowSeason(*tabs_, last_run_->settings, records_.state.league);
   }
 }
 
@@ -525,7 +525,7 @@ void MainWindow::OnPrintCharts() {
 void MainWindow::OnPrint() {
   if (!last_run_) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString::fromStdString(LeagueTitle(last_run_->settings, records_.state.competition)));
+  printer.setDocName(QString::fromStdString(LeagueTitle(last_run_->settings, records_.state.league.competition)));
   // The full table and a cross-table of many teams are wide.
   printer.setPageOrientation(QPageLayout::Landscape);
   if (!records_.desktop.SetUpPrinter(this, printer)) return;

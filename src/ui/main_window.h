@@ -21,6 +21,7 @@
 #include "core/settings_file.h"
 #include "output/column_widths.h"
 #include "output/output_files.h"
+#include "run/create_tables.h"
 #include "run/kept_league_file.h"
 #include "ui/desktop.h"
 #include "ui/text_pane.h"
@@ -41,7 +42,7 @@ class StatusLine;
 struct WindowRecords {
   Settings& settings;
   SettingsImage& image;
-  LeagueState& state;
+  RunTables& state;  ///< the last run's league, or tournament
   ColumnWidths& widths;
   OutputFiles& files;
   Desktop& desktop;

@@ -249,14 +249,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings.league = "league";
   settings.league_file = workspace.StartInput(league);
   settings.output_folder = workspace.tables().string() + "/";
-  rankora::LeagueState state;
+  rankora::RunTables tables;
+  rankora::LeagueState& state = tables.league;
   rankora::ColumnWidths widths;
   rankora::RecordingPane pane;
   std::string error;
   Check(rankora::EnsureOutputFolder(settings, error), "the output folder could not be made");
   rankora::DiskOutputFiles disk;
   rankora::CountingFiles files(disk);
-  if (!rankora::CreateTables(settings, request, state, widths, pane, files, "2026-01-01").made) return 0;
+  if (!rankora::CreateTables(settings, request, tables, widths, pane, files, "2026-01-01").made) return 0;
   CheckWritten(workspace.tables() / "league.html", pane);
   CheckWritten(workspace.tables() / "league.xlsx", pane);
   for (const fs::directory_entry& entry : fs::directory_iterator(workspace.tables())) {

@@ -92,11 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rankora::ParseExcludedTeams(FuzzEntry(image, "exclude"), settings.moved_to_bottom);
   settings.league = "league";
   settings.league_file = league_file.Write(csv);
-  rankora::LeagueState state;
+  rankora::RunTables tables;
+  rankora::LeagueState& state = tables.league;
   rankora::ColumnWidths widths;
   CheckedPane pane;
   CheckedFiles files;
-  if (!rankora::CreateTables(settings, rankora::RunRequest(), state, widths, pane, files).made) return 0;
+  if (!rankora::CreateTables(settings, rankora::RunRequest(), tables, widths, pane, files).made) return 0;
   Lines coded;
   Lines cell_by_cell;
   rankora::NoTableSink no_table;

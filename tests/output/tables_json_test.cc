@@ -62,7 +62,8 @@ struct JsonRun {
   RunRequest request;
   testing::RecordingFiles files;
   RecordingPane pane;
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
 
   JsonRun(const std::string& league, const char* text) {
     settings.league = league;
@@ -76,7 +77,7 @@ struct JsonRun {
   /// The written document; null when the run failed or wrote none.
   json Document() {
     ColumnWidths widths;
-    if (!CreateTables(settings, request, state, widths, pane, files, "2026-01-05").made) return nullptr;
+    if (!CreateTables(settings, request, tables, widths, pane, files, "2026-01-05").made) return nullptr;
     const std::vector<std::string> lines = files.Lines(settings.output_folder + settings.league + ".json");
     if (lines.size() != 1) return nullptr;
     return json::parse(lines.front());

@@ -35,11 +35,12 @@ TEST(CreateTables, WorkedExampleFromItsFile) {
   settings.league = "worked_example";
   settings.league_file = testing::WorkedExampleFile().string();
   settings.show_cross_table = 1;
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
-  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files).made);
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files).made);
 
   const Lines heading = {"", "worked_example"};
   EXPECT_EQ(pane.lines, Concat({heading,
@@ -95,9 +96,10 @@ TEST(CreateTables, SeasonListsGiveTheTablesOfTheirCrossTables) {
     } cross_table, list;
     for (auto [file, run] : {std::pair{"league.csv", &cross_table}, std::pair{"results.txt", &list}}) {
       settings.league_file = (folder / file).string();
-      LeagueState state;
+      RunTables tables;
+      LeagueState& state = tables.league;
       ColumnWidths widths;
-      ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, run->pane, run->files).made) << file;
+      ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, run->pane, run->files).made) << file;
     }
 
     const std::size_t n = testing::SplitLines(testing::ReadFileBytes(folder / "league.csv")).size();
@@ -117,11 +119,12 @@ TEST(CreateTables, SeasonListsGiveTheTablesOfTheirCrossTables) {
 TEST(CreateTables, NothingWithoutAFile) {
   Settings settings;
   settings.league_file = (testing::TestDataDir() / "no_such_league.csv").string();
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
-  EXPECT_FALSE(CreateTables(settings, RunRequest(), state, widths, pane, files).made);
+  EXPECT_FALSE(CreateTables(settings, RunRequest(), tables, widths, pane, files).made);
   EXPECT_TRUE(pane.lines.empty());
   EXPECT_TRUE(files.events.empty());
 }
@@ -151,12 +154,13 @@ TEST(CreateTables, ReportSaysWhatWasMadeAndWhy) {
     settings.show_essential_table = 0;
     settings.show_full_table = 0;
     settings.show_tie_explanation = 0;
-    LeagueState state;
+    RunTables tables;
+    LeagueState& state = tables.league;
     ColumnWidths widths;
     RecordingPane pane;
     testing::RecordingFiles files;
     files.fail_from_line["Tables/league_standard.csv"] = 2;
-    const RunReport report = CreateTables(settings, RunRequest(), state, widths, pane, files);
+    const RunReport report = CreateTables(settings, RunRequest(), tables, widths, pane, files);
     EXPECT_EQ(report.read, c.read);
     EXPECT_EQ(report.made, c.made);
     if (c.made) {
@@ -185,11 +189,12 @@ TEST(CreateTables, TablesSwitchedOffPrintNothingAfterTheRun) {
   settings.show_standard_table = 0;
   settings.show_full_table = 0;
   settings.show_tie_explanation = 0;
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
-  EXPECT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files).made);
+  EXPECT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files).made);
   EXPECT_TRUE(pane.lines.empty());
   EXPECT_TRUE(files.events.empty());
   EXPECT_EQ(widths.name, 11);  // the widths are fixed all the same
@@ -206,11 +211,12 @@ TEST(CreateTables, EnabledTableCountIsWhatARunPrints) {
                              &settings.show_cross_table};
     for (int i = 0; i < 4; ++i) *flags[i] = (choice >> i & 1) != 0 ? 1 : 2;
     SCOPED_TRACE(choice);
-    LeagueState state;
+    RunTables tables;
+    LeagueState& state = tables.league;
     ColumnWidths widths;
     RecordingPane pane;
     testing::RecordingFiles files;
-    ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files).made);
+    ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files).made);
     const auto printed = static_cast<std::size_t>(std::count(pane.lines.begin(), pane.lines.end(), settings.league));
     EXPECT_EQ(EnabledTableCount(settings), printed);
   }

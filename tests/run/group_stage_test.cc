@@ -17,7 +17,7 @@ using Lines = std::vector<std::string>;
 
 struct GroupRun {
   bool made = false;
-  LeagueState state;
+  RunTables tables;
   RecordingPane pane;
   testing::RecordingFiles files;
 };
@@ -35,7 +35,7 @@ Settings StandardOnly(const std::string& path) {
 
 void CreateFrom(const Settings& settings, GroupRun& run) {
   ColumnWidths widths;
-  run.made = CreateTables(settings, RunRequest(), run.state, widths, run.pane, run.files, "2026-12-16").made;
+  run.made = CreateTables(settings, RunRequest(), run.tables, widths, run.pane, run.files, "2026-12-16").made;
 }
 
 Lines Order(const LeagueState& league) {
@@ -104,13 +104,13 @@ TEST(GroupStage, GroupsInReadingOrderWithFileNamesOfTheirOwn) {
   GroupRun run;
   CreateFrom(settings, run);
   ASSERT_TRUE(run.made);
-  EXPECT_EQ(run.state.groups, (Lines{"Group 2", "Group 2/B", "Group 10"}));
-  EXPECT_EQ(Order(run.state.group_leagues[1]), (Lines{"Dogwood", "Cedar"}));
+  EXPECT_EQ(run.tables.tournament.groups, (Lines{"Group 2", "Group 2/B", "Group 10"}));
+  EXPECT_EQ(Order(run.tables.tournament.group_leagues[1]), (Lines{"Dogwood", "Cedar"}));
   EXPECT_EQ(run.files.Lines("Tables/cup_Group 2_B_standard.txt"),
             (Lines{"           G P GF:GA W—D—L", " 1 Dogwood 1 3  1: 0 1—0—0", " 2 Cedar   1 0  0: 1 0—0—1"}));
   EXPECT_FALSE(run.files.Lines("Tables/cup_Group 10_standard.csv").empty());
   // The knock-out match is in no group's table.
-  EXPECT_EQ(run.state.group_leagues[0].games, (TeamValues{1, 1}));
+  EXPECT_EQ(run.tables.tournament.group_leagues[0].games, (TeamValues{1, 1}));
   Lines headings;
   for (const std::string& line : run.files.Lines("Tables/cup.html")) {
     if (line.starts_with("<h2")) headings.push_back(line);
@@ -138,13 +138,13 @@ TEST(GroupStage, EveryGroupIsReadFromTheOneLoadedFile) {
   GroupRun run;
   ColumnWidths widths;
   const RunReport report =
-      CreateTables(settings, request, run.state, widths, run.pane, run.files, "2026-12-16", &file);
+      CreateTables(settings, request, run.tables, widths, run.pane, run.files, "2026-12-16", &file);
   ASSERT_TRUE(report.made) << ::testing::PrintToString(run.pane.lines);
-  EXPECT_EQ(run.state.groups, (Lines{"A", "B"}));
-  EXPECT_EQ(Order(run.state.group_leagues[0]), (Lines{"Ash", "Birch"}));
-  EXPECT_EQ(run.state.group_leagues[1].games, (TeamValues{1, 1}));
-  ASSERT_EQ(run.state.place_ranking.size(), 1u);
-  EXPECT_EQ(Order(run.state.place_ranking.front()), (Lines{"Ash", "Cedar"}));
+  EXPECT_EQ(run.tables.tournament.groups, (Lines{"A", "B"}));
+  EXPECT_EQ(Order(run.tables.tournament.group_leagues[0]), (Lines{"Ash", "Birch"}));
+  EXPECT_EQ(run.tables.tournament.group_leagues[1].games, (TeamValues{1, 1}));
+  ASSERT_TRUE(run.tables.tournament.place_ranking.has_value());
+  EXPECT_EQ(Order(*run.tables.tournament.place_ranking), (Lines{"Ash", "Cedar"}));
   EXPECT_EQ(report.point.round, 1);
   EXPECT_EQ(report.files.written.size(), 6u);
   EXPECT_TRUE(report.files.failed.empty());
@@ -190,8 +190,8 @@ TEST(GroupStage, CountOnlyTopDropsTheGamesAgainstTheLastOfALargerGroup) {
     GroupRun run;
     CreateFrom(settings, run);
     ASSERT_TRUE(run.made);
-    ASSERT_EQ(run.state.place_ranking.size(), 1u);
-    const LeagueState& ranking = run.state.place_ranking.front();
+    ASSERT_TRUE(run.tables.tournament.place_ranking.has_value());
+    const LeagueState& ranking = *run.tables.tournament.place_ranking;
     EXPECT_EQ(Order(ranking), c.order);
     TeamValues points;
     for (const int team : ranking.order) points.push_back(ranking.points[At(team)]);
@@ -218,9 +218,9 @@ TEST(GroupStage, GroupWithoutThatPlaceSendsNoTeam) {
   GroupRun run;
   CreateFrom(settings, run);
   ASSERT_TRUE(run.made);
-  ASSERT_EQ(run.state.place_ranking.size(), 1u);
-  EXPECT_EQ(Order(run.state.place_ranking.front()), (Lines{"Cedar"}));
-  EXPECT_EQ(run.state.place_team_groups, (Lines{"A"}));
+  ASSERT_TRUE(run.tables.tournament.place_ranking.has_value());
+  EXPECT_EQ(Order(*run.tables.tournament.place_ranking), (Lines{"Cedar"}));
+  EXPECT_EQ(run.tables.tournament.place_team_groups, (Lines{"A"}));
 }
 
 // In Polish the ranking across groups is titled and explained in Polish in

@@ -162,12 +162,13 @@ TEST(OpenData, WorldCup2022GivesEachGroupItsPublishedTable) {
   RANKORA_NEED_OPEN_DATA(path);
   Settings settings = PointsThenGoals(path);
   settings.league = "worldcup-2022";
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
-  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, "2026-12-16").made);
-  ASSERT_EQ(state.groups,
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files, "2026-12-16").made);
+  ASSERT_EQ(tables.tournament.groups,
             (Lines{"Group A", "Group B", "Group C", "Group D", "Group E", "Group F", "Group G", "Group H"}));
   const std::vector<Lines> published = {
       {"Netherlands", "Senegal", "Ecuador", "Qatar"},    {"England", "USA", "Iran", "Wales"},
@@ -176,9 +177,9 @@ TEST(OpenData, WorldCup2022GivesEachGroupItsPublishedTable) {
       {"Brazil", "Switzerland", "Cameroon", "Serbia"},   {"Portugal", "South Korea", "Uruguay", "Ghana"},
   };
   for (std::size_t group = 0; group < published.size(); ++group) {
-    SCOPED_TRACE(state.groups[group]);
-    EXPECT_EQ(StandingsOrder(state.group_leagues[group]), published[group]);
-    EXPECT_EQ(state.group_leagues[group].games, (TeamValues{3, 3, 3, 3}));
+    SCOPED_TRACE(tables.tournament.groups[group]);
+    EXPECT_EQ(StandingsOrder(tables.tournament.group_leagues[group]), published[group]);
+    EXPECT_EQ(tables.tournament.group_leagues[group].games, (TeamValues{3, 3, 3, 3}));
   }
   EXPECT_NE(std::find(pane.lines.begin(), pane.lines.end(),
                       "16 matches without a group (such as the knock-out rounds) are left out of the group tables."),
@@ -201,12 +202,13 @@ TEST(OpenData, Euro2024RanksItsThirdPlacedTeams) {
   settings.show_place_ranking = 1;
   settings.ranked_place = 3;
   settings.qualifying_count = 4;
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
-  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, "2026-12-16").made);
-  ASSERT_EQ(state.groups.size(), 6u);
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files, "2026-12-16").made);
+  ASSERT_EQ(tables.tournament.groups.size(), 6u);
   const std::vector<Lines> published = {
       {"Germany", "Switzerland", "Hungary", "Scotland"},
       {"Spain", "Italy", "Croatia", "Albania"},
@@ -217,11 +219,11 @@ TEST(OpenData, Euro2024RanksItsThirdPlacedTeams) {
       {"Portugal", "Turkey", "Georgia", "Czech Republic"},
   };
   for (std::size_t group = 0; group < published.size(); ++group) {
-    SCOPED_TRACE(state.groups[group]);
-    EXPECT_EQ(StandingsOrder(state.group_leagues[group]), published[group]);
+    SCOPED_TRACE(tables.tournament.groups[group]);
+    EXPECT_EQ(StandingsOrder(tables.tournament.group_leagues[group]), published[group]);
   }
-  ASSERT_EQ(state.place_ranking.size(), 1u);
-  Lines thirds = StandingsOrder(state.place_ranking.front());
+  ASSERT_TRUE(tables.tournament.place_ranking.has_value());
+  Lines thirds = StandingsOrder(*tables.tournament.place_ranking);
   ASSERT_EQ(thirds.size(), 6u);
   std::sort(thirds.begin(), thirds.begin() + 2);
   EXPECT_EQ(thirds, (Lines{"Georgia", "Netherlands", "Slovakia", "Slovenia", "Hungary", "Croatia"}));

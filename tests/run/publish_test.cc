@@ -60,17 +60,18 @@ std::vector<std::string> CompareArguments(const Settings& settings, const char* 
 TEST(Publish, PageAndWorkbookHoldEveryEnabledTable) {
   ScratchDir dir;
   const Settings settings = PublishingSettings(dir.path());
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
-  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, kDay).made);
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files, kDay).made);
   EXPECT_TRUE(Matching(pane.lines, "Could not").empty()) << ::testing::PrintToString(pane.lines);
   const std::string page_path = settings.output_folder + "worked_example.html";
   const std::string page = testing::ReadFileBytes(page_path);
   ASSERT_FALSE(page.empty());
   // What the window prints is the page the run wrote.
-  EXPECT_EQ(TablesPage(settings, RunRequest(), state, widths, kDay), page);
+  EXPECT_EQ(TablesPage(settings, RunRequest(), tables, widths, kDay), page);
 
   if (!testing::ReaderAvailable("html5lib") || !testing::ReaderAvailable("openpyxl")) {
     GTEST_SKIP() << "python3-html5lib or python3-openpyxl is not installed";
@@ -97,11 +98,12 @@ TEST(Publish, PageIsWrittenAroundTheTablesInUtf8) {
   settings.show_full_table = 0;
   settings.show_cross_table = 0;
   settings.output_encoding = "windows-1250";
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
-  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, kDay).made);
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files, kDay).made);
   const std::string stem = settings.output_folder + "worked_example";
   EXPECT_EQ(files.events,
             (Lines{"create " + stem + ".html", "create " + stem + "_essential.txt", "create " + stem + "_essential.csv",
@@ -122,11 +124,12 @@ TEST(Publish, NoTableEnabledWritesNeitherFile) {
   settings.show_standard_table = 0;
   settings.show_full_table = 0;
   settings.show_cross_table = 0;
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
-  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, kDay).made);
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files, kDay).made);
   EXPECT_TRUE(pane.lines.empty());
   EXPECT_TRUE(fs::is_empty(dir.path() / "Tables"));
 }
@@ -141,12 +144,13 @@ TEST(Publish, FilesThatCannotBeWrittenAreReportedAndTheRunGoesOn) {
   const std::string page_path = settings.output_folder + "worked_example.html";
   const std::string book_path = settings.output_folder + "worked_example.xlsx";
   fs::create_directory(book_path);  // a folder stands where the workbook would go
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
   files.refuse_create.insert(page_path);
-  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, kDay).made);
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files, kDay).made);
   EXPECT_EQ(Matching(pane.lines, "Could not"), (Lines{"Could not write " + page_path + ": Permission denied.",
                                                       "Could not write " + book_path + ": Is a directory."}));
   EXPECT_EQ(files.Lines(settings.output_folder + "worked_example_standard.csv"), testing::kWorkedStandardCsv);
@@ -172,11 +176,12 @@ TEST(Publish, NamesFromAWindows1250FileComeOutInUnicode) {
   settings.same_encoding_for_output = 1;
   DeriveOutputEncoding(settings);
   ASSERT_EQ(settings.output_encoding, "windows-1250");
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
-  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, kDay).made);
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files, kDay).made);
   EXPECT_EQ(testing::ReadFileBytes(settings.output_folder + "polish_standard.csv").substr(0, 76),
             "position;team;games;points;goals for;goals against;wins;draws;losses\n1;\xA3\xF3"
             "d\x9F;");
@@ -202,7 +207,7 @@ TEST(Publish, PolishOutputIsPolishWhereReadAndEnglishInTheFilesForPrograms) {
     ScratchDir dir;
     RecordingPane pane;
     Settings settings;
-    LeagueState state;
+    RunTables tables;
     ColumnWidths widths;
   } english, polish;
   for (Run* run : {&english, &polish}) {
@@ -210,7 +215,7 @@ TEST(Publish, PolishOutputIsPolishWhereReadAndEnglishInTheFilesForPrograms) {
     run->settings.adjustments.push_back({"Alpha", -2, "late registration", ""});
     if (run == &polish) run->settings.output_language = "pl";
     DiskOutputFiles files;
-    ASSERT_TRUE(CreateTables(run->settings, RunRequest(), run->state, run->widths, run->pane, files, kDay).made);
+    ASSERT_TRUE(CreateTables(run->settings, RunRequest(), run->tables, run->widths, run->pane, files, kDay).made);
   }
   const fs::path english_tables = english.dir.path() / "Tables";
   const fs::path polish_tables = polish.dir.path() / "Tables";
@@ -243,7 +248,8 @@ TEST(Publish, PolishOutputIsPolishWhereReadAndEnglishInTheFilesForPrograms) {
   }
 
   // The window prints the page styled for paper, in the same language.
-  const std::string printed = TablesPage(polish.settings, RunRequest(), polish.state, polish.widths, kDay, PageStyle::kPrinted);
+  const std::string printed = TablesPage(polish.settings, RunRequest(), polish.tables, polish.widths, kDay,
+                                          PageStyle::kPrinted);
   EXPECT_NE(printed.find("<h2>Tabela pełna</h2>"), std::string::npos);
   EXPECT_NE(printed.find("<span>bramki zdobyte</span>"), std::string::npos);
   EXPECT_EQ(printed.find(">Full table<"), std::string::npos);

@@ -122,9 +122,10 @@ struct TablesRun {
 void MakeTables(Settings settings, const std::string& path, TablesRun& run) {
   settings.league_file = path;
   settings.league = "league";
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
-  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, run.pane, run.files, "2026-12-16").made) << path;
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, run.pane, run.files, "2026-12-16").made) << path;
 }
 
 TEST(SeasonOfMatches, ListAndCrossTableOfOneSeasonGiveTheSameTables) {
@@ -221,11 +222,12 @@ TEST(SeasonOfMatches, CrossTableCellsHoldEveryMeetingInDateOrder) {
   settings.show_standard_table = 0;
   settings.show_full_table = 0;
   settings.show_cross_table = 1;
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   RecordingFiles files;
-  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, "2026-12-16").made);
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files, "2026-12-16").made);
   EXPECT_EQ(files.Lines("Tables/league_cross.csv"),
             (Lines{"host\\guest;Alpha;Bravo", "Alpha;;1-0* 10-0", "Bravo;2-2;"}));
   // Column 2 is two results wide, each with room for "10" and the mark.

@@ -153,11 +153,12 @@ TEST(SeasonProgress, PolishFormLettersInThePaneEnglishInTheFiles) {
   settings.show_full_table = 0;
   settings.show_cross_table = 0;
   settings.output_language = "pl";
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
-  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, "2026-09-01").made);
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files, "2026-09-01").made);
   const auto ends_with = [](const std::vector<std::string>& lines, const std::string& end) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.ends_with(end); });
   };

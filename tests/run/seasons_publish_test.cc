@@ -37,11 +37,12 @@ TEST(SeasonsPublished, PagesValidateAndWorkbooksMatchTheirCsvFiles) {
     settings.show_cross_table = 1;
     settings.write_csv_files = settings.write_html_file = settings.write_xlsx_file = 1;
     fs::create_directories(dir.path() / "Tables");
-    LeagueState state;
+    RunTables tables;
+    LeagueState& state = tables.league;
     ColumnWidths widths;
     RecordingPane pane;
     DiskOutputFiles files;
-    ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, "2026-01-05").made);
+    ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files, "2026-01-05").made);
 
     const std::string stem = settings.output_folder + settings.league;
     const testing::ReaderResult html = testing::RunReader({"html", stem + ".html"});

@@ -72,11 +72,12 @@ TEST(TitleAndZones, TxtTablesDrawZoneLinesAndALegendWhileTheCsvStaysAsItWas) {
   settings.write_html_file = 0;
   settings.write_xlsx_file = 0;
   settings.show_full_table = 1;
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
-  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, kDay).made);
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files, kDay).made);
   EXPECT_EQ(testing::ReadFileBytes(settings.output_folder + "worked_example_standard.txt"),
             "               G  P GF:GA W—D—L\n"
             " 1 Bravo       6  8 17: 7 2—2—2\n"
@@ -101,9 +102,10 @@ TEST(TitleAndZones, TxtTablesDrawZoneLinesAndALegendWhileTheCsvStaysAsItWas) {
   plain.table_zones.clear();
   ScratchDir other;
   plain.output_folder = (other.path()).string() + "/";
-  LeagueState plain_state;
+  RunTables plain_tables;
+  LeagueState& plain_state = plain_tables.league;
   RecordingPane plain_pane;
-  ASSERT_TRUE(CreateTables(plain, RunRequest(), plain_state, widths, plain_pane, files, kDay).made);
+  ASSERT_TRUE(CreateTables(plain, RunRequest(), plain_tables, widths, plain_pane, files, kDay).made);
   for (const char* table : {"_standard.csv", "_full.csv"}) {
     SCOPED_TRACE(table);
     EXPECT_EQ(testing::ReadFileBytes(settings.output_folder + "worked_example" + table),
@@ -120,11 +122,12 @@ TEST(TitleAndZones, PolishOutputNamesTheZonesInPolishButTheTxtFileStaysEnglish) 
   settings.write_xlsx_file = 0;
   settings.table_zones = "1:Champions,3-4:Relegation";
   settings.output_language = "pl";
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
-  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, kDay).made);
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files, kDay).made);
   const auto in_pane = [&pane](std::string_view line) {
     return std::find(pane.lines.begin(), pane.lines.end(), line) != pane.lines.end();
   };
@@ -141,14 +144,15 @@ TEST(TitleAndZones, PolishOutputNamesTheZonesInPolishButTheTxtFileStaysEnglish) 
 TEST(TitleAndZones, PageTintsThePlacesAndNamesEachZoneByItsPlaces) {
   ScratchDir dir;
   const Settings settings = ZonedSettings(dir.path());
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
-  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, kDay).made);
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files, kDay).made);
   const std::string page_path = settings.output_folder + "worked_example.html";
   const std::string page = testing::ReadFileBytes(page_path);
-  const std::string printed = TablesPage(settings, RunRequest(), state, widths, kDay, PageStyle::kPrinted);
+  const std::string printed = TablesPage(settings, RunRequest(), tables, widths, kDay, PageStyle::kPrinted);
   for (const std::string* text : {&page, &printed}) {
     EXPECT_NE(text->find("<title>Worked Cup 2026</title>"), std::string::npos);
     EXPECT_NE(text->find("<h1 dir=\"auto\">Worked Cup 2026</h1>"), std::string::npos);
@@ -249,18 +253,19 @@ TEST(TitleAndZones, JsonFileNamesTheLeagueWithoutATitle) {
   settings.league_file = dir.Write("cup.json",
                                    "{\"name\": \"Harbour Cup 2026\", \"matches\": [{\"round\": \"Matchday 1\", "
                                    "\"team1\": \"Ashby\", \"team2\": \"Brook\", \"score\": {\"ft\": [2, 1]}}]}");
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
-  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, kDay).made);
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files, kDay).made);
   const std::string page = testing::ReadFileBytes(settings.output_folder + "cup.html");
   EXPECT_NE(page.find("<title>Harbour Cup 2026</title>"), std::string::npos);
   EXPECT_NE(std::find(pane.lines.begin(), pane.lines.end(), "Harbour Cup 2026"), pane.lines.end());
   EXPECT_TRUE(fs::exists(settings.output_folder + "cup_standard.txt"));
 
   settings.league_title = "The Harbour Cup";
-  ASSERT_TRUE(CreateTables(settings, RunRequest(), state, widths, pane, files, kDay).made);
+  ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, pane, files, kDay).made);
   EXPECT_NE(testing::ReadFileBytes(settings.output_folder + "cup.html").find("<title>The Harbour Cup</title>"),
             std::string::npos);
 }

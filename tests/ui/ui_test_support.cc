@@ -106,10 +106,11 @@ std::string ReadFile(const QString& path) {
 
 QString ExpectedPaneText(const Settings& settings, const RunRequest& request) {
   RecordingPane pane;
-  LeagueState state;
+  RunTables tables;
+  LeagueState& state = tables.league;
   ColumnWidths widths;
   DiscardedFiles files;
-  CreateTables(settings, request, state, widths, pane, files);
+  CreateTables(settings, request, tables, widths, pane, files);
   QString text;
   for (const std::string& line : pane.lines) text += QString::fromStdString(line) + QLatin1Char('\n');
   return text;

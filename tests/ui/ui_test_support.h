@@ -94,7 +94,7 @@ class WindowHarness {
 
   Settings settings;
   SettingsImage image;
-  LeagueState state;
+  RunTables state;
   ColumnWidths widths;
   DiskOutputFiles disk_files;
   OutputFiles* files = &disk_files;  // a test may swap it before Start()
