@@ -173,12 +173,12 @@ void BM_SeasonTables(benchmark::State& state) {
   settings.league = "season";
   settings.show_progress_table = state.range(1);
   RunTables tables;
-  LeagueState& league = tables.league;
   ColumnWidths widths;
   SilentPane pane;
   DiscardedFiles files;
   for (auto _ : state) {
-    if (!CreateTables(settings, RunRequest(), tables, widths, pane, files).made) state.SkipWithError("the season was not read");
+    if (!CreateTables(settings, RunRequest(), tables, widths, pane, files).made)
+      state.SkipWithError("the season was not read");
   }
   ReportPeakMemory(state);
 }

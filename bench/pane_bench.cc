@@ -83,13 +83,13 @@ void BM_RunOnly(benchmark::State& state) {
   const LeagueFile file(static_cast<int>(state.range(0)));
   const Settings settings = file.EveryTable();
   RunTables tables;
-  LeagueState& league = tables.league;
   ColumnWidths widths;
   DiscardedFiles files;
   RecordingPane pane;
   for (auto _ : state) {
     pane.lines.clear();
-    if (!CreateTables(settings, RunRequest(), tables, widths, pane, files).made) state.SkipWithError("the league was not read");
+    if (!CreateTables(settings, RunRequest(), tables, widths, pane, files).made)
+      state.SkipWithError("the league was not read");
   }
   std::size_t bytes = 0;
   for (const std::string& line : pane.lines) bytes += line.size() + 1;
@@ -100,14 +100,14 @@ void BM_RunIntoPane(benchmark::State& state) {
   const LeagueFile file(static_cast<int>(state.range(0)));
   const Settings settings = file.EveryTable();
   RunTables tables;
-  LeagueState& league = tables.league;
   ColumnWidths widths;
   DiscardedFiles files;
   for (auto _ : state) {
     state.PauseTiming();
     auto shown = std::make_unique<ShownPane>();
     state.ResumeTiming();
-    if (!CreateTables(settings, RunRequest(), tables, widths, shown->pane, files).made) state.SkipWithError("the league was not read");
+    if (!CreateTables(settings, RunRequest(), tables, widths, shown->pane, files).made)
+      state.SkipWithError("the league was not read");
     shown->pane.Flush();
     shown->Show();
     state.PauseTiming();
@@ -122,7 +122,6 @@ void BM_PaneOnly(benchmark::State& state) {
   const LeagueFile file(static_cast<int>(state.range(0)));
   const Settings settings = file.EveryTable();
   RunTables tables;
-  LeagueState& league = tables.league;
   ColumnWidths widths;
   DiscardedFiles files;
   RecordingPane recorded;

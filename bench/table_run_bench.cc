@@ -126,11 +126,11 @@ void BM_TableRun(benchmark::State& state) {
 
 void RunCreateTables(benchmark::State& state, Settings& settings, OutputFiles& files) {
   RunTables tables;
-  LeagueState& league = tables.league;
   ColumnWidths widths;
   NullPane pane;
   for (auto _ : state) {
-    if (!CreateTables(settings, RunRequest(), tables, widths, pane, files).made) state.SkipWithError("the league was not read");
+    if (!CreateTables(settings, RunRequest(), tables, widths, pane, files).made)
+      state.SkipWithError("the league was not read");
   }
   state.counters["pane_MiB"] = static_cast<double>(pane.bytes) / (1024.0 * 1024.0 * state.iterations());
   ReportPeakMemory(state);

@@ -178,8 +178,8 @@ bool SetJson(OptionValue value, CliOptions& options, std::string& error) {
     return true;
   }
   if (*value != "-") {
-    error = "--json: " + Quoted(*value) +
-            " is not - (standard output); give --json alone to write Tables/<league>.json";
+    error =
+        "--json: " + Quoted(*value) + " is not - (standard output); give --json alone to write Tables/<league>.json";
     return false;
   }
   options.json_to_standard_output = true;

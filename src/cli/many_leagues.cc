@@ -111,8 +111,7 @@ std::string SummaryLine(const std::vector<std::string>& paths, const std::vector
 }
 
 int RunLeagues(const Settings& settings, const RunRequest& request, const std::vector<std::string>& paths,
-               unsigned jobs, const LeagueStreams& out, ProgressLine& progress,
-               std::vector<LeagueOutcome>& outcomes) {
+               unsigned jobs, const LeagueStreams& out, ProgressLine& progress, std::vector<LeagueOutcome>& outcomes) {
   const std::size_t total = paths.size();
   outcomes.assign(total, LeagueOutcome{});
   std::vector<char> done(total, 0);

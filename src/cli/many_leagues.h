@@ -49,7 +49,6 @@ std::string SummaryLine(const std::vector<std::string>& paths, const std::vector
 /// told how many are done as they end. Returns the worst exit code, and
 /// leaves each league's outcome, its text then emptied, in `outcomes`.
 int RunLeagues(const Settings& settings, const RunRequest& request, const std::vector<std::string>& paths,
-               unsigned jobs, const LeagueStreams& out, ProgressLine& progress,
-               std::vector<LeagueOutcome>& outcomes);
+               unsigned jobs, const LeagueStreams& out, ProgressLine& progress, std::vector<LeagueOutcome>& outcomes);
 
 }  // namespace rankora

@@ -13,7 +13,7 @@
 namespace rankora {
 
 struct Tournament {
-  std::vector<std::string> groups;        ///< in reading order; empty for a league without groups
+  std::vector<std::string> groups;         ///< in reading order; empty for a league without groups
   std::vector<LeagueState> group_leagues;  ///< each group's league, read and ordered, by index into `groups`
   /// The teams of one place of every group ranked together: a league
   /// without matches between its teams; none when that ranking is not made.

@@ -24,7 +24,7 @@
 namespace rankora {
 
 struct LeagueFile {
-  CrossTableText text;                     ///< the decoded text; a cross-table is read from it
+  CrossTableText text;                      ///< the decoded text; a cross-table is read from it
   std::optional<MatchListHeading> heading;  ///< a CSV list's columns; none for JSON and a cross-table
   std::optional<ListedMatches> listed;      ///< the matches of a list; none for a cross-table
 

@@ -412,16 +412,16 @@ void KeepUpToPoint(const RunRequest& request, Selection& selection) {
     }
     if (!std::any_of(selection.matches.begin(), selection.matches.end(),
                      [](const ListedMatch* match) { return match->date != kNoDate; })) {
-      throw ReadError::AtPlace("the date chosen", "The file gives no dates, so there is no table on " +
-                                                      request.until_date + " to make.");
+      throw ReadError::AtPlace("the date chosen",
+                               "The file gives no dates, so there is no table on " + request.until_date + " to make.");
     }
   }
   std::vector<const ListedMatch*> kept;
   std::vector<std::int32_t> kept_rounds;
   for (std::size_t i = 0; i < selection.matches.size(); ++i) {
     const ListedMatch* match = selection.matches[i];
-    const bool keep = by_round ? selection.rounds[i] <= request.until_round
-                               : match->date != kNoDate && match->date <= *until_day;
+    const bool keep =
+        by_round ? selection.rounds[i] <= request.until_round : match->date != kNoDate && match->date <= *until_day;
     if (!keep) continue;
     kept.push_back(match);
     if (!selection.rounds.empty()) kept_rounds.push_back(selection.rounds[i]);
@@ -815,8 +815,7 @@ ListCrossTable LayOutMatchList(const Settings& settings, const RunRequest& reque
 
 ListCrossTable ReadMatchList(const Settings& settings, const RunRequest& request, const ListedMatches& listed,
                              const MatchListHeading* heading, LeagueState& state) {
-  return ReadLaidOut(settings, ListLayout(listed, settings, request, heading, On(settings.show_progress_table)),
-                     state);
+  return ReadLaidOut(settings, ListLayout(listed, settings, request, heading, On(settings.show_progress_table)), state);
 }
 
 }  // namespace rankora

@@ -480,7 +480,8 @@ void AppendXmlEscaped(std::string& out, std::string_view text) {
     return;
   }
   std::string one_line(text);
-  std::replace_if(one_line.begin(), one_line.end(), [&](char c) { return kBreaks.find(c) != kBreaks.npos; }, ' ');
+  std::replace_if(
+      one_line.begin(), one_line.end(), [&](char c) { return kBreaks.find(c) != kBreaks.npos; }, ' ');
   AppendMarkupEscaped(out, one_line, MarkupRules::kHtmlAndXml);
 }
 

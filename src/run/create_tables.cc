@@ -13,9 +13,9 @@
 #include "core/output_language.h"
 #include "core/printable_text.h"
 #include "core/system_random.h"
+#include "core/table_zones.h"
 #include "input/cross_table_text.h"
 #include "input/message_text.h"
-#include "core/table_zones.h"
 #include "output/cross_table.h"
 #include "output/essential_table.h"
 #include "output/html_page.h"
@@ -283,14 +283,13 @@ void CreateLeagueTables(const Settings& settings, const RunRequest& request, con
 
 }  // namespace
 
-RunReport CreateTables(const Settings& settings, const RunRequest& request, RunTables& tables,
-                       ColumnWidths& widths, OutputPane& pane, OutputFiles& files) {
+RunReport CreateTables(const Settings& settings, const RunRequest& request, RunTables& tables, ColumnWidths& widths,
+                       OutputPane& pane, OutputFiles& files) {
   return CreateTables(settings, request, tables, widths, pane, files, TodayText());
 }
 
-RunReport CreateTables(const Settings& settings, const RunRequest& request, RunTables& tables,
-                       ColumnWidths& widths, OutputPane& pane, OutputFiles& files, std::string_view made_on,
-                       const LeagueFile* loaded) {
+RunReport CreateTables(const Settings& settings, const RunRequest& request, RunTables& tables, ColumnWidths& widths,
+                       OutputPane& pane, OutputFiles& files, std::string_view made_on, const LeagueFile* loaded) {
   RunReport report;
   CountingFiles counted(files);
   counted.StartRun();
@@ -327,7 +326,8 @@ std::string TablesPage(const Settings& settings, const RunRequest& request, cons
   without_files.write_csv_files = 0;
   std::string page;
   HtmlPage html(
-      DescribeRun(settings, tables.league, made_on), [&page](std::string_view line) { page.append(line).append("\n"); }, style);
+      DescribeRun(settings, tables.league, made_on), [&page](std::string_view line) { page.append(line).append("\n"); },
+      style);
   SilentPane pane;
   NoFiles files;
   if (tables.tournament.empty()) {

@@ -36,13 +36,13 @@ struct RunTables {
 /// and which files were written and which failed. Nothing is made, and
 /// nothing said, when there is no such file. The HTML page and the workbook
 /// say they were made today.
-RunReport CreateTables(const Settings& settings, const RunRequest& request, RunTables& tables,
-                       ColumnWidths& widths, OutputPane& pane, OutputFiles& files);
+RunReport CreateTables(const Settings& settings, const RunRequest& request, RunTables& tables, ColumnWidths& widths,
+                       OutputPane& pane, OutputFiles& files);
 
 /// The same, with the day the HTML page and the workbook name (YYYY-MM-DD),
 /// on the file `loaded` when the caller keeps it loaded (null: loaded here).
-RunReport CreateTables(const Settings& settings, const RunRequest& request, RunTables& tables,
-                       ColumnWidths& widths, OutputPane& pane, OutputFiles& files, std::string_view made_on,
+RunReport CreateTables(const Settings& settings, const RunRequest& request, RunTables& tables, ColumnWidths& widths,
+                       OutputPane& pane, OutputFiles& files, std::string_view made_on,
                        const LeagueFile* loaded = nullptr);
 
 /// The HTML page of the tables `settings` enable, for the standings of a

@@ -19,8 +19,8 @@ constexpr char kCrossTableEncoding[] = "utf-8";
 
 }  // namespace
 
-std::optional<ListCrossTable> ReadListToConvert(const Settings& settings, const RunRequest& request,
-                                                OutputPane& pane, const LeagueFile* loaded) {
+std::optional<ListCrossTable> ReadListToConvert(const Settings& settings, const RunRequest& request, OutputPane& pane,
+                                                const LeagueFile* loaded) {
   std::optional<LeagueFile> own;
   if (loaded == nullptr) {
     std::optional<RunFailure> failure;

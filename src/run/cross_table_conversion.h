@@ -21,8 +21,8 @@ namespace rankora {
 /// the path names no existing file; after printing the error report when
 /// reading fails; and after saying so when the file is a cross-table.
 /// Reads `loaded` when the caller keeps the file loaded.
-std::optional<ListCrossTable> ReadListToConvert(const Settings& settings, const RunRequest& request,
-                                                OutputPane& pane, const LeagueFile* loaded = nullptr);
+std::optional<ListCrossTable> ReadListToConvert(const Settings& settings, const RunRequest& request, OutputPane& pane,
+                                                const LeagueFile* loaded = nullptr);
 
 /// Writes the list's cross-table to `path`: UTF-8 without a byte-order
 /// mark, each line ended as the platform ends lines. Returns false, and why

@@ -12,9 +12,9 @@
 
 #include "core/league_state.h"
 #include "core/output_pane.h"
+#include "core/run_request.h"
 #include "core/settings.h"
 #include "core/tournament.h"
-#include "core/run_request.h"
 #include "input/league_file.h"
 #include "input/match_list_reader.h"
 #include "run/run_report.h"

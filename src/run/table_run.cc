@@ -47,9 +47,9 @@ std::optional<RunFailure> ReadLeagueOf(const Settings& settings, const RunReques
     return ReportFailure(settings, pane, {error.location(), error.cause()});
   } catch (const std::exception& error) {
     state.read_failed = 1;
-    return ReportFailure(settings, pane,
-                         {"cell " + CellBeingRead(settings, state),
-                          std::string("The file could not be read: ") + error.what() + "."});
+    return ReportFailure(
+        settings, pane,
+        {"cell " + CellBeingRead(settings, state), std::string("The file could not be read: ") + error.what() + "."});
   }
 }
 
@@ -174,8 +174,8 @@ std::optional<LeagueFile> LoadLeagueFile(const Settings& settings, OutputPane& p
   } catch (const ReadError& error) {
     failure = ReportFailure(settings, pane, {error.location(), error.cause()});
   } catch (const std::exception& error) {
-    failure = ReportFailure(settings, pane,
-                            {"cell A1", std::string("The file could not be read: ") + error.what() + "."});
+    failure =
+        ReportFailure(settings, pane, {"cell A1", std::string("The file could not be read: ") + error.what() + "."});
   }
   return std::nullopt;
 }

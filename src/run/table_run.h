@@ -9,8 +9,8 @@
 #include "core/league_state.h"
 #include "core/output_language.h"
 #include "core/output_pane.h"
-#include "core/settings.h"
 #include "core/run_request.h"
+#include "core/settings.h"
 #include "input/league_file.h"
 #include "input/match_list_reader.h"
 #include "run/run_report.h"
@@ -64,6 +64,5 @@ void PrintReadError(const Settings& settings, OutputPane& pane, const std::strin
 
 /// Prints the report of `failure` and returns it.
 RunFailure ReportFailure(const Settings& settings, OutputPane& pane, RunFailure failure);
-
 
 }  // namespace rankora

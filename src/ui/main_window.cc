@@ -531,8 +531,7 @@ void MainWindow::OnPrint() {
   if (!records_.desktop.SetUpPrinter(this, printer)) return;
   const int pages =
       PrintTablesPage(QString::fromStdString(TablesPage(last_run_->settings, last_run_->request, records_.state,
-                                                        records_.widths,
-                                                        last_run_->made_on, PageStyle::kPrinted)),
+                                                        records_.widths, last_run_->made_on, PageStyle::kPrinted)),
                       printer);
   if (printer.printerState() == QPrinter::Error) {
     pane_.Print("");

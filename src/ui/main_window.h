@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/league_state.h"
-#include "core/settings.h"
 #include "core/run_request.h"
+#include "core/settings.h"
 #include "core/settings_file.h"
 #include "output/column_widths.h"
 #include "output/output_files.h"

@@ -63,7 +63,6 @@ struct JsonRun {
   testing::RecordingFiles files;
   RecordingPane pane;
   RunTables tables;
-  LeagueState& state = tables.league;
 
   JsonRun(const std::string& league, const char* text) {
     settings.league = league;
@@ -267,7 +266,7 @@ TEST(TablesJson, LineIsTheWrittenDocumentOnOneLine) {
   JsonRun run("level_league", kLevelLeague);
   const json document = run.Document();
   ASSERT_FALSE(document.is_null());
-  const std::string line = TablesJsonLine({run.settings, run.state});
+  const std::string line = TablesJsonLine({run.settings, run.tables.league});
   EXPECT_EQ(line.find('\n'), std::string::npos);
   EXPECT_EQ(json::parse(line), document);
 }

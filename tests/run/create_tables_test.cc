@@ -36,7 +36,6 @@ TEST(CreateTables, WorkedExampleFromItsFile) {
   settings.league_file = testing::WorkedExampleFile().string();
   settings.show_cross_table = 1;
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
@@ -97,7 +96,6 @@ TEST(CreateTables, SeasonListsGiveTheTablesOfTheirCrossTables) {
     for (auto [file, run] : {std::pair{"league.csv", &cross_table}, std::pair{"results.txt", &list}}) {
       settings.league_file = (folder / file).string();
       RunTables tables;
-      LeagueState& state = tables.league;
       ColumnWidths widths;
       ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, run->pane, run->files).made) << file;
     }
@@ -120,7 +118,6 @@ TEST(CreateTables, NothingWithoutAFile) {
   Settings settings;
   settings.league_file = (testing::TestDataDir() / "no_such_league.csv").string();
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
@@ -141,7 +138,11 @@ TEST(CreateTables, ReportSaysWhatWasMadeAndWhy) {
   } cases[] = {
       {"made", "two_teams_level", {}, true, true, ""},
       {"a result without goals", "result_without_goals", {}, false, false, "cell C1"},
-      {"an adjustment of no team", "two_teams_level", {{"Nobody", 3, "", ""}}, true, false,
+      {"an adjustment of no team",
+       "two_teams_level",
+       {{"Nobody", 3, "", ""}},
+       true,
+       false,
        "adjustment 1 (\"Nobody=3\")"},
   };
   for (const Case& c : cases) {
@@ -155,7 +156,6 @@ TEST(CreateTables, ReportSaysWhatWasMadeAndWhy) {
     settings.show_full_table = 0;
     settings.show_tie_explanation = 0;
     RunTables tables;
-    LeagueState& state = tables.league;
     ColumnWidths widths;
     RecordingPane pane;
     testing::RecordingFiles files;
@@ -190,7 +190,6 @@ TEST(CreateTables, TablesSwitchedOffPrintNothingAfterTheRun) {
   settings.show_full_table = 0;
   settings.show_tie_explanation = 0;
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
@@ -212,7 +211,6 @@ TEST(CreateTables, EnabledTableCountIsWhatARunPrints) {
     for (int i = 0; i < 4; ++i) *flags[i] = (choice >> i & 1) != 0 ? 1 : 2;
     SCOPED_TRACE(choice);
     RunTables tables;
-    LeagueState& state = tables.league;
     ColumnWidths widths;
     RecordingPane pane;
     testing::RecordingFiles files;

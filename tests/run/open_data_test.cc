@@ -163,7 +163,6 @@ TEST(OpenData, WorldCup2022GivesEachGroupItsPublishedTable) {
   Settings settings = PointsThenGoals(path);
   settings.league = "worldcup-2022";
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
@@ -203,7 +202,6 @@ TEST(OpenData, Euro2024RanksItsThirdPlacedTeams) {
   settings.ranked_place = 3;
   settings.qualifying_count = 4;
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;

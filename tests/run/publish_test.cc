@@ -61,7 +61,6 @@ TEST(Publish, PageAndWorkbookHoldEveryEnabledTable) {
   ScratchDir dir;
   const Settings settings = PublishingSettings(dir.path());
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
@@ -99,7 +98,6 @@ TEST(Publish, PageIsWrittenAroundTheTablesInUtf8) {
   settings.show_cross_table = 0;
   settings.output_encoding = "windows-1250";
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
@@ -125,7 +123,6 @@ TEST(Publish, NoTableEnabledWritesNeitherFile) {
   settings.show_full_table = 0;
   settings.show_cross_table = 0;
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
@@ -145,7 +142,6 @@ TEST(Publish, FilesThatCannotBeWrittenAreReportedAndTheRunGoesOn) {
   const std::string book_path = settings.output_folder + "worked_example.xlsx";
   fs::create_directory(book_path);  // a folder stands where the workbook would go
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;
@@ -177,7 +173,6 @@ TEST(Publish, NamesFromAWindows1250FileComeOutInUnicode) {
   DeriveOutputEncoding(settings);
   ASSERT_EQ(settings.output_encoding, "windows-1250");
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
@@ -248,8 +243,8 @@ TEST(Publish, PolishOutputIsPolishWhereReadAndEnglishInTheFilesForPrograms) {
   }
 
   // The window prints the page styled for paper, in the same language.
-  const std::string printed = TablesPage(polish.settings, RunRequest(), polish.tables, polish.widths, kDay,
-                                          PageStyle::kPrinted);
+  const std::string printed =
+      TablesPage(polish.settings, RunRequest(), polish.tables, polish.widths, kDay, PageStyle::kPrinted);
   EXPECT_NE(printed.find("<h2>Tabela pełna</h2>"), std::string::npos);
   EXPECT_NE(printed.find("<span>bramki zdobyte</span>"), std::string::npos);
   EXPECT_EQ(printed.find(">Full table<"), std::string::npos);

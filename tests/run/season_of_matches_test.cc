@@ -123,7 +123,6 @@ void MakeTables(Settings settings, const std::string& path, TablesRun& run) {
   settings.league_file = path;
   settings.league = "league";
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   ASSERT_TRUE(CreateTables(settings, RunRequest(), tables, widths, run.pane, run.files, "2026-12-16").made) << path;
 }
@@ -223,7 +222,6 @@ TEST(SeasonOfMatches, CrossTableCellsHoldEveryMeetingInDateOrder) {
   settings.show_full_table = 0;
   settings.show_cross_table = 1;
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   RecordingFiles files;

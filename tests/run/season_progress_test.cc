@@ -154,7 +154,6 @@ TEST(SeasonProgress, PolishFormLettersInThePaneEnglishInTheFiles) {
   settings.show_cross_table = 0;
   settings.output_language = "pl";
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   testing::RecordingFiles files;

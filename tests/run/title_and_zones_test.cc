@@ -73,7 +73,6 @@ TEST(TitleAndZones, TxtTablesDrawZoneLinesAndALegendWhileTheCsvStaysAsItWas) {
   settings.write_xlsx_file = 0;
   settings.show_full_table = 1;
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
@@ -103,7 +102,6 @@ TEST(TitleAndZones, TxtTablesDrawZoneLinesAndALegendWhileTheCsvStaysAsItWas) {
   ScratchDir other;
   plain.output_folder = (other.path()).string() + "/";
   RunTables plain_tables;
-  LeagueState& plain_state = plain_tables.league;
   RecordingPane plain_pane;
   ASSERT_TRUE(CreateTables(plain, RunRequest(), plain_tables, widths, plain_pane, files, kDay).made);
   for (const char* table : {"_standard.csv", "_full.csv"}) {
@@ -123,7 +121,6 @@ TEST(TitleAndZones, PolishOutputNamesTheZonesInPolishButTheTxtFileStaysEnglish) 
   settings.table_zones = "1:Champions,3-4:Relegation";
   settings.output_language = "pl";
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
@@ -145,7 +142,6 @@ TEST(TitleAndZones, PageTintsThePlacesAndNamesEachZoneByItsPlaces) {
   ScratchDir dir;
   const Settings settings = ZonedSettings(dir.path());
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;
@@ -254,7 +250,6 @@ TEST(TitleAndZones, JsonFileNamesTheLeagueWithoutATitle) {
                                    "{\"name\": \"Harbour Cup 2026\", \"matches\": [{\"round\": \"Matchday 1\", "
                                    "\"team1\": \"Ashby\", \"team2\": \"Brook\", \"score\": {\"ft\": [2, 1]}}]}");
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   RecordingPane pane;
   DiskOutputFiles files;

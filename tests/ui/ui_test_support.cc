@@ -107,7 +107,6 @@ std::string ReadFile(const QString& path) {
 QString ExpectedPaneText(const Settings& settings, const RunRequest& request) {
   RecordingPane pane;
   RunTables tables;
-  LeagueState& state = tables.league;
   ColumnWidths widths;
   DiscardedFiles files;
   CreateTables(settings, request, tables, widths, pane, files);

@@ -138,7 +138,8 @@ void WindowSeasonTest::chartsOfTheRunAfterARun() {
   QCOMPARE(highlight->itemText(0), QStringLiteral("none"));
   for (int i = 0; i < 4; ++i) {
     const int team = harness.state.league.order[static_cast<std::size_t>(i)];
-    QCOMPARE(highlight->itemText(i + 1), QString::fromStdString(harness.state.league.names[static_cast<std::size_t>(team)]));
+    QCOMPARE(highlight->itemText(i + 1),
+             QString::fromStdString(harness.state.league.names[static_cast<std::size_t>(team)]));
   }
   QVERIFY(harness.Find<QPushButton>(rankora::kPrintChartsName)->isEnabled());
   QCOMPARE(Chart(harness, rankora::kPositionsChartName).accessibleName(), QStringLiteral("Positions by round"));
@@ -155,7 +156,8 @@ void WindowSeasonTest::highlightRedrawsBothCharts() {
   auto* highlight = harness.Find<QComboBox>(rankora::kHighlightKey);
   ChooseTeam(*highlight, QStringLiteral("Brook Vale"));
   const int brook = highlight->currentData().toInt();
-  QCOMPARE(QString::fromStdString(harness.state.league.names[static_cast<std::size_t>(brook)]), QStringLiteral("Brook Vale"));
+  QCOMPARE(QString::fromStdString(harness.state.league.names[static_cast<std::size_t>(brook)]),
+           QStringLiteral("Brook Vale"));
   QVERIFY(PositionsSvg(harness) != plain);
   QCOMPARE(PositionsSvg(harness), EngineSvg(harness, SeasonChart::kPositions, brook));
   QCOMPARE(QString::fromUtf8(Chart(harness, rankora::kPointsChartName).svg()),
