@@ -236,7 +236,6 @@ struct LeagueState {
   /// value, except for a team moved to the bottom.
   std::vector<WideInt> basic_values_as_read;
 
-  int read_failed = 0;  ///< 1 after a failed reading, 0 after a successful one
 };
 
 /// The 17 per-team statistics in the order of the file's base columns.

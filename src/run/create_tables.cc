@@ -211,7 +211,7 @@ void CreateGroupTables(const Settings& settings, const RunRequest& request, cons
   std::vector<GroupReport> reports;
   LeagueState& state = tables.league;
   report.failure = RunGroupStage(settings, request, file, grouped, state, tables.tournament, reports, random);
-  report.read = state.read_failed == 0;
+  report.read = !report.failure || !report.failure->in_reading;
   if (report.failure) {
     for (const std::string& line : reports.back()) pane.Print(line);
     return;
@@ -265,7 +265,7 @@ void CreateLeagueTables(const Settings& settings, const RunRequest& request, con
   LeagueState& state = tables.league;
   report.failure = RunTableOn(settings, request, file, state, pane, random);
   own.reset();
-  report.read = state.read_failed == 0;
+  report.read = !report.failure || !report.failure->in_reading;
   if (report.failure) return;
   int highlighted = -1;
   if ((report.failure = FindHighlightedTeam(settings, request.highlight, state, pane, highlighted))) return;

@@ -139,10 +139,7 @@ std::optional<RunFailure> RunGroupStage(const Settings& settings, const RunReque
     std::optional<RunFailure> failure = RunTableOn(own, GroupRequest(request, grouped.groups[group]), file,
                                                    tournament.group_leagues[group], report, random);
     reports.push_back(std::move(report.lines));
-    if (failure) {
-      state.read_failed = tournament.group_leagues[group].read_failed;
-      return failure;
-    }
+    if (failure) return failure;
   }
   RankPlaceAcrossGroups(settings, tournament, random);
   return std::nullopt;

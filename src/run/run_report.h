@@ -18,6 +18,10 @@ namespace rankora {
 struct RunFailure {
   std::string location;  ///< "cell B4", or a place in words; empty where the run could not say
   std::string cause;
+  /// The file itself could not be read, so its names are not good to offer;
+  /// false for a failure after the reading (an adjustment, the team to
+  /// highlight).
+  bool in_reading = false;
 };
 
 struct RunReport {

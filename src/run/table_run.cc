@@ -37,19 +37,16 @@ bool IsExistingFile(const std::string& path) {
 // layout is kept in `list`.
 std::optional<RunFailure> ReadLeagueOf(const Settings& settings, const RunRequest& request, const LeagueFile& file,
                                        LeagueState& state, OutputPane& pane, std::optional<ListCrossTable>& list) {
-  state.read_failed = 0;
   try {
     list = ReadLeague(settings, request, file, state);
     if (list) PrintListSummary(*list, pane, OutputLanguageOf(settings));
     return std::nullopt;
   } catch (const ReadError& error) {
-    state.read_failed = 1;
-    return ReportFailure(settings, pane, {error.location(), error.cause()});
+    return ReportFailure(settings, pane, {error.location(), error.cause(), true});
   } catch (const std::exception& error) {
-    state.read_failed = 1;
-    return ReportFailure(
-        settings, pane,
-        {"cell " + CellBeingRead(settings, state), std::string("The file could not be read: ") + error.what() + "."});
+    return ReportFailure(settings, pane,
+                         {"cell " + CellBeingRead(settings, state),
+                          std::string("The file could not be read: ") + error.what() + ".", true});
   }
 }
 
@@ -172,10 +169,10 @@ std::optional<LeagueFile> LoadLeagueFile(const Settings& settings, OutputPane& p
   try {
     return ReadLeagueFile(settings);
   } catch (const ReadError& error) {
-    failure = ReportFailure(settings, pane, {error.location(), error.cause()});
+    failure = ReportFailure(settings, pane, {error.location(), error.cause(), true});
   } catch (const std::exception& error) {
-    failure =
-        ReportFailure(settings, pane, {"cell A1", std::string("The file could not be read: ") + error.what() + "."});
+    failure = ReportFailure(settings, pane,
+                            {"cell A1", std::string("The file could not be read: ") + error.what() + ".", true});
   }
   return std::nullopt;
 }
@@ -202,10 +199,7 @@ bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, st
   if (!IsExistingFile(settings.league_file) || MarksContradict(settings, pane)) return false;
   std::optional<RunFailure> failure;
   const std::optional<LeagueFile> file = LoadLeagueFile(settings, pane, failure);
-  if (!file) {
-    if (failure && !failure->location.empty()) state.read_failed = 1;
-    return false;
-  }
+  if (!file) return false;
   return !RunTableOn(settings, request, *file, state, pane, random);
 }
 

@@ -33,8 +33,7 @@ std::optional<LeagueFile> LoadLeagueFile(const Settings& settings, OutputPane& p
 /// read (a list's are told in the pane with its team numbers), the points
 /// adjusted, lots drawn from `random` when on, and the league ordered.
 /// Returns the failure after printing its report; nothing when the
-/// standings in `state` are ready. state.read_failed tells whether the
-/// reading itself failed.
+/// standings in `state` are ready.
 std::optional<RunFailure> RunTableOn(const Settings& settings, const RunRequest& request, const LeagueFile& file,
                                      LeagueState& state, OutputPane& pane, std::mt19937_64& random);
 

@@ -137,7 +137,7 @@ TEST_P(AdjustmentFailureReport, IsPrintedAsAReadingFailureAndStopsTheRun) {
                                    "fields besides the table.",
                                    "Probable location of the error: " + c.location, c.cause}));
   // The file itself was read: its names stay good to offer.
-  EXPECT_EQ(run.state.read_failed, 0);
+  EXPECT_FALSE(run.state.names.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

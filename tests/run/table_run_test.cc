@@ -45,12 +45,10 @@ TEST(TableRun, WithoutAFileNothingRunsAndNothingIsPrinted) {
     settings.league_file = path;
     LeagueState state;
     state.n = 42;  // left untouched
-    state.read_failed = 1;
     RecordingPane pane;
     EXPECT_FALSE(RunTable(settings, state, pane));
     EXPECT_TRUE(pane.lines.empty());
     EXPECT_EQ(state.n, 42);
-    EXPECT_EQ(state.read_failed, 1);
   }
 }
 
@@ -76,7 +74,6 @@ TEST(TableRun, BadFilePrintsTheReportEveryTime) {
   RecordingPane pane;
   EXPECT_FALSE(RunTable(settings, state, pane));
   EXPECT_EQ(pane.lines, report);
-  EXPECT_EQ(state.read_failed, 1);
 
   EXPECT_FALSE(RunTable(settings, state, pane));
   std::vector<std::string> twice = report;
@@ -200,7 +197,6 @@ TEST(TableRun, EarlierRunsLeaveNoTrace) {
   ASSERT_TRUE(RunTable(other, reused, pane));
   EXPECT_FALSE(RunTable(SettingsFor("result_without_goals"), reused, pane));
   ASSERT_TRUE(RunTable(good, reused, pane));
-  EXPECT_EQ(reused.read_failed, 0);
   EXPECT_EQ(Record(reused), Record(fresh));
   EXPECT_TRUE(reused.lots.empty());
   EXPECT_EQ(pane.lines.size(), 6u);  // only the bad run's report
@@ -345,7 +341,6 @@ TEST(TableRun, ListFaultGivesTheReportAtTheListsCell) {
                 "Probable location of the error: cell D4",
                 "Line 4, column 4 (\"ag\"), holds \"x\": the guest's goals are not a whole number.",
             }));
-  EXPECT_EQ(state.read_failed, 1);
 }
 
 // The layout settings of a cross-table file (separators, heading row, rank
