@@ -7,6 +7,7 @@
 
 #include "core/edit_distance.h"
 #include "core/printable_text.h"
+#include "input/match_dates.h"
 
 namespace rankora {
 
@@ -62,11 +63,16 @@ std::string UnknownTeamCause(std::string_view name, const std::vector<std::strin
   return cause + " " + Suggestion(closest);
 }
 
-std::optional<AdjustmentFailure> ApplyPointAdjustments(const Settings& settings, LeagueState& state) {
+std::optional<AdjustmentFailure> ApplyPointAdjustments(const Settings& settings, LeagueState& state,
+                                                       std::int32_t until_day) {
   state.adjustments.clear();
   const std::vector<std::string> names = PlainTeamNames(settings, state);
   for (std::size_t i = 0; i < settings.adjustments.size(); ++i) {
     const PointAdjustment& adjustment = settings.adjustments[i];
+    if (until_day != kNoDate) {
+      const std::optional<std::int32_t> from = ParseDate(adjustment.date, DateLayout::kIso);
+      if (from && *from > until_day) continue;
+    }
     const std::string_view wanted = TrimBlanks(adjustment.team);
     const auto found = std::find(names.begin(), names.end(), wanted);
     if (found == names.end()) return Failure(i, adjustment, UnknownTeamCause(wanted, names));

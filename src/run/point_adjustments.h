@@ -29,9 +29,13 @@ std::string AdjustmentText(const PointAdjustment& adjustment);
 
 /// Finds each adjustment's team by its exact name (blanks at the ends of the
 /// given name aside) and adds the points to the team's, recording them in
-/// state.adjustments. On the first failure returns why, with the points of
-/// the adjustments before it already added; the run must then stop.
-std::optional<AdjustmentFailure> ApplyPointAdjustments(const Settings& settings, LeagueState& state);
+/// state.adjustments; with `until_day`, a table up to that day, only the
+/// adjustments dated that day or before count. On the first failure returns
+/// why, naming the adjustment by its place among all of them, with the
+/// points of the adjustments before it already added; the run must then
+/// stop.
+std::optional<AdjustmentFailure> ApplyPointAdjustments(const Settings& settings, LeagueState& state,
+                                                       std::int32_t until_day = kNoDate);
 
 /// The sentence for a name that no team has, naming the names of `names`
 /// nearest to it by edit distance (the first three of them in file order).

@@ -54,18 +54,8 @@ std::optional<RunFailure> ReadLeagueOf(const Settings& settings, const RunReques
 // reported as a reading failure is, and the run stops there. The reading
 // itself succeeded: its names stay good for the window to offer.
 std::optional<RunFailure> AdjustPoints(const Settings& settings, LeagueState& state, OutputPane& pane) {
-  std::optional<AdjustmentFailure> failure;
-  if (state.point_day == kNoDate) {
-    failure = ApplyPointAdjustments(settings, state);
-  } else {
-    // A table up to a day counts the adjustments from that day or before.
-    Settings in_force = settings;
-    std::erase_if(in_force.adjustments, [&state](const PointAdjustment& adjustment) {
-      const std::optional<std::int32_t> from = ParseDate(adjustment.date, DateLayout::kIso);
-      return from && *from > state.point_day;
-    });
-    failure = ApplyPointAdjustments(in_force, state);
-  }
+  // A table up to a day counts the adjustments from that day or before.
+  const std::optional<AdjustmentFailure> failure = ApplyPointAdjustments(settings, state, state.point_day);
   if (!failure) return std::nullopt;
   return ReportFailure(settings, pane, {failure->location, failure->cause});
 }

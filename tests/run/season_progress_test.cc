@@ -243,6 +243,15 @@ TEST(SeasonProgress, AnAdjustmentCountsFromItsDay) {
   ASSERT_TRUE(early->made);
   EXPECT_EQ(early->state.points[delta], 2);
   EXPECT_TRUE(early->state.adjustments.empty());
+
+  // One that cannot be applied is named by its place among all of them,
+  // those the point of the season leaves out counted too.
+  settings.adjustments.push_back({"Nobody", 1, "", ""});
+  const auto failed = RunOn(kSeason, settings, up_to_round_2);
+  EXPECT_FALSE(failed->made);
+  ASSERT_GE(failed->pane.lines.size(), 2u);
+  EXPECT_EQ(failed->pane.lines[failed->pane.lines.size() - 2],
+            "Probable location of the error: adjustment 2 (\"Nobody=1\")");
 }
 
 }  // namespace
