@@ -64,6 +64,8 @@ if(RANKORA_HOME_PAGE)
 endif()
 configure_file("${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in" "${PROJECT_BINARY_DIR}/debian/copyright" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/debian/copyright" DESTINATION "${RANKORA_PACKAGE_DOC_DIR}")
+# Programs that read the tables as JSON check them against it.
+install(FILES "${PROJECT_SOURCE_DIR}/docs/rankora-tables.schema.json" DESTINATION "${RANKORA_PACKAGE_DOC_DIR}")
 configure_file("${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in" "${PROJECT_BINARY_DIR}/debian/changelog" @ONLY)
 rankora_install_gzipped("${PROJECT_BINARY_DIR}/debian/changelog" "${RANKORA_PACKAGE_DOC_DIR}")
 

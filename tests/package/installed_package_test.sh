@@ -100,7 +100,8 @@ check_installed_files() {
   [ "$(PATH=/usr/local/bin:/usr/bin:/bin command -v rankora-cli)" = /usr/bin/rankora-cli ] ||
     fail "rankora-cli is not found on the PATH"
   for path in /usr/share/applications/rankora.desktop /usr/share/icons/hicolor/scalable/apps/rankora.svg \
-    /usr/share/icons/hicolor/256x256/apps/rankora.png /usr/share/doc/rankora/copyright; do
+    /usr/share/icons/hicolor/256x256/apps/rankora.png /usr/share/doc/rankora/copyright \
+    /usr/share/doc/rankora/rankora-tables.schema.json; do
     [ -f "$path" ] || fail "$path is not installed"
   done
 }
