@@ -369,6 +369,39 @@ json ProgressJson(const Table& table) {
   return {{"rounds", rounds}, {"teams", teams}};
 }
 
+// The cross-table by positions, as the printed one: row i is the host
+// placed i + 1, column j the guest placed j + 1. A cell is the result at
+// that ground, host's goals first, or null; the forfeit marks and the
+// meetings the cells cannot hold (a pair met again at one ground) stand
+// beside it, by positions too.
+json CrossTableJson(const Table& table) {
+  const LeagueState& state = table.state;
+  if (!On(table.settings.show_cross_table)) return nullptr;
+  std::vector<int> position_of(At(state.n), 0);
+  for (int position = 0; position < state.n; ++position) position_of[At(TeamAt(state, position))] = position;
+  json results = json::array();
+  json forfeits = json::array();
+  for (int row = 0; row < state.n; ++row) {
+    const int host = TeamAt(state, row);
+    json cells = json::array();
+    for (int column = 0; column < state.n; ++column) {
+      const int guest = TeamAt(state, column);
+      const std::int64_t goals = state.host_goals(host, guest);
+      cells.push_back(goals == kNoResult ? json(nullptr) : json::array({goals, state.guest_goals(host, guest)}));
+      if (state.forfeit.size() == state.n && state.forfeit(host, guest) != 0) forfeits.push_back({row, column});
+    }
+    results.push_back(std::move(cells));
+  }
+  json further = json::array();
+  for (const FurtherMatch& match : state.further_matches) {
+    further.push_back({{"host", position_of[At(match.host)]},
+                       {"guest", position_of[At(match.guest)]},
+                       {"goals", {match.host_goals, match.guest_goals}},
+                       {"forfeit", match.forfeit}});
+  }
+  return {{"results", results}, {"forfeits", forfeits}, {"further_matches", further}};
+}
+
 json TableJson(const Settings& settings, const LeagueState& state) {
   const Table table = MakeTable(settings, state);
   const CriterionColumns columns = ColumnsOf(table);
@@ -378,7 +411,8 @@ json TableJson(const Settings& settings, const LeagueState& state) {
   return {{"rows", rows},
           {"adjustments", AdjustmentsJson(state)},
           {"tie_explanation", ExplanationJson(table, places)},
-          {"progress", ProgressJson(table)}};
+          {"progress", ProgressJson(table)},
+          {"cross_table", CrossTableJson(table)}};
 }
 
 json PlaceRankingJson(const FinishedRun& run) {
@@ -390,6 +424,7 @@ json PlaceRankingJson(const FinishedRun& run) {
   const LeagueState& ranking = *state.place_ranking;
   json table = TableJson(settings, ranking);
   for (json& row : table["rows"]) row["zone"] = nullptr;  // the ranking marks no zones
+  table["cross_table"] = nullptr;  // its teams never met
   for (int position = 0; position < ranking.n; ++position) {
     json& row = table["rows"][At(position)];
     const std::size_t team = At(TeamAt(ranking, position));

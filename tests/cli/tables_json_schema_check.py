@@ -111,6 +111,15 @@ def check_json_lines(cli, validator, examples):
         return failures
 
 
+def check_manual_sample(validator, manual):
+    """The sample document the manual shows is one the schema takes."""
+    text = manual.read_text(encoding="utf-8")
+    start = text.index("```json", text.index("### Tables as JSON")) + len("```json")
+    sample = json.loads(text[start:text.index("```", start)])
+    return [f"manual sample: {'/'.join(map(str, error.absolute_path))}: {error.message[:300]}"
+            for error in validator.iter_errors(sample)][:5]
+
+
 def main():
     cli, schema_path, examples, cases, seasons, open_data = sys.argv[1:7]
     schema = json.loads(pathlib.Path(schema_path).read_text(encoding="utf-8"))
@@ -123,6 +132,8 @@ def main():
         failures += check(cli, validator, label, inputs, args)
         checked += 1
     failures += check_json_lines(cli, validator, pathlib.Path(examples))
+    checked += 1
+    failures += check_manual_sample(validator, pathlib.Path(schema_path).parent / "manual.md")
     checked += 1
     for failure in failures:
         print(failure)

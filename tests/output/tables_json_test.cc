@@ -278,5 +278,27 @@ TEST(TablesJson, NotWrittenWhenSwitchedOff) {
   EXPECT_EQ(run.files.files.count(run.settings.output_folder + "level_league.json"), 0u);
 }
 
+// The cross-table by positions, when it is made: each pair's first result
+// at a ground in its cell, a later meeting there beside it.
+TEST(TablesJson, CrossTableByPositionsWhenItIsMade) {
+  constexpr char kMetAgain[] =
+      "home;away;hg;ag\n"
+      "Birch;Ash;1;1\n"
+      "Ash;Birch;2;0\n"
+      "Ash;Birch;3;1\n";
+  JsonRun off("met_again", kMetAgain);
+  const json without = off.Document();
+  ASSERT_FALSE(without.is_null()) << PaneText(off.pane);
+  EXPECT_TRUE(without["table"]["cross_table"].is_null());
+
+  JsonRun on("met_again", kMetAgain);
+  on.settings.show_cross_table = 1;
+  const json document = on.Document();
+  ASSERT_FALSE(document.is_null()) << PaneText(on.pane);
+  EXPECT_EQ(Teams(document["table"]["rows"]), (std::vector<std::string>{"Ash", "Birch"}));
+  EXPECT_EQ(document["table"]["cross_table"], json::parse(R"({"results": [[null, [2, 0]], [[1, 1], null]],
+      "forfeits": [], "further_matches": [{"host": 0, "guest": 1, "goals": [3, 1], "forfeit": false}]})"));
+}
+
 }  // namespace
 }  // namespace rankora
