@@ -111,11 +111,8 @@ void AddDifferenceCell(TableLine& line, std::int64_t scored, std::int64_t conced
   line.row.AddDifference(scored, conceded);
 }
 
-// The denominator of a points ratio; 0 for a team without games.
 double RatioDenominator(const Shown& shown, std::int64_t games, std::int64_t home_games, std::int64_t away_games) {
-  if (games == 0) return 0;
-  if (!shown.home_away_games) return shown.pz * static_cast<double>(games);
-  return shown.pz * static_cast<double>(home_games) + (shown.pz + 1) * static_cast<double>(away_games);
+  return MostPointsOfGames(shown.pz, shown.home_away_games, games, home_games, away_games);
 }
 
 // The quotient and the difference share their widths with the other
@@ -262,6 +259,13 @@ void AddLevelCells(const Shown& shown, const LeagueState& s, const ColumnWidths&
 }
 
 }  // namespace
+
+double MostPointsOfGames(double points_for_win, bool home_away, std::int64_t games, std::int64_t home_games,
+                         std::int64_t away_games) {
+  if (games == 0) return 0;
+  if (!home_away) return points_for_win * static_cast<double>(games);
+  return points_for_win * static_cast<double>(home_games) + (points_for_win + 1) * static_cast<double>(away_games);
+}
 
 void PrintEssentialTable(const Settings& settings, const LeagueState& state, const ColumnWidths& widths,
                          OutputPane& pane, OutputFiles& files, TableSink& published) {

@@ -23,6 +23,7 @@
 #include "core/tie_criteria.h"
 #include "output/adjustment_notes.h"
 #include "output/column_widths.h"
+#include "output/essential_table.h"
 #include "output/number_text.h"
 #include "output/standings_line.h"
 #include "output/table_files.h"
@@ -151,14 +152,10 @@ json ResultsJson(std::int64_t scored, std::int64_t conceded, std::int64_t wins, 
   return {{"goals_for", scored}, {"goals_against", conceded}, {"wins", wins}, {"draws", draws}, {"losses", losses}};
 }
 
-// The points ratio's denominator, as the essential table counts it.
 double RatioDenominator(const Settings& settings, const LeagueState& s, std::size_t team) {
-  const auto win = static_cast<double>(settings.points_for_win);
-  if (s.games[team] == 0) return 0;
-  if (!HomeAwayGames(settings) || team >= s.home_games.size() || team >= s.away_games.size()) {
-    return win * static_cast<double>(s.games[team]);
-  }
-  return win * static_cast<double>(s.home_games[team]) + (win + 1) * static_cast<double>(s.away_games[team]);
+  const bool home_away = HomeAwayGames(settings) && team < s.home_games.size() && team < s.away_games.size();
+  return MostPointsOfGames(static_cast<double>(settings.points_for_win), home_away, s.games[team],
+                           home_away ? s.home_games[team] : 0, home_away ? s.away_games[team] : 0);
 }
 
 // The columns of the criteria in force that the essential table shows.
@@ -381,6 +378,7 @@ json CrossTableJson(const Table& table) {
   for (int position = 0; position < state.n; ++position) position_of[At(TeamAt(state, position))] = position;
   json results = json::array();
   json forfeits = json::array();
+  const bool marks = state.forfeit.size() == state.n;
   for (int row = 0; row < state.n; ++row) {
     const int host = TeamAt(state, row);
     json cells = json::array();
@@ -388,7 +386,7 @@ json CrossTableJson(const Table& table) {
       const int guest = TeamAt(state, column);
       const std::int64_t goals = state.host_goals(host, guest);
       cells.push_back(goals == kNoResult ? json(nullptr) : json::array({goals, state.guest_goals(host, guest)}));
-      if (state.forfeit.size() == state.n && state.forfeit(host, guest) != 0) forfeits.push_back({row, column});
+      if (marks && state.forfeit(host, guest) != 0) forfeits.push_back({row, column});
     }
     results.push_back(std::move(cells));
   }

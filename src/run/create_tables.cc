@@ -249,11 +249,6 @@ void PrintUnwritableNote(OutputFiles& files, OutputPane& pane, OutputLanguage la
   }
 }
 
-bool IsExistingFile(const std::string& path) {
-  std::error_code ignored;
-  return !path.empty() && std::filesystem::is_regular_file(path, ignored);
-}
-
 // One league's tables, after its run. A file the run loaded itself (`own`)
 // is let go once read, so a large league's text is not held while its
 // tables are printed.
@@ -293,7 +288,7 @@ RunReport CreateTables(const Settings& settings, const RunRequest& request, RunT
   RunReport report;
   CountingFiles counted(files);
   counted.StartRun();
-  if (loaded == nullptr && !IsExistingFile(settings.league_file)) return report;
+  if (loaded == nullptr && !LeagueFileExists(settings)) return report;
   if (MarksContradict(settings, pane)) {
     report.failure = RunFailure{};
     return report;
@@ -304,7 +299,6 @@ RunReport CreateTables(const Settings& settings, const RunRequest& request, RunT
     if (!own) return report;
     loaded = &*own;
   }
-  report.stages = LeagueFileStages(*loaded);
   if (const std::optional<ListCrossTable> grouped = LeagueFileGroups(settings, request, *loaded)) {
     CreateGroupTables(settings, request, *loaded, *grouped, tables, widths, pane, counted, made_on, report);
   } else {

@@ -32,10 +32,9 @@ struct RunReport {
   /// Why nothing was made, when the run had a file to read; none for a run
   /// without a file, which says nothing.
   std::optional<RunFailure> failure;
-  std::size_t tables = 0;           ///< tables printed for the league, or for each group
-  SeasonPoint point;                ///< the point of the season the tables show; empty for every match
-  std::vector<std::string> stages;  ///< every stage of the file, as the run found them
-  FileTally files;                  ///< the files written whole and those that failed
+  std::size_t tables = 0;  ///< tables printed for the league, or for each group
+  SeasonPoint point;       ///< the point of the season the tables show; empty for every match
+  FileTally files;         ///< the files written whole and those that failed
   /// The tables as one JSON line, when the request asked for it and they
   /// were made; empty otherwise.
   std::string json;

@@ -27,12 +27,6 @@ namespace rankora {
 
 namespace {
 
-bool IsExistingFile(const std::string& path) {
-  if (path.empty()) return false;
-  std::error_code ignored;
-  return std::filesystem::is_regular_file(path, ignored);
-}
-
 // Reads the file; on failure prints the report and returns it. A list's
 // layout is kept in `list`.
 std::optional<RunFailure> ReadLeagueOf(const Settings& settings, const RunRequest& request, const LeagueFile& file,
@@ -140,6 +134,11 @@ RunFailure ReportFailure(const Settings& settings, OutputPane& pane, RunFailure 
   return failure;
 }
 
+bool LeagueFileExists(const Settings& settings) {
+  std::error_code ignored;
+  return !settings.league_file.empty() && std::filesystem::is_regular_file(settings.league_file, ignored);
+}
+
 bool MarksContradict(const Settings& settings, OutputPane& pane) {
   const std::string contradiction = ContradictingMarks(settings);
   if (contradiction.empty()) return false;
@@ -155,7 +154,7 @@ bool MarksContradict(const Settings& settings, OutputPane& pane) {
 std::optional<LeagueFile> LoadLeagueFile(const Settings& settings, OutputPane& pane,
                                          std::optional<RunFailure>& failure) {
   failure.reset();
-  if (!IsExistingFile(settings.league_file)) return std::nullopt;
+  if (!LeagueFileExists(settings)) return std::nullopt;
   try {
     return ReadLeagueFile(settings);
   } catch (const ReadError& error) {
@@ -186,7 +185,7 @@ std::mt19937_64 FreshlySeeded() {
 
 bool RunTable(const Settings& settings, LeagueState& state, OutputPane& pane, std::mt19937_64& random,
               const RunRequest& request) {
-  if (!IsExistingFile(settings.league_file) || MarksContradict(settings, pane)) return false;
+  if (!LeagueFileExists(settings) || MarksContradict(settings, pane)) return false;
   std::optional<RunFailure> failure;
   const std::optional<LeagueFile> file = LoadLeagueFile(settings, pane, failure);
   if (!file) return false;

@@ -18,6 +18,10 @@
 
 namespace rankora {
 
+/// Whether settings.league_file names an existing regular file: a run of
+/// any other path does nothing and says nothing.
+bool LeagueFileExists(const Settings& settings);
+
 /// Whether the marks of `settings` contradict each other, so that no
 /// result could be read; the pane is told which.
 bool MarksContradict(const Settings& settings, OutputPane& pane);

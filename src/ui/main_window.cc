@@ -492,7 +492,7 @@ void MainWindow::RunTables() {
     ShowSeasonGap(*tabs_, SeasonGap::kNoRun);
     return;
   }
-  ShowStages(report.stages);
+  ShowStages(records_.state.league.stages);
   last_run_ = PrintedRun{records_.settings, request_, made_on};
   Control<QPushButton>(kPrintKey)->setEnabled(true);
   ShowSeasonOfRun();
